@@ -1,0 +1,107 @@
+// Statistics of one period over a loaded Veri: one pass over the messages,
+// then ranked lists and details computed on demand from the counters.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Model.h"
+#include "Takvim.h"
+
+namespace orlivo {
+
+// Thresholds of the analysis.
+namespace Esik {
+inline constexpr double sohbetAraligi = 21600;  // silence that starts a new conversation
+inline constexpr int64_t enAzSohbet = 10;
+inline constexpr double cevapSiniri = 43200;    // longest gap after my message that is a reply
+inline constexpr int64_t enAzCevap = 10;
+inline constexpr double sessizlikGunu = 180;
+inline constexpr int64_t sessizlikOncesiEnAz = 100;
+inline constexpr double oluGrupGunu = 180;
+inline constexpr int64_t okuyucuEnAz = 30;
+inline constexpr int64_t tekTarafliEnAz = 30;
+inline constexpr double tekTarafliPay = 0.75;
+}  // namespace Esik
+
+// One row of a ranked list.
+struct SiraSatiri {
+    Hedef hedef;
+    std::string ad;
+    double deger = 0;
+    std::string etiket;
+    bool operator==(const SiraSatiri&) const = default;
+};
+
+class Analiz {
+public:
+    using IsiHaritasi = std::array<std::array<int64_t, 24>, 7>;  // Monday = row 0
+    struct Yil {
+        int64_t benden = 0, gelen = 0;
+        bool operator==(const Yil&) const = default;
+    };
+
+    Analiz(const Veri& veri, std::optional<double> baslangic, double simdi, const Takvim& takvim);
+
+    // The analysed dataset. Not owned: it outlives every Analiz built on it.
+    const Veri& veri() const { return *veri_; }
+
+    std::optional<double> baslangic;
+    double simdi = 0;
+    std::vector<int64_t> birebirBenden, birebirOndan, medyaOndan, grupMesajiOndan, grupMedyaOndan,
+        benBaslattim, oBaslatti;
+    std::vector<std::vector<double>> cevapSureleri;
+    std::vector<int64_t> grupToplam, grupBenden, grupMedya;
+    IsiHaritasi isiHaritasi{}, isiHaritasiBenim{};
+    std::map<int64_t, Yil> yillar;
+    int64_t toplamMesaj = 0, toplamBenden = 0, toplamMedya = 0;
+
+    bool donemde(double tarih) const {
+        return (!baslangic || *baslangic <= tarih) && tarih <= simdi;
+    }
+    std::optional<double> ortancaCevap(size_t kisi) const;
+
+    // Ranked lists: a new array on each call.
+    std::vector<SiraSatiri> enCokYazistigin() const;
+    std::vector<SiraSatiri> sanaEnCokYazan() const;
+    std::vector<SiraSatiri> seninEnCokYazdigin() const;
+    std::vector<SiraSatiri> tekTarafli() const;
+    std::vector<SiraSatiri> sohbetiBaslatan() const;
+    std::vector<SiraSatiri> enHizliCevapVeren() const;
+    std::vector<SiraSatiri> sessizlesenler() const;
+    std::vector<SiraSatiri> enCokMedyaGonderen() const;
+    std::vector<SiraSatiri> gruplaraEnCokMedyaAtan() const;
+    std::vector<SiraSatiri> gruplardaEnCokKonusan() const;
+    std::vector<SiraSatiri> enCokOrtakGrup() const;
+    std::vector<SiraSatiri> enAktifGruplar() const;
+    std::vector<SiraSatiri> seninEnCokKonustugunGruplar() const;
+    std::vector<SiraSatiri> enCokMedyaGrup() const;
+    std::vector<SiraSatiri> yalnizOkuyucuGruplar() const;
+    std::vector<SiraSatiri> oluGruplar() const;
+
+    struct KisiAyrinti {
+        int64_t benden = 0, ondan = 0, medyaOndan = 0, grupMesaji = 0;
+        std::optional<double> ilkMesaj, sonMesaj, ortancaCevap;
+        int64_t benBaslattim = 0, oBaslatti = 0;
+        std::vector<int64_t> ortakGruplar;
+    };
+    struct GrupAyrinti {
+        int64_t toplam = 0, benden = 0, medya = 0, uyeSayisi = 0;
+        std::optional<double> sonMesaj;
+        std::vector<SiraSatiri> enCokKonusan, enCokMedyaGonderen;
+    };
+    KisiAyrinti kisiAyrinti(size_t kisi) const;
+    GrupAyrinti grupAyrinti(size_t grup) const;
+
+private:
+    const Veri* veri_;
+};
+
+// The common order of ranked lists: names by code points after NFC.
+bool adOnce(const std::string& a, const std::string& b);
+
+}  // namespace orlivo

@@ -1,0 +1,24 @@
+// Reads the WhatsApp desktop client's data folder into a Veri, read-only.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "Model.h"
+#include "SQLite.h"
+
+namespace orlivo::WhatsAppOkuyucu {
+
+// ~/Library/Group Containers/group.net.whatsapp.WhatsApp.shared
+std::string varsayilanKlasor();
+
+// Throws OkumaHatasi. `simdi` (seconds since 1970) is the moment taken as now
+// for the date rule; absent means the current time. Progress texts are reported
+// on the calling thread.
+std::pair<Veri, OkumaOzeti> oku(const std::string& klasor,
+                                const std::function<void(const std::string&)>& ilerleme = {},
+                                std::optional<double> simdi = std::nullopt);
+
+}  // namespace orlivo::WhatsAppOkuyucu

@@ -1,0 +1,63 @@
+// Strictly read-only access to SQLite files the WhatsApp client may be using.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orlivo {
+
+// The one error of the core library.
+struct OkumaHatasi {
+    enum class Tur { erisimYok, okunamadi, bulunamadi, mesgul };
+    Tur tur = Tur::okunamadi;
+    int32_t kod = 0;  // SQLite result code for erisimYok and okunamadi
+
+    static OkumaHatasi erisimYok(int32_t k) { return {Tur::erisimYok, k}; }
+    static OkumaHatasi okunamadi(int32_t k) { return {Tur::okunamadi, k}; }
+    static OkumaHatasi bulunamadi() { return {Tur::bulunamadi, 0}; }
+    static OkumaHatasi mesgul() { return {Tur::mesgul, 0}; }
+    // Classifies a non-zero SQLite result code by its low byte.
+    static OkumaHatasi sonucKodundan(int kod);
+
+    std::string aciklama() const;  // Turkish, for the user
+    bool operator==(const OkumaHatasi&) const = default;
+};
+
+class SaltOkunurDB {
+public:
+    // A view of the current row, valid only inside the row callback.
+    class Satir {
+    public:
+        explicit Satir(sqlite3_stmt* s) : s_(s) {}
+        std::optional<std::string> metin(int sutun) const;  // invalid UTF-8 replaced
+        int64_t tamsayi(int sutun) const;                    // NULL reads 0
+        double ondalik(int sutun) const;
+        bool bosMu(int sutun) const;
+        sqlite3_stmt* ham() const { return s_; }  // for allocation-free hot loops
+
+    private:
+        sqlite3_stmt* s_;
+    };
+
+    // Throws OkumaHatasi. degismez selects SQLite's immutable mode.
+    SaltOkunurDB(const std::string& yol, bool degismez);
+
+    bool tabloVarMi(const std::string& tablo) const;
+    bool sutunVarMi(const std::string& tablo, const std::string& sutun) const;
+    void satirlar(const std::string& sql, const std::function<void(const Satir&)>& her) const;
+    void calistir(const std::string& sql) const;
+    void kapat();
+
+private:
+    struct Baglanti;
+    std::shared_ptr<Baglanti> b_;  // copies share the connection
+};
+
+}  // namespace orlivo

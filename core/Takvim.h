@@ -1,0 +1,36 @@
+// Gregorian calendar in one time zone. Splitting a moment into local parts is
+// on the hot path of every analysis, so it runs on a precomputed table of the
+// zone's offset transitions; the answers equal ICU's calendar.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace orlivo {
+
+class Takvim {
+public:
+    // Local parts of a moment. haftaGunu: 1 = Sunday ... 7 = Saturday.
+    struct Parcalar {
+        int yil = 0, ay = 0, gun = 0, saat = 0, dakika = 0, haftaGunu = 0;
+    };
+
+    // The system's current zone (ICU's default, which follows TZ), taken now.
+    static Takvim kullanici();
+    // A named zone such as "Europe/Istanbul"; an unknown id gives UTC.
+    static Takvim bolge(const std::string& zoneId);
+
+    Parcalar parcala(double an) const;  // an: seconds since 1970-01-01 UTC
+    // The moment of local yil-ay-gun saat:00 (the first, when it occurs twice).
+    double an(int yil, int ay, int gun, int saat = 0) const;
+    double gunBasi(double an) const;  // local 00:00 of the moment's day
+    const std::string& bolgeAdi() const;
+
+    struct Tablo;
+
+private:
+    explicit Takvim(std::shared_ptr<const Tablo> t) : tablo_(std::move(t)) {}
+    std::shared_ptr<const Tablo> tablo_;  // immutable, shared by copies
+};
+
+}  // namespace orlivo

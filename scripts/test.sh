@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets everything up, builds and runs every test: once in the normal build,
+# and the core tests again under AddressSanitizer + UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/kur.sh
+export QT_QPA_PLATFORM=offscreen
+cmake -S . -B build -G Ninja
+cmake --build build
+ctest --test-dir build --output-on-failure -j "$(nproc)"
+cmake -S . -B build-asan -G Ninja -DORLIVO_SANITIZE=ON -DORLIVO_APP=OFF -DORLIVO_BENCH=OFF
+cmake --build build-asan
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
