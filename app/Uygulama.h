@@ -1,0 +1,105 @@
+// The one observable application state: loading, errors, the period and the
+// results every view reads. Lives on the main thread; work runs in the pool.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <optional>
+
+#include "Analiz.h"
+#include "Arama.h"
+#include "Model.h"
+#include "SQLite.h"
+#include "YilOzeti.h"
+
+class Uygulama : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("created once by main")
+
+    // durum: "yukleniyor", "hata" or "hazir"
+    Q_PROPERTY(QString durum READ durum NOTIFY durumDegisti)
+    Q_PROPERTY(QString yukleniyorMetni READ yukleniyorMetni NOTIFY durumDegisti)
+    // hataTuru: "erisimYok", "okunamadi", "bulunamadi", "mesgul" ("" without error)
+    Q_PROPERTY(QString hataTuru READ hataTuru NOTIFY durumDegisti)
+    Q_PROPERTY(int hataKodu READ hataKodu NOTIFY durumDegisti)
+    Q_PROPERTY(QString hataAciklama READ hataAciklama NOTIFY durumDegisti)
+    // donem: the title text, "Tüm zamanlar", "Son 1 yıl" or "Son 30 gün"
+    Q_PROPERTY(QString donem READ donem WRITE setDonem NOTIFY donemDegisti)
+    Q_PROPERTY(QStringList donemler READ donemler CONSTANT)
+    // secim: null, or {"tur": "kisi"|"grup", "no": index}
+    Q_PROPERTY(QVariant secim READ secim WRITE setSecim NOTIFY secimDegisti)
+    Q_PROPERTY(bool hesaplaniyor READ hesaplaniyor NOTIFY hesaplaniyorDegisti)
+    Q_PROPERTY(QVariant ilkYil READ ilkYil NOTIFY sonuclarDegisti)  // int or null
+    Q_PROPERTY(bool ornek READ ornek CONSTANT)
+    Q_PROPERTY(bool tumIstatistikler READ tumIstatistikler CONSTANT)
+    Q_PROPERTY(QString klasor READ klasor CONSTANT)
+    Q_PROPERTY(double simdi READ simdi CONSTANT)
+
+public:
+    enum class Donem { tum, yil, ay };
+
+    // Reads --ornek, --tum and --klasor DIR from the arguments; simdi defaults to now.
+    explicit Uygulama(const QStringList& argumanlar, std::optional<double> simdi = std::nullopt,
+                      QObject* parent = nullptr);
+
+    Q_INVOKABLE void yukle();
+    Q_INVOKABLE void izinAyarlariniAc();
+
+    // The results, for C++ models. Null until loaded. Shared so that views and
+    // background work can hold them while newer ones are published.
+    std::shared_ptr<const orlivo::Veri> veri() const { return veri_; }
+    std::shared_ptr<const orlivo::Analiz> analiz() const { return analiz_; }
+    std::shared_ptr<const orlivo::Arama> arama() const { return arama_; }
+    std::shared_ptr<const orlivo::YilOzeti> yilOzeti() const { return yilOzeti_; }
+    std::optional<orlivo::OkumaHatasi> hata() const;
+
+    QString durum() const;
+    QString yukleniyorMetni() const;
+    QString hataTuru() const;
+    int hataKodu() const;
+    QString hataAciklama() const;
+    QString donem() const;
+    void setDonem(const QString& baslik);
+    Donem donemDegeri() const { return donem_; }
+    void setDonemDegeri(Donem d);
+    static QStringList donemler();
+    QVariant secim() const { return secim_; }
+    void setSecim(const QVariant& s);
+    bool hesaplaniyor() const { return hesaplaniyor_; }
+    QVariant ilkYil() const;
+    bool ornek() const { return ornek_; }
+    bool tumIstatistikler() const { return tumIstatistikler_; }
+    QString klasor() const { return klasor_; }
+    double simdi() const { return simdi_; }
+
+signals:
+    void durumDegisti();
+    void donemDegisti();
+    void secimDegisti();
+    void hesaplaniyorDegisti();
+    void sonuclarDegisti();  // veri, arama, ilkYil, yilOzeti (after a load)
+    void analizDegisti();    // analiz (after a load or a recomputation)
+
+private:
+    void hesapla();
+
+    enum class DurumTuru { yukleniyor, hata, hazir };
+    DurumTuru durumTuru_ = DurumTuru::yukleniyor;
+    QString yukleniyorMetni_ = QStringLiteral("Başlıyor");
+    orlivo::OkumaHatasi hata_;
+    Donem donem_ = Donem::tum;
+    QVariant secim_;
+    bool hesaplaniyor_ = false;
+    std::optional<int> ilkYil_;
+    bool ornek_ = false, tumIstatistikler_ = false;
+    QString klasor_;
+    double simdi_ = 0;
+    std::shared_ptr<const orlivo::Veri> veri_;
+    std::shared_ptr<const orlivo::Analiz> analiz_;
+    std::shared_ptr<const orlivo::Arama> arama_;
+    std::shared_ptr<const orlivo::YilOzeti> yilOzeti_;
+};
