@@ -1,0 +1,118 @@
+// The year recap as texts: which pages the story has and what each page says,
+// top to bottom, already localised and formatted. The Qt recap window draws
+// these parts; `orlivo-rapor --hikaye` prints them. No Qt here.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Kisilik.h"
+#include "Model.h"
+#include "YilOzeti.h"
+
+namespace orlivo {
+
+enum class RecapSayfa { giris, toplam, birinci, ilk5, grup, gun, medya, hizli, cevabim, baslat, yeni, kisilik, kart, bos };
+
+namespace recapSayfa {
+inline constexpr RecapSayfa allCases[] = {
+    RecapSayfa::giris,  RecapSayfa::toplam, RecapSayfa::birinci, RecapSayfa::ilk5,    RecapSayfa::grup,
+    RecapSayfa::gun,    RecapSayfa::medya,  RecapSayfa::hizli,   RecapSayfa::cevabim, RecapSayfa::baslat,
+    RecapSayfa::yeni,   RecapSayfa::kisilik, RecapSayfa::kart,   RecapSayfa::bos};
+}
+const char* sayfaAdi(RecapSayfa);  // the case name, e.g. "ilk5"
+
+// The story's pages: only `bos` for a year without messages; otherwise every
+// page, leaving out hizli, cevabim, baslat and yeni when their figure is absent.
+std::vector<RecapSayfa> sayfalar(const YilOzeti&);
+
+// One element of a page. Roles, each at most once per page unless noted:
+//   "bosluk"    flexible empty space (metin empty)
+//   "ikon"      a symbol on its own; metin is the symbol name, e.g. "bolt.fill"
+//   "baslik"    the page's headline
+//   "buyuk"     the page's big figure or name
+//   "sayac"     the counting number of `toplam`; sayi is its target, metin its final text
+//   "ikinci"    the bold line right under the big one (or the only text of `bos`)
+//   "alt"       the lower line (title 3); also the "not enough data" text
+//   "kucuk"     small print (callout); may carry an icon
+//   "dipnot"    the smallest print (giris: the trademark line)
+//   "satirlar"  where `SayfaMetni::satirlar` go (ilk5, yeni)
+//   "sutunlar"  where `SayfaMetni::sutunlar` go (medya)
+//   "kart"      where the summary card goes (kart), followed by the page's
+//               controls: "anahtarAdlar", "anahtarGrupAdi", "kaydet", "paylas"
+// `ikon` is an optional symbol shown before the text (e.g. "clock.fill").
+// Each page's own sizes and weights follow from (page, role).
+struct Parca {
+    std::string rol;
+    std::string metin;
+    std::string ikon;
+    int64_t sayi = 0;
+    bool operator==(const Parca&) const = default;
+};
+
+// A row of ilk5 (sira "1".."5", ad, deger "123 messages"), of yeni (ikon
+// "sparkle", ad, deger "123") or of a media column (deger = the count,
+// ad = the kind's name, ikon = the kind's symbol).
+struct Satir {
+    std::string sira, ad, deger, ikon;
+    bool operator==(const Satir&) const = default;
+};
+
+// A media column: its title over five rows (photos, videos, voice, stickers, documents).
+struct Sutun {
+    std::string baslik;
+    std::vector<Satir> satirlar;
+    bool operator==(const Sutun&) const = default;
+};
+
+struct SayfaMetni {
+    RecapSayfa sayfa = RecapSayfa::bos;
+    std::vector<Parca> parcalar;  // top to bottom
+    std::vector<Satir> satirlar;
+    std::vector<Sutun> sutunlar;
+};
+
+// The texts of one page; people and groups named through Ad with `gizle`.
+SayfaMetni sayfaMetni(RecapSayfa, const YilOzeti&, const Veri&, bool gizle);
+
+// The shareable summary card. Labels are already upper-cased for the locale.
+struct OzetKarti {
+    struct Bilgi {
+        std::string etiket, deger;
+        bool operator==(const Bilgi&) const = default;
+    };
+    std::string ikon;    // header symbol
+    std::string yil;     // header year, plain digits
+    std::string toplam;  // integer text of the year's messages
+    std::string mesaj;   // the word under the total
+    std::string kisilerBaslik;
+    std::vector<std::string> kisiler;  // up to three lines "1  Name"
+    Bilgi kisilik, saat;
+    std::optional<Bilgi> grup;  // only when the year has a group
+    std::string imza;
+};
+
+// adlar / grupAdi: show names on the card; the story passes them already
+// combined with its hide-names flag.
+OzetKarti ozetKarti(const YilOzeti&, const Veri&, bool adlar, bool grupAdi);
+
+// The personality's title, explanation and symbol.
+namespace KisilikGorunum {
+std::string ad(Kisilik);
+std::string aciklama(Kisilik);
+const char* ikon(Kisilik);
+}  // namespace KisilikGorunum
+
+// The story's switches, as the recap window starts with them.
+struct HikayeAyarlari {
+    bool adlariGizle = false;
+    bool kartAdlar = false;
+    bool kartGrupAdi = false;
+};
+
+// The whole story as terminal text: every page in order with its texts, the
+// card last, for `orlivo-rapor --hikaye`.
+std::string hikayeMetni(const YilOzeti&, const Veri&, const HikayeAyarlari& = {});
+
+}  // namespace orlivo
