@@ -18,6 +18,7 @@ struct KisiSayi {
 };
 
 struct YilOzeti {
+    YilOzeti() = default;  // an empty year, for views and tests that fill fields
     YilOzeti(const Veri& veri, int yil, double simdi, const Takvim& takvim);
 
     static int ozetYili(double simdi, const Takvim& takvim);
