@@ -1,0 +1,153 @@
+#include "Bulucu.h"
+
+#include <algorithm>
+
+#include "Bicim.h"
+#include "Satir.h"
+#include "Uygulama.h"
+
+using namespace orlivo;
+
+namespace {
+
+// Indexes that came back from QML as numbers; anything else is dropped.
+std::vector<int64_t> sayilar(const QVariantList& liste) {
+    std::vector<int64_t> sonuc;
+    for (const auto& v : liste) {
+        bool tamam = false;
+        const qint64 n = v.toLongLong(&tamam);
+        if (tamam) sonuc.push_back(n);
+    }
+    return sonuc;
+}
+
+}  // namespace
+
+void Bulucu::setUygulama(Uygulama* u) {
+    if (u == uygulama_) return;
+    if (uygulama_) disconnect(uygulama_, nullptr, this, nullptr);
+    uygulama_ = u;
+    if (u) connect(u, &Uygulama::sonuclarDegisti, this, &Bulucu::uygulamadanYukle);
+    uygulamadanYukle();
+    emit uygulamaDegisti();
+}
+
+void Bulucu::uygulamadanYukle() { yukle(uygulama_ ? uygulama_->arama() : nullptr); }
+
+void Bulucu::yukle(std::shared_ptr<const Arama> arama) {
+    if (arama == arama_) return;
+    arama_ = std::move(arama);
+    hicYazismadiklarim_ = arama_ ? kisiSayiListesi(arama_->hicYazismadiklarim(2)) : QVariantMap{};
+    rehberdeOlmayanlar_ = arama_ ? kisiSayiListesi(arama_->rehberdeOlmayanlar(2)) : QVariantMap{};
+    emit degisti();
+}
+
+bool Bulucu::kisiMi(int64_t k) const {
+    return arama_ && k >= 0 && static_cast<size_t>(k) < arama_->veri().kisiler.size();
+}
+
+bool Bulucu::grupMu(int64_t g) const {
+    return arama_ && g >= 0 && static_cast<size_t>(g) < arama_->veri().sohbetler.size() &&
+           arama_->veri().sohbetler[static_cast<size_t>(g)].grup;
+}
+
+QString Bulucu::grupAdi(int64_t g) const {
+    return qs(arama_->veri().sohbetler[static_cast<size_t>(g)].ad);
+}
+
+QString Bulucu::kisiAdi(int k) const {
+    if (k < 0) return QStringLiteral("Sen");
+    return kisiMi(k) ? qs(arama_->veri().kisiler[static_cast<size_t>(k)].ad) : QString();
+}
+
+QVariantList Bulucu::oneriler(const QString& metin, const QVariantList& secili) const {
+    QVariantList sonuc;
+    if (!arama_ || metin.isEmpty()) return sonuc;
+    const auto cikar = sayilar(secili);
+    for (int64_t k : arama_->kisiBul(metin.toStdString(), 8)) {
+        if (std::find(cikar.begin(), cikar.end(), k) != cikar.end()) continue;
+        sonuc.append(QVariantMap{
+            {QStringLiteral("no"), static_cast<qint64>(k)},
+            {QStringLiteral("ad"), kisiAdi(static_cast<int>(k))},
+            {QStringLiteral("grupMetni"),
+             QString::number(arama_->gruplar(static_cast<size_t>(k), false).size()) +
+                 QStringLiteral(" grup")}});
+    }
+    return sonuc;
+}
+
+QVariantList Bulucu::ortakGruplar(const QVariantList& dahil, const QVariantList& haric,
+                                  bool ayrildiklarim) const {
+    QVariantList sonuc;
+    if (!arama_) return sonuc;
+    auto gecerli = [this](std::vector<int64_t> v) {
+        std::erase_if(v, [this](int64_t k) { return !kisiMi(k); });
+        return v;
+    };
+    const auto d = gecerli(sayilar(dahil));
+    if (d.empty()) return sonuc;
+    const Veri& veri = arama_->veri();
+    for (int64_t g : arama_->ortakGruplar(d, gecerli(sayilar(haric)), ayrildiklarim)) {
+        const Sohbet& s = veri.sohbetler[static_cast<size_t>(g)];
+        sonuc.append(QVariantMap{
+            {QStringLiteral("ad"), qs(s.ad)},
+            {QStringLiteral("ayrildim"), s.ayrildim},
+            {QStringLiteral("etiket"),
+             QString::number(s.uyeler.size()) + QStringLiteral(" üye · ") +
+                 qs(Bicim::sayi(static_cast<double>(veri.aralik()[static_cast<size_t>(g)].size()))) +
+                 QStringLiteral(" mesaj")},
+            {QStringLiteral("hedef"), grupHedefi(g)}});
+    }
+    return sonuc;
+}
+
+QVariantList Bulucu::grupSecenekleri(const QString& filtre) const {
+    QVariantList sonuc;
+    if (!arama_) return sonuc;
+    for (int64_t g : arama_->grupBul(filtre.toStdString()))
+        if (!arama_->veri().sohbetler[static_cast<size_t>(g)].ayrildim)
+            sonuc.append(QVariantMap{{QStringLiteral("no"), static_cast<qint64>(g)},
+                                     {QStringLiteral("ad"), grupAdi(g)}});
+    return sonuc;
+}
+
+QVariantMap Bulucu::uyeGruplari(int g) const {
+    if (!grupMu(g)) return {};
+    QVariantList uyeler;
+    const auto ciftler = arama_->uyelerinDigerOrtakGruplari(static_cast<size_t>(g), false);
+    for (const auto& c : ciftler) {
+        QVariantList gruplar;
+        for (int64_t diger : c.gruplar)
+            gruplar.append(QVariantMap{{QStringLiteral("ad"), grupAdi(diger)},
+                                       {QStringLiteral("hedef"), grupHedefi(diger)}});
+        uyeler.append(QVariantMap{
+            {QStringLiteral("ad"), kisiAdi(static_cast<int>(c.kisi))},
+            {QStringLiteral("hedef"), kisiHedefi(c.kisi)},
+            {QStringLiteral("grupMetni"),
+             QString::number(c.gruplar.size()) + QStringLiteral(" başka grup")},
+            {QStringLiteral("gruplar"), gruplar}});
+    }
+    return {{QStringLiteral("baslik"),
+             grupAdi(g) + QStringLiteral(" üyeleri, seninle başka hangi gruplarda")},
+            {QStringLiteral("aciklama"),
+             QString::number(ciftler.size()) +
+                 QStringLiteral(" üye seninle en az bir başka grupta daha.")},
+            {QStringLiteral("uyeler"), uyeler}};
+}
+
+QVariantMap Bulucu::kisiSayiListesi(const std::vector<Arama::KisiOrtak>& liste) const {
+    QVariantList satirlar;
+    for (size_t i = 0; i < std::min<size_t>(liste.size(), 300); ++i) {
+        const auto& e = liste[i];
+        const SiraSatiri satir{Hedef::kisi(e.kisi), kisiAdi(static_cast<int>(e.kisi)).toStdString(),
+                               static_cast<double>(e.ortak),
+                               std::to_string(e.ortak) + " ortak grup"};
+        // Bars against the first entry, which has the most shared groups.
+        satirlar.append(satirHaritasi(satir, static_cast<int>(i) + 1,
+                                      static_cast<double>(e.ortak) /
+                                          static_cast<double>(std::max<int64_t>(liste[0].ortak, 1))));
+    }
+    return {{QStringLiteral("sayiMetni"),
+             qs(Bicim::sayi(static_cast<double>(liste.size()))) + QStringLiteral(" kişi")},
+            {QStringLiteral("satirlar"), satirlar}};
+}

@@ -1,0 +1,52 @@
+// The rows of a full-list sheet: filtered by name, each keeping its rank in the
+// whole list, at most `sinir` of them. A ListView builds the delegates lazily.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <vector>
+
+#include "SiraListesi.h"
+
+class SiraFiltresi : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(SiraListesi* liste READ liste WRITE setListe NOTIFY listeDegisti)
+    Q_PROPERTY(QString filtre READ filtre WRITE setFiltre NOTIFY filtreDegisti)
+    Q_PROPERTY(int sinir READ sinir WRITE setSinir NOTIFY sinirDegisti)
+    Q_PROPERTY(int count READ rowCount NOTIFY countDegisti)
+
+public:
+    enum Rol { SiraRol = Qt::UserRole + 1, AdRol, EtiketRol, OranRol, HedefRol };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    SiraListesi* liste() const { return liste_; }
+    void setListe(SiraListesi* liste);
+    QString filtre() const { return filtre_; }
+    void setFiltre(const QString& filtre);
+    int sinir() const { return sinir_; }
+    void setSinir(int sinir);
+
+    int rowCount(const QModelIndex& ust = {}) const override;
+    QVariant data(const QModelIndex& index, int rol) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void listeDegisti();
+    void filtreDegisti();
+    void sinirDegisti();
+    void countDegisti();
+
+private:
+    void yenile();
+
+    SiraListesi* liste_ = nullptr;
+    std::shared_ptr<const SiraListesi::Satirlar> satirlar_;  // outlives a rebuilt list
+    QStringList kucukAdlar_;       // names in lower case, made once per list
+    std::vector<size_t> gorunen_;  // positions in the whole list
+    QString filtre_;
+    int sinir_ = 500;
+};

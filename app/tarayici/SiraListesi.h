@@ -1,0 +1,33 @@
+// One ranked list of the current analysis, built once and shared by its card
+// and its full-list sheet.
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <vector>
+
+#include "Analiz.h"
+
+class SiraListesi : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("built by Tarayici")
+    Q_PROPERTY(int sayi READ sayi CONSTANT)
+    Q_PROPERTY(QString sayiMetni READ sayiMetni CONSTANT)  // the count with Turkish grouping
+
+public:
+    using Satirlar = std::vector<orlivo::SiraSatiri>;
+
+    explicit SiraListesi(Satirlar satirlar, QObject* parent = nullptr);
+
+    int sayi() const { return static_cast<int>(satirlar_->size()); }
+    QString sayiMetni() const;
+    // The first `adet` rows as {sira, ad, etiket, deger, oran, hedef}.
+    Q_INVOKABLE QVariantList ilk(int adet) const;
+    std::shared_ptr<const Satirlar> satirlar() const { return satirlar_; }
+
+private:
+    std::shared_ptr<const Satirlar> satirlar_;
+};

@@ -1,0 +1,220 @@
+#include "Tarayici.h"
+
+#include <cmath>
+
+#include "Bicim.h"
+#include "Satir.h"
+#include "SiraListesi.h"
+#include "Tarih.h"
+#include "Uygulama.h"
+#include "Zaman.h"
+
+using namespace orlivo;
+
+namespace {
+
+using Getter = std::vector<SiraSatiri> (Analiz::*)() const;
+
+// Every ranked list a page shows, by the name the pages ask for.
+const std::pair<const char*, Getter> tumListeler[] = {
+    {"enCokYazistigin", &Analiz::enCokYazistigin},
+    {"sanaEnCokYazan", &Analiz::sanaEnCokYazan},
+    {"seninEnCokYazdigin", &Analiz::seninEnCokYazdigin},
+    {"tekTarafli", &Analiz::tekTarafli},
+    {"sohbetiBaslatan", &Analiz::sohbetiBaslatan},
+    {"enHizliCevapVeren", &Analiz::enHizliCevapVeren},
+    {"sessizlesenler", &Analiz::sessizlesenler},
+    {"enCokMedyaGonderen", &Analiz::enCokMedyaGonderen},
+    {"gruplaraEnCokMedyaAtan", &Analiz::gruplaraEnCokMedyaAtan},
+    {"gruplardaEnCokKonusan", &Analiz::gruplardaEnCokKonusan},
+    {"enCokOrtakGrup", &Analiz::enCokOrtakGrup},
+    {"enAktifGruplar", &Analiz::enAktifGruplar},
+    {"seninEnCokKonustugunGruplar", &Analiz::seninEnCokKonustugunGruplar},
+    {"enCokMedyaGrup", &Analiz::enCokMedyaGrup},
+    {"yalnizOkuyucuGruplar", &Analiz::yalnizOkuyucuGruplar},
+    {"oluGruplar", &Analiz::oluGruplar},
+};
+
+QString sayiMetni(int64_t n) { return qs(Bicim::sayi(static_cast<double>(n))); }
+
+QString tarihMetni(const std::optional<double>& an) {
+    return an ? qs(Tarih::bicim(*an)) : QStringLiteral("—");
+}
+
+QVariantMap bilgi(const QString& baslik, const QString& deger) {
+    return {{QStringLiteral("baslik"), baslik}, {QStringLiteral("deger"), deger}};
+}
+
+QVariantMap zamanHaritasi(const Analiz::IsiHaritasi& harita) {
+    const ZamanOzeti o = zamanOzeti(harita);
+    QVariantList satirlar;
+    for (const auto& gun : harita) {
+        QVariantList hucreler;
+        for (int64_t v : gun) hucreler.append(static_cast<qint64>(v));
+        satirlar.append(QVariant(hucreler));
+    }
+    return {{QStringLiteral("harita"), satirlar},
+            {QStringLiteral("enBuyuk"), static_cast<qint64>(o.enBuyuk)},
+            {QStringLiteral("enYogunSaat"), qs(o.enYogunSaat)},
+            {QStringLiteral("enYogunGun"), qs(o.enYogunGun)},
+            {QStringLiteral("gece"), qs(o.gece)}};
+}
+
+// A member ranking of the group page: at most 15 rows; only real people open.
+QVariantList uyeSatirlari(const std::vector<SiraSatiri>& satirlar) {
+    QVariantList sonuc;
+    for (size_t i = 0; i < std::min<size_t>(satirlar.size(), 15); ++i) {
+        auto m = satirHaritasi(satirlar[i], static_cast<int>(i) + 1,
+                               oran(satirlar[i].deger, satirlar[0].deger));
+        const auto& h = satirlar[i].hedef;
+        m[QStringLiteral("acilir")] = h.tur == Hedef::Tur::kisi && h.no >= 0;
+        sonuc.append(m);
+    }
+    return sonuc;
+}
+
+}  // namespace
+
+void Tarayici::setUygulama(Uygulama* u) {
+    if (u == uygulama_) return;
+    if (uygulama_) disconnect(uygulama_, nullptr, this, nullptr);
+    uygulama_ = u;
+    if (u) {
+        connect(u, &Uygulama::analizDegisti, this, &Tarayici::uygulamadanYukle);
+        connect(u, &Uygulama::sonuclarDegisti, this, &Tarayici::uygulamadanYukle);
+    }
+    uygulamadanYukle();
+    emit uygulamaDegisti();
+}
+
+void Tarayici::uygulamadanYukle() {
+    if (uygulama_)
+        yukle(uygulama_->veri(), uygulama_->analiz());
+    else
+        yukle(nullptr, nullptr);
+}
+
+void Tarayici::yukle(std::shared_ptr<const Veri> veri, std::shared_ptr<const Analiz> analiz) {
+    if (veri == veri_ && analiz == analiz_) return;
+    if (!veri) analiz = nullptr;  // an analysis is only shown with its data
+    veri_ = std::move(veri);
+    analiz_ = std::move(analiz);
+
+    // The old lists may still be bound by a view until it rebinds.
+    for (const auto& l : std::as_const(listeler_)) l.value<QObject*>()->deleteLater();
+    listeler_.clear();
+    ozet_.clear();
+    zaman_.clear();
+    yillar_.clear();
+    if (analiz_) {
+        const Analiz& a = *analiz_;
+        for (const auto& [ad, getter] : tumListeler)
+            listeler_[QString::fromLatin1(ad)] =
+                QVariant::fromValue<QObject*>(new SiraListesi((a.*getter)(), this));
+
+        int64_t uyeGrup = 0;
+        for (const auto& s : veri_->sohbetler) uyeGrup += s.grup && !s.ayrildim;
+        ozet_ = {{QStringLiteral("toplamMesaj"), sayiMetni(a.toplamMesaj)},
+                 {QStringLiteral("toplamBenden"), sayiMetni(a.toplamBenden)},
+                 {QStringLiteral("toplamMedya"), sayiMetni(a.toplamMedya)},
+                 {QStringLiteral("uyeGrup"), sayiMetni(uyeGrup)}};
+        zaman_ = {{QStringLiteral("tum"), zamanHaritasi(a.isiHaritasi)},
+                  {QStringLiteral("ben"), zamanHaritasi(a.isiHaritasiBenim)}};
+        for (const auto& [yil, y] : a.yillar)
+            yillar_.append(QVariantMap{{QStringLiteral("yil"), static_cast<qint64>(yil)},
+                                       {QStringLiteral("benden"), static_cast<qint64>(y.benden)},
+                                       {QStringLiteral("gelen"), static_cast<qint64>(y.gelen)}});
+    }
+    ++surum_;
+    emit degisti();
+}
+
+QStringList Tarayici::gunler() {
+    QStringList s;
+    for (const char* g : Gunler::kisa) s.append(QString::fromUtf8(g));
+    return s;
+}
+
+QStringList Tarayici::uzunGunler() {
+    QStringList s;
+    for (const char* g : Gunler::uzun) s.append(QString::fromUtf8(g));
+    return s;
+}
+
+QString Tarayici::sayi(double n) { return qs(Bicim::sayi(n)); }
+QString Tarayici::saat(int h) { return qs(saatMetni(h)); }
+
+QString Tarayici::donem() const { return uygulama_ ? uygulama_->donem() : QString(); }
+
+QVariantMap Tarayici::kisiAyrinti(int k) const {
+    if (!analiz_ || k < 0 || static_cast<size_t>(k) >= veri_->kisiler.size()) return {};
+    const auto d = analiz_->kisiAyrinti(static_cast<size_t>(k));
+    const Kisi& kisi = veri_->kisiler[static_cast<size_t>(k)];
+
+    QVariantList ortak;
+    for (int64_t g : d.ortakGruplar)
+        ortak.append(QVariantMap{
+            {QStringLiteral("ad"), qs(veri_->sohbetler[static_cast<size_t>(g)].ad)},
+            {QStringLiteral("etiket"),
+             sayiMetni(static_cast<int64_t>(veri_->aralik()[static_cast<size_t>(g)].size())) +
+                 QStringLiteral(" mesaj")},
+            {QStringLiteral("hedef"), grupHedefi(g)}});
+
+    const int64_t sohbet = d.benBaslattim + d.oBaslatti;
+    const QString cumle =
+        sohbet < 1 ? QString()
+                   : QStringLiteral("%1 sohbetin %2 tanesini sen, %3 tanesini o başlattı.")
+                         .arg(sohbet)
+                         .arg(d.benBaslattim)
+                         .arg(d.oBaslatti);
+    const int64_t birebir = d.benden + d.ondan;
+    return {
+        {QStringLiteral("ad"), qs(kisi.ad)},
+        {QStringLiteral("alt"), (kisi.rehberde ? QStringLiteral("Rehberinde kayıtlı")
+                                               : QStringLiteral("Rehberinde yok")) +
+                                    QStringLiteral(" · ") + donem()},
+        {QStringLiteral("birebir"), static_cast<qint64>(birebir)},
+        {QStringLiteral("benden"), sayiMetni(d.benden)},
+        {QStringLiteral("ondan"), sayiMetni(d.ondan)},
+        {QStringLiteral("bendenPay"),
+         birebir > 0 ? static_cast<double>(d.benden) / static_cast<double>(birebir) : 0.0},
+        {QStringLiteral("bilgiler"),
+         QVariantList{
+             bilgi(QStringLiteral("Birebir mesaj"), sayiMetni(birebir)),
+             bilgi(QStringLiteral("Sana gönderdiği medya"), sayiMetni(d.medyaOndan)),
+             bilgi(QStringLiteral("Gruplarda yazdığı"), sayiMetni(d.grupMesaji)),
+             bilgi(QStringLiteral("İlk birebir mesaj (Mac verisinde)"), tarihMetni(d.ilkMesaj)),
+             bilgi(QStringLiteral("Son birebir mesaj"), tarihMetni(d.sonMesaj)),
+             bilgi(QStringLiteral("Sana cevap süresi"),
+                   d.ortancaCevap ? QStringLiteral("≈ ") + qs(Bicim::sure(*d.ortancaCevap))
+                                  : QStringLiteral("—"))}},
+        {QStringLiteral("cumle"), cumle},
+        {QStringLiteral("ortakBaslik"),
+         QStringLiteral("Ortak gruplar (%1)").arg(d.ortakGruplar.size())},
+        {QStringLiteral("ortakGruplar"), ortak}};
+}
+
+QVariantMap Tarayici::grupAyrinti(int g) const {
+    if (!analiz_ || g < 0 || static_cast<size_t>(g) >= veri_->sohbetler.size()) return {};
+    const Sohbet& sohbet = veri_->sohbetler[static_cast<size_t>(g)];
+    if (!sohbet.grup) return {};
+    const auto d = analiz_->grupAyrinti(static_cast<size_t>(g));
+
+    const QString pay =
+        d.toplam < 1 ? QStringLiteral("—")
+                     : QStringLiteral("%") + QString::number(std::llround(
+                                                 100.0 * static_cast<double>(d.benden) /
+                                                 static_cast<double>(d.toplam)));
+    return {
+        {QStringLiteral("ad"), qs(sohbet.ad)},
+        {QStringLiteral("alt"),
+         (sohbet.ayrildim ? QStringLiteral("Bu gruptan ayrıldın · ") : QString()) + donem()},
+        {QStringLiteral("bilgiler"),
+         QVariantList{bilgi(QStringLiteral("Mesaj"), sayiMetni(d.toplam)),
+                      bilgi(QStringLiteral("Senin payın"), pay),
+                      bilgi(QStringLiteral("Medya"), sayiMetni(d.medya)),
+                      bilgi(QStringLiteral("Üye (sen hariç)"), sayiMetni(d.uyeSayisi)),
+                      bilgi(QStringLiteral("Son mesaj"), tarihMetni(d.sonMesaj))}},
+        {QStringLiteral("enCokKonusan"), uyeSatirlari(d.enCokKonusan)},
+        {QStringLiteral("enCokMedyaGonderen"), uyeSatirlari(d.enCokMedyaGonderen)}};
+}

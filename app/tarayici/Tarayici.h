@@ -1,0 +1,72 @@
+// What the browser's statistics pages and detail window show, built once per
+// analysis (on Uygulama::analizDegisti) so that drawing a page only reads.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+#include "Analiz.h"
+#include "Model.h"
+
+#include "Uygulama.h"
+
+class Tarayici : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Uygulama* uygulama READ uygulama WRITE setUygulama NOTIFY uygulamaDegisti)
+    // Everything below changes together, when a new analysis is published.
+    Q_PROPERTY(bool hazir READ hazir NOTIFY degisti)
+    Q_PROPERTY(int surum READ surum NOTIFY degisti)  // for bindings that call the functions below
+    Q_PROPERTY(QVariantMap listeler READ listeler NOTIFY degisti)  // getter name -> SiraListesi
+    Q_PROPERTY(QVariantMap ozet READ ozet NOTIFY degisti)
+    Q_PROPERTY(QVariantMap zaman READ zaman NOTIFY degisti)
+    Q_PROPERTY(QVariantList yillar READ yillar NOTIFY degisti)
+    Q_PROPERTY(QStringList gunler READ gunler CONSTANT)
+    Q_PROPERTY(QStringList uzunGunler READ uzunGunler CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    Uygulama* uygulama() const { return uygulama_; }
+    void setUygulama(Uygulama* u);
+
+    bool hazir() const { return analiz_ != nullptr; }
+    int surum() const { return surum_; }
+    QVariantMap listeler() const { return listeler_; }
+    QVariantMap ozet() const { return ozet_; }
+    QVariantMap zaman() const { return zaman_; }
+    QVariantList yillar() const { return yillar_; }
+    static QStringList gunler();
+    static QStringList uzunGunler();
+
+    // The detail pages; an empty map for an index that names no person or group.
+    Q_INVOKABLE QVariantMap kisiAyrinti(int kisi) const;
+    Q_INVOKABLE QVariantMap grupAyrinti(int grup) const;
+    // Counts with Turkish grouping, "1.234".
+    Q_INVOKABLE static QString sayi(double n);
+    // Hour labels: "%02d:00".
+    Q_INVOKABLE static QString saat(int h);
+
+    // Rebuilds from these results; Uygulama's signals call it with its own.
+    void yukle(std::shared_ptr<const orlivo::Veri> veri,
+               std::shared_ptr<const orlivo::Analiz> analiz);
+
+signals:
+    void uygulamaDegisti();
+    void degisti();
+
+private:
+    void uygulamadanYukle();
+    QString donem() const;
+
+    QPointer<Uygulama> uygulama_;
+    std::shared_ptr<const orlivo::Veri> veri_;
+    std::shared_ptr<const orlivo::Analiz> analiz_;
+    int surum_ = 0;
+    QVariantMap listeler_, ozet_, zaman_;
+    QVariantList yillar_;
+};

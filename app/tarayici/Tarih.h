@@ -1,0 +1,11 @@
+// Dates of the statistics browser: "5 Mart 2024", in the system's time zone.
+#pragma once
+
+#include <string>
+
+namespace orlivo::Tarih {
+
+// an: seconds since 1970-01-01 UTC.
+std::string bicim(double an);
+
+}  // namespace orlivo::Tarih
