@@ -1,6 +1,7 @@
 // The period-independent search index: common groups, explore lists, pickers.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -41,7 +42,14 @@ public:
     static std::string normalle(const std::string& metin);
 
 private:
+    const std::unordered_set<int64_t>& gruplariOf(int64_t kisi) const;
+    bool etkin(int64_t grup, bool ayrildiklarim) const;
+    size_t etkinlik(int64_t grup) const;  // messages of the whole history
+    std::vector<KisiOrtak> ortaklar(int64_t enAz, const std::function<bool(size_t)>& kosul) const;
+
     const Veri* veri_;
+    // Names folded once at build time; the pickers search them on every key press.
+    std::vector<std::string> kisiAdi_, grupAdi_;
 };
 
 }  // namespace orlivo
