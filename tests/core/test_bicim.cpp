@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "Bicim.h"
+
+namespace Bicim = orlivo::Bicim;
+
+TEST(Bicim, Sayi) {
+    const std::pair<double, const char*> durumlar[] = {
+        {0, "0"}, {999, "999"}, {1000, "1.000"}, {1234567, "1.234.567"}, {12.99, "12"}, {1e15, "1.000.000.000.000.000"},
+    };
+    for (const auto& [x, beklenen] : durumlar) EXPECT_EQ(Bicim::sayi(x), beklenen) << x;
+}
+
+TEST(Bicim, SureYuvarlar) {
+    const std::pair<double, const char*> durumlar[] = {
+        {0, "1 dk"},     {30, "1 dk"},       {59.9, "1 dk"},      {60, "1 dk"},       {89, "1 dk"},
+        {90, "2 dk"},    {3599, "60 dk"},    {3600, "1 saat"},    {5399, "1 saat"},   {5400, "2 saat"},
+        {360000, "100 saat"}, {3600000, "1000 saat"},
+    };
+    for (const auto& [x, beklenen] : durumlar) EXPECT_EQ(Bicim::sure(x), beklenen) << x;
+}
+
+TEST(Bicim, OnceKeser) {
+    constexpr double gun = 86400;
+    const std::pair<double, const char*> durumlar[] = {
+        {0, "bugün"},           {86399, "bugün"},           {-5 * gun, "bugün"},     {gun, "1 gün önce"},
+        {29.9 * gun, "29 gün önce"}, {30 * gun, "1 ay önce"}, {59 * gun, "1 ay önce"}, {60 * gun, "2 ay önce"},
+        {364 * gun, "12 ay önce"}, {365 * gun, "1 yıl önce"}, {729 * gun, "1 yıl önce"}, {730 * gun, "2 yıl önce"},
+    };
+    for (const auto& [x, beklenen] : durumlar) EXPECT_EQ(Bicim::once(x), beklenen) << x / gun;
+}
+
+TEST(Bicim, IpliklerArasindaPaylasilir) {
+    std::vector<std::thread> iplikler;
+    std::vector<std::string> sonuclar(8);
+    for (size_t i = 0; i < sonuclar.size(); ++i)
+        iplikler.emplace_back([&, i] { sonuclar[i] = Bicim::sayi(1234567 + static_cast<double>(i)); });
+    for (auto& t : iplikler) t.join();
+    for (size_t i = 0; i < sonuclar.size(); ++i) EXPECT_EQ(sonuclar[i], "1.234.5" + std::to_string(67 + i));
+}
