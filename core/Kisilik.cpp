@@ -33,10 +33,13 @@ Kisilik sec(const Girdi& g) {
         {Kisilik::dinleyici, dinleyici},
     }};
 
+    // Scores that are equal on paper may differ in the last bit (0.3 / 0.2 against
+    // 0.9 / 0.6), so closer than `pay` counts as equal: ties stay with the earlier trait.
+    constexpr double pay = 1e-9;
     auto enIyi = puanlar[0];
     for (const auto& p : puanlar)
-        if (p.second > enIyi.second) enIyi = p;  // ties stay with the earlier trait
-    return enIyi.second >= 1.0 ? enIyi.first : Kisilik::sohbetUstasi;
+        if (p.second > enIyi.second + pay) enIyi = p;
+    return enIyi.second >= 1.0 - pay ? enIyi.first : Kisilik::sohbetUstasi;
 }
 
 }  // namespace orlivo::kisilik
