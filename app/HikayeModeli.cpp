@@ -1,0 +1,97 @@
+#include "HikayeModeli.h"
+
+#include <QColor>
+
+#include "Arkaplan.h"
+#include "Hikaye.h"
+#include "Sayi.h"
+#include "Uygulama.h"
+
+using namespace orlivo;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+std::optional<RecapSayfa> sayfaBul(const QString& ad) {
+    for (RecapSayfa s : recapSayfa::allCases)
+        if (ad == QLatin1String(sayfaAdi(s))) return s;
+    return std::nullopt;
+}
+
+QVariantList satirlar(const std::vector<Satir>& satirlar) {
+    QVariantList liste;
+    for (const Satir& s : satirlar)
+        liste.append(QVariantMap{{"sira", q(s.sira)}, {"ad", q(s.ad)}, {"deger", q(s.deger)}, {"ikon", q(s.ikon)}});
+    return liste;
+}
+
+QVariantMap bilgi(const OzetKarti::Bilgi& b) { return {{"etiket", q(b.etiket)}, {"deger", q(b.deger)}}; }
+
+}  // namespace
+
+void HikayeModeli::setUygulama(Uygulama* u) {
+    if (u == uygulama_) return;
+    if (uygulama_) disconnect(uygulama_, nullptr, this, nullptr);
+    uygulama_ = u;
+    if (u) connect(u, &Uygulama::sonuclarDegisti, this, &HikayeModeli::uygulamadanAl);
+    uygulamadanAl();
+}
+
+void HikayeModeli::uygulamadanAl() {
+    if (uygulama_)
+        setOzet(uygulama_->yilOzeti(), uygulama_->veri());
+    else
+        setOzet(nullptr, nullptr);
+}
+
+void HikayeModeli::setOzet(std::shared_ptr<const YilOzeti> ozet, std::shared_ptr<const Veri> veri) {
+    ozet_ = std::move(ozet);
+    veri_ = std::move(veri);
+    emit degisti();
+}
+
+QStringList HikayeModeli::sayfalar() const {
+    QStringList adlar;
+    if (!hazir()) return adlar;
+    for (RecapSayfa s : orlivo::sayfalar(*ozet_)) adlar.append(QLatin1String(sayfaAdi(s)));
+    return adlar;
+}
+
+QVariantMap HikayeModeli::sayfa(const QString& ad, bool gizle) const {
+    const auto s = sayfaBul(ad);
+    if (!hazir() || !s) return {};
+    const SayfaMetni m = sayfaMetni(*s, *ozet_, *veri_, gizle);
+    QVariantList parcalar;
+    for (const Parca& p : m.parcalar)
+        parcalar.append(QVariantMap{
+            {"rol", q(p.rol)}, {"metin", q(p.metin)}, {"ikon", q(p.ikon)}, {"sayi", double(p.sayi)}});
+    QVariantList sutunlar;
+    for (const Sutun& st : m.sutunlar)
+        sutunlar.append(QVariantMap{{"baslik", q(st.baslik)}, {"satirlar", satirlar(st.satirlar)}});
+    return {{"parcalar", parcalar}, {"satirlar", satirlar(m.satirlar)}, {"sutunlar", sutunlar}};
+}
+
+QVariantMap HikayeModeli::kart(bool adlar, bool grupAdi) const {
+    if (!hazir()) return {};
+    const OzetKarti k = ozetKarti(*ozet_, *veri_, adlar, grupAdi);
+    QStringList kisiler;
+    for (const auto& satir : k.kisiler) kisiler.append(q(satir));
+    QVariantMap harita{{"ikon", q(k.ikon)},       {"yil", q(k.yil)},
+                       {"toplam", q(k.toplam)},   {"mesaj", q(k.mesaj)},
+                       {"kisilerBaslik", q(k.kisilerBaslik)}, {"kisiler", kisiler},
+                       {"kisilik", bilgi(k.kisilik)}, {"saat", bilgi(k.saat)},
+                       {"imza", q(k.imza)}};
+    if (k.grup) harita.insert("grup", bilgi(*k.grup));
+    return harita;
+}
+
+QVariantList HikayeModeli::renkler(const QString& ad) const {
+    const auto s = sayfaBul(ad);
+    if (!s) return {};
+    const auto renk = [](const Arkaplan::Renk& r) { return QColor::fromRgbF(r.kirmizi, r.yesil, r.mavi); };
+    const Arkaplan::Gradyan g = Arkaplan::renk(*s);
+    return {renk(g.bas), renk(g.son)};
+}
+
+QString HikayeModeli::tamsayi(double sayi) const { return q(Sayi::tam(static_cast<int64_t>(sayi))); }

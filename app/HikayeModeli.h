@@ -1,0 +1,59 @@
+// The recap story's pages and texts for QML: the page list, each page's parts
+// (from the metin library's Hikaye) and the summary card, all read from the
+// loaded year summary of Uygulama.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+#include "Model.h"
+#include "Uygulama.h"
+#include "YilOzeti.h"
+
+class HikayeModeli : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(Uygulama* uygulama READ uygulama WRITE setUygulama NOTIFY degisti)
+    // Case names of the story's pages, e.g. ["giris", "toplam", ...].
+    Q_PROPERTY(QStringList sayfalar READ sayfalar NOTIFY degisti)
+    Q_PROPERTY(int yil READ yil NOTIFY degisti)
+    Q_PROPERTY(bool hazir READ hazir NOTIFY degisti)
+
+public:
+    explicit HikayeModeli(QObject* parent = nullptr) : QObject(parent) {}
+
+    Uygulama* uygulama() const { return uygulama_; }
+    void setUygulama(Uygulama* u);
+    // For tests and the card command: a summary without an Uygulama.
+    void setOzet(std::shared_ptr<const orlivo::YilOzeti> ozet, std::shared_ptr<const orlivo::Veri> veri);
+
+    QStringList sayfalar() const;
+    int yil() const { return ozet_ ? ozet_->yil : 0; }
+    bool hazir() const { return ozet_ && veri_; }
+
+    // {parcalar: [{rol, metin, ikon, sayi}], satirlar: [{sira, ad, deger, ikon}],
+    //  sutunlar: [{baslik, satirlar}]}; empty without a summary.
+    Q_INVOKABLE QVariantMap sayfa(const QString& ad, bool gizle) const;
+    // {ikon, yil, toplam, mesaj, kisilerBaslik, kisiler, kisilik: {etiket, deger},
+    //  saat: {...}, grup: {...} or absent, imza}
+    Q_INVOKABLE QVariantMap kart(bool adlar, bool grupAdi) const;
+    // The page's background gradient: [first colour, second colour].
+    Q_INVOKABLE QVariantList renkler(const QString& ad) const;
+    // Integer text in the chosen language, for the counting number.
+    Q_INVOKABLE QString tamsayi(double sayi) const;
+
+signals:
+    void degisti();
+
+private:
+    void uygulamadanAl();
+
+    QPointer<Uygulama> uygulama_;
+    std::shared_ptr<const orlivo::YilOzeti> ozet_;
+    std::shared_ptr<const orlivo::Veri> veri_;
+};

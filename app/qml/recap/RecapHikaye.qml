@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Controls
+import Orlivo
+
+// The year recap as a story: a progress strip, the current page in a large
+// card, and back / next controls. Arrow keys and space move between pages
+// (mirrored for right-to-left languages).
+FocusScope {
+    id: hikaye
+    property Uygulama uygulama: Ortam.uygulama
+    readonly property alias durum: durum
+    readonly property alias modeli: modeli
+    readonly property var sayfalar: modeli.sayfalar
+    readonly property string gecerliSayfa: sayfalar[durum.gosterilen] || ""
+    readonly property bool sonSayfa: durum.gosterilen >= sayfalar.length - 1
+
+    function git(adim) { durum.git(adim) }
+
+    focus: true
+    Component.onCompleted: {
+        sayfayiGoster()
+        forceActiveFocus()
+    }
+    Keys.onPressed: olay => {
+        const ileri = Metin.sagdanSola ? -1 : 1
+        if (olay.key === Qt.Key_Right) git(ileri)
+        else if (olay.key === Qt.Key_Left) git(-ileri)
+        else if (olay.key === Qt.Key_Space) git(1)
+        else return
+        olay.accepted = true
+    }
+
+    HikayeModeli { id: modeli; uygulama: hikaye.uygulama }
+    RecapDurumu { id: durum; sayfaSayisi: hikaye.sayfalar.length }
+
+    Row {
+        id: serit
+        objectName: "serit"
+        anchors.top: parent.top
+        anchors.topMargin: hikaye.uygulama && hikaye.uygulama.ornek ? 30 : 14
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 4
+        Repeater {
+            model: hikaye.sayfalar.length
+            Rectangle {
+                width: (440 - serit.spacing * (hikaye.sayfalar.length - 1)) / hikaye.sayfalar.length
+                height: 3
+                radius: 1.5
+                color: "white"
+                opacity: index <= durum.gosterilen ? 0.95 : 0.25
+            }
+        }
+    }
+
+    Item {
+        id: kartAlani
+        anchors.top: serit.bottom
+        anchors.bottom: kontroller.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+
+        Item {
+            id: kart
+            width: 440
+            height: 720
+            anchors.centerIn: parent
+
+            StackView {
+                id: yigin
+                anchors.fill: parent
+                readonly property real giris: LayoutMirroring.enabled ? -width : width
+                replaceEnter: Transition {
+                    ParallelAnimation {
+                        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 450; easing.type: Easing.OutCubic }
+                        NumberAnimation { property: "x"; from: yigin.giris; to: 0; duration: 450; easing.type: Easing.OutCubic }
+                    }
+                }
+                replaceExit: Transition {
+                    NumberAnimation { property: "opacity"; to: 0; duration: 120; easing.type: Easing.OutQuad }
+                }
+            }
+
+            ToolButton {
+                objectName: "adlariGizleDugmesi"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.margins: 14
+                focusPolicy: Qt.NoFocus
+                flat: true
+                contentItem: Ikon {
+                    ad: durum.adlariGizle ? "eye.slash.fill" : "eye"
+                    boyut: 15
+                    renk: "white"
+                    opacity: 0.85
+                }
+                background: Item {}
+                ToolTip.visible: hovered
+                ToolTip.text: Metin.t("adlariGizle")
+                onClicked: durum.adlariGizle = !durum.adlariGizle
+            }
+        }
+    }
+
+    Row {
+        id: kontroller
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 12
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 24
+
+        component Ok: ToolButton {
+            property string sembol
+            property string ipucu
+            focusPolicy: Qt.NoFocus
+            flat: true
+            opacity: enabled ? 1 : 0.3
+            contentItem: Ikon { ad: sembol; boyut: 17; renk: "white" }
+            background: Item {}
+            ToolTip.visible: hovered
+            ToolTip.text: ipucu
+        }
+
+        Ok {
+            objectName: "geriDugmesi"
+            sembol: "chevron.backward"
+            ipucu: Metin.t("geri")
+            enabled: durum.gosterilen > 0
+            onClicked: hikaye.git(-1)
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: Metin.t("ipucu")
+            color: "white"
+            opacity: 0.5
+            font.pixelSize: 10
+        }
+        Ok {
+            objectName: "ileriDugmesi"
+            sembol: "chevron.forward"
+            ipucu: Metin.t("ileri")
+            enabled: !hikaye.sonSayfa
+            onClicked: hikaye.git(1)
+        }
+    }
+
+    Component {
+        id: sayfaBileseni
+        RecapSayfaGorunum {}
+    }
+
+    // The page card is replaced whenever the page changes, so each page's
+    // entrance animation and counting number run afresh.
+    function sayfayiGoster() {
+        if (gecerliSayfa === "" || (yigin.currentItem && yigin.currentItem.sayfa === gecerliSayfa)) return
+        const ozellikler = { sayfa: gecerliSayfa, modeli: modeli, durum: durum }
+        if (yigin.depth === 0) yigin.push(sayfaBileseni, ozellikler, StackView.Immediate)
+        else yigin.replace(sayfaBileseni, ozellikler)
+    }
+    onGecerliSayfaChanged: sayfayiGoster()
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import Orlivo
+
+// The recap window's root: loading, the error screen or the story.
+Rectangle {
+    id: kok
+    readonly property Uygulama uygulama: Ortam.uygulama
+    readonly property string durum: uygulama ? uygulama.durum : "yukleniyor"
+
+    color: Qt.rgba(0.06, 0.05, 0.10, 1)
+    LayoutMirroring.enabled: Metin.sagdanSola
+    LayoutMirroring.childrenInherit: true
+
+    Column {
+        objectName: "yukleniyor"
+        anchors.centerIn: parent
+        spacing: 14
+        visible: kok.durum === "yukleniyor"
+
+        Donen {
+            anchors.horizontalCenter: parent.horizontalCenter
+            boyut: 32
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Metin.t("yukleniyor")
+            color: "white"
+            font.pixelSize: Yazi.title3
+            font.weight: Font.DemiBold
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Metin.t("yukleniyorAlt")
+            color: Qt.rgba(1, 1, 1, 0.6)
+            font.pixelSize: Yazi.body
+        }
+    }
+
+    Loader {
+        objectName: "hata"
+        anchors.fill: parent
+        active: kok.durum === "hata"
+        sourceComponent: RecapHata {
+            tur: kok.uygulama.hataTuru
+            kod: kok.uygulama.hataKodu
+            onYenidenDenendi: kok.uygulama.yukle()
+            onAyarlarIstendi: kok.uygulama.izinAyarlariniAc()
+        }
+    }
+
+    // A fresh story, with its own state, for every finished load.
+    Loader {
+        objectName: "hikaye"
+        anchors.fill: parent
+        active: kok.durum === "hazir"
+        source: Qt.resolvedUrl("RecapHikaye.qml")
+    }
+
+    OrnekSeridi {
+        anchors.top: parent.top
+        visible: kok.uygulama && kok.uygulama.ornek
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Layouts
+import Orlivo
+
+// One text of a story page, optionally led by a symbol, in white.
+// kucul < 1 lets the text shrink to that fraction of its size to fit.
+RowLayout {
+    id: metin
+    property string metin: ""
+    property string ikon: ""
+    property real boyut: 13
+    property int agirlik: Font.Normal
+    property real opaklik: 1
+    property real kucul: 1
+    property int satir: 0           // at most this many lines, 0 = any
+    property real satirYaklastir: 0 // pull lines this much closer
+
+    spacing: 6
+    opacity: opaklik
+
+    Ikon {
+        visible: metin.ikon !== ""
+        ad: metin.ikon
+        boyut: metin.boyut
+        renk: "white"
+        Layout.alignment: Qt.AlignTop
+    }
+    Text {
+        id: yazi
+        Layout.fillWidth: true
+        text: metin.metin
+        color: "white"
+        font.pixelSize: metin.boyut
+        font.weight: metin.agirlik
+        wrapMode: metin.satir === 1 ? Text.NoWrap : Text.Wrap
+        maximumLineCount: metin.satir > 0 ? metin.satir : 1000
+        elide: metin.satir > 0 ? Text.ElideRight : Text.ElideNone
+        fontSizeMode: metin.kucul < 1 ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: Math.max(1, Math.round(metin.boyut * metin.kucul))
+        lineHeightMode: metin.satirYaklastir > 0 ? Text.FixedHeight : Text.ProportionalHeight
+        lineHeight: metin.satirYaklastir > 0 ? yaziOlcu.lineSpacing - metin.satirYaklastir : 1
+        FontMetrics { id: yaziOlcu; font: yazi.font }
+    }
+}
