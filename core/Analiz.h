@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ public:
         return (!baslangic || *baslangic <= tarih) && tarih <= simdi;
     }
     std::optional<double> ortancaCevap(size_t kisi) const;
+    // The run of a chat's messages that lies in the period (the slice is time-sorted).
+    std::span<const Mesaj> donemdeki(size_t sohbet) const;
 
     // Ranked lists: a new array on each call.
     std::vector<SiraSatiri> enCokYazistigin() const;
@@ -98,10 +101,17 @@ public:
     GrupAyrinti grupAyrinti(size_t grup) const;
 
 private:
+    void sayaclar(const Takvim& takvim);
+    void sohbetBaslangiclari();
+    void zamanCizelgesi(std::span<const Mesaj> mesajlar, size_t kisi);
+
     const Veri* veri_;
 };
 
 // The common order of ranked lists: names by code points after NFC.
 bool adOnce(const std::string& a, const std::string& b);
+// Sorts rows by deger (descending, or ascending when `artan`), then by name in the
+// order of adOnce, keeping the given order of rows equal in both.
+void siraya(std::vector<SiraSatiri>& satirlar, bool artan = false);
 
 }  // namespace orlivo

@@ -3,6 +3,7 @@
 #include <unicode/gregocal.h>
 #include <unicode/tztrans.h>
 
+#include <cmath>
 #include <memory>
 #include <random>
 

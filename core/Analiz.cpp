@@ -1,0 +1,136 @@
+#include "Analiz.h"
+
+#include <algorithm>
+
+namespace orlivo {
+
+Analiz::Analiz(const Veri& veri, std::optional<double> baslangic_, double simdi_, const Takvim& takvim)
+    : baslangic(baslangic_), simdi(simdi_), veri_(&veri) {
+    const size_t kisiSayisi = veri.kisiler.size(), sohbetSayisi = veri.sohbetler.size();
+    for (auto* dizi : {&birebirBenden, &birebirOndan, &medyaOndan, &grupMesajiOndan, &grupMedyaOndan,
+                       &benBaslattim, &oBaslatti})
+        dizi->assign(kisiSayisi, 0);
+    cevapSureleri.assign(kisiSayisi, {});
+    for (auto* dizi : {&grupToplam, &grupBenden, &grupMedya}) dizi->assign(sohbetSayisi, 0);
+    sayaclar(takvim);
+    sohbetBaslangiclari();
+}
+
+std::span<const Mesaj> Analiz::donemdeki(size_t sohbet) const {
+    const auto mesajlar = veri_->mesajlar(sohbet);
+    auto bas = mesajlar.begin();
+    if (baslangic) {
+        const double b = *baslangic;
+        bas = std::partition_point(bas, mesajlar.end(), [b](const Mesaj& m) { return !(b <= m.tarih); });
+    }
+    const double s = simdi;
+    const auto son = std::partition_point(bas, mesajlar.end(), [s](const Mesaj& m) { return m.tarih <= s; });
+    return {bas, son};
+}
+
+// First pass: every message of the period once, in chat order.
+void Analiz::sayaclar(const Takvim& takvim) {
+    const Veri& v = *veri_;
+    const size_t kisiSayisi = v.kisiler.size();
+    // Slices are time-sorted, so the year changes rarely: keep its entry at hand.
+    int64_t sonYil = 0;
+    Yil* yil = nullptr;
+
+    for (size_t c = 0; c < v.sohbetler.size(); ++c) {
+        const Sohbet& sohbet = v.sohbetler[c];
+        const auto mesajlar = donemdeki(c);
+        const bool grup = sohbet.grup;
+        const int64_t kisi = !grup && sohbet.kisi && static_cast<uint64_t>(*sohbet.kisi) < kisiSayisi
+                                 ? *sohbet.kisi
+                                 : -1;
+        for (const Mesaj& m : mesajlar) {
+            const bool benden = m.bendenMi(), medya = mesajTuru::medyaMi(m.tur);
+            toplamBenden += benden;
+            toplamMedya += medya;
+
+            const Takvim::Parcalar p = takvim.parcala(m.tarih);
+            const int satir = ((p.haftaGunu ? p.haftaGunu : 2) + 5) % 7;  // Monday = 0
+            ++isiHaritasi[satir][p.saat];
+            isiHaritasiBenim[satir][p.saat] += benden;
+            if (!yil || p.yil != sonYil) {
+                sonYil = p.yil;
+                yil = &yillar[sonYil];
+            }
+            (benden ? yil->benden : yil->gelen) += 1;
+
+            if (grup) {
+                ++grupToplam[c];
+                grupBenden[c] += benden;
+                grupMedya[c] += medya;
+                if (static_cast<uint64_t>(m.gonderen) < kisiSayisi) {  // a known person
+                    ++grupMesajiOndan[m.gonderen];
+                    medyaOndan[m.gonderen] += medya;
+                    grupMedyaOndan[m.gonderen] += medya;
+                }
+            } else if (kisi >= 0) {
+                if (benden) {
+                    ++birebirBenden[kisi];
+                } else {
+                    ++birebirOndan[kisi];
+                    medyaOndan[kisi] += medya;
+                }
+            }
+        }
+        toplamMesaj += static_cast<int64_t>(mesajlar.size());
+    }
+}
+
+// Second pass: each person's one-to-one timeline, merged over all their chats.
+void Analiz::sohbetBaslangiclari() {
+    const Veri& v = *veri_;
+    std::vector<std::vector<size_t>> sohbetleri(v.kisiler.size());
+    for (const Sohbet& s : v.sohbetler)
+        if (!s.grup && s.kisi && static_cast<uint64_t>(*s.kisi) < sohbetleri.size())
+            sohbetleri[*s.kisi].push_back(static_cast<size_t>(s.id));
+
+    std::vector<Mesaj> birlesik;
+    for (size_t k = 0; k < sohbetleri.size(); ++k) {
+        const auto& liste = sohbetleri[k];
+        if (liste.size() == 1) {
+            zamanCizelgesi(v.mesajlar(liste[0]), k);
+        } else if (liste.size() > 1) {
+            birlesik.clear();
+            for (size_t c : liste) birlesik.insert(birlesik.end(), v.mesajlar(c).begin(), v.mesajlar(c).end());
+            std::stable_sort(birlesik.begin(), birlesik.end(),
+                             [](const Mesaj& a, const Mesaj& b) { return a.tarih < b.tarih; });
+            zamanCizelgesi(birlesik, k);
+        }
+    }
+}
+
+void Analiz::zamanCizelgesi(std::span<const Mesaj> mesajlar, size_t kisi) {
+    // Only the period counts, but the message just before it still serves as the previous one;
+    // later messages are all outside the period.
+    auto bas = mesajlar.begin();
+    if (baslangic) {
+        const double b = *baslangic;
+        bas = std::partition_point(bas, mesajlar.end(), [b](const Mesaj& m) { return !(b <= m.tarih); });
+    }
+    const Mesaj* onceki = bas == mesajlar.begin() ? nullptr : &*(bas - 1);
+    for (auto it = bas; it != mesajlar.end() && donemde(it->tarih); ++it) {
+        const Mesaj& m = *it;
+        const double ara = onceki ? m.tarih - onceki->tarih : 0;
+        if (!onceki || ara >= Esik::sohbetAraligi) ++(m.bendenMi() ? benBaslattim : oBaslatti)[kisi];
+        if (onceki && onceki->bendenMi() && !m.bendenMi() && ara <= Esik::cevapSiniri)
+            cevapSureleri[kisi].push_back(ara);
+        onceki = &m;
+    }
+}
+
+std::optional<double> Analiz::ortancaCevap(size_t kisi) const {
+    if (kisi >= cevapSureleri.size() || static_cast<int64_t>(cevapSureleri[kisi].size()) < Esik::enAzCevap)
+        return std::nullopt;
+    std::vector<double> s = cevapSureleri[kisi];
+    const size_t n = s.size(), orta = n / 2;
+    std::nth_element(s.begin(), s.begin() + orta, s.end());
+    if (n % 2) return s[orta];
+    const double alt = *std::max_element(s.begin(), s.begin() + orta);
+    return (alt + s[orta]) / 2;
+}
+
+}  // namespace orlivo

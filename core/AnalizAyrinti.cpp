@@ -1,0 +1,76 @@
+// Details of one person or group: period counters plus a few whole-history facts.
+#include <algorithm>
+#include <map>
+
+#include "Analiz.h"
+#include "Bicim.h"
+
+namespace orlivo {
+
+Analiz::KisiAyrinti Analiz::kisiAyrinti(size_t k) const {
+    KisiAyrinti a;
+    const Veri& v = *veri_;
+    if (k >= v.kisiler.size()) return a;
+    a.benden = birebirBenden[k];
+    a.ondan = birebirOndan[k];
+    a.medyaOndan = medyaOndan[k];
+    a.grupMesaji = grupMesajiOndan[k];
+    a.benBaslattim = benBaslattim[k];
+    a.oBaslatti = oBaslatti[k];
+    a.ortancaCevap = ortancaCevap(k);
+
+    const auto kisi = static_cast<int64_t>(k);
+    for (const Sohbet& s : v.sohbetler) {
+        if (s.grup) {
+            if (!s.ayrildim && std::find(s.uyeler.begin(), s.uyeler.end(), kisi) != s.uyeler.end())
+                a.ortakGruplar.push_back(s.id);
+            continue;
+        }
+        const auto mesajlar = v.mesajlar(static_cast<size_t>(s.id));
+        if (s.kisi != kisi || mesajlar.empty()) continue;
+        a.ilkMesaj = std::min(a.ilkMesaj.value_or(mesajlar.front().tarih), mesajlar.front().tarih);
+        a.sonMesaj = std::max(a.sonMesaj.value_or(mesajlar.back().tarih), mesajlar.back().tarih);
+    }
+    std::stable_sort(a.ortakGruplar.begin(), a.ortakGruplar.end(),
+                     [&](int64_t x, int64_t y) { return grupToplam[x] > grupToplam[y]; });
+    return a;
+}
+
+Analiz::GrupAyrinti Analiz::grupAyrinti(size_t g) const {
+    GrupAyrinti a;
+    const Veri& v = *veri_;
+    if (g >= v.sohbetler.size()) return a;
+    std::map<int64_t, int64_t> mesaj, medya;
+    int64_t benimMedya = 0;
+    for (const Mesaj& m : donemdeki(g)) {
+        const bool medyaMi = mesajTuru::medyaMi(m.tur);
+        if (m.bendenMi()) {
+            benimMedya += medyaMi;
+        } else if (static_cast<uint64_t>(m.gonderen) < v.kisiler.size()) {
+            ++mesaj[m.gonderen];
+            if (medyaMi) ++medya[m.gonderen];
+        }
+    }
+    a.toplam = grupToplam[g];
+    a.benden = grupBenden[g];
+    a.medya = grupMedya[g];
+    a.uyeSayisi = static_cast<int64_t>(v.sohbetler[g].uyeler.size());
+    if (const auto tum = v.mesajlar(g); !tum.empty()) a.sonMesaj = tum.back().tarih;
+
+    auto sirala = [&](const std::map<int64_t, int64_t>& sayilar, const std::string& birim, int64_t benim) {
+        std::vector<SiraSatiri> satirlar;
+        auto ekle = [&](int64_t kisi, std::string ad, int64_t sayi) {
+            const auto d = static_cast<double>(sayi);
+            satirlar.push_back({Hedef::kisi(kisi), std::move(ad), d, Bicim::sayi(d) + " " + birim});
+        };
+        for (const auto& [kisi, sayi] : sayilar) ekle(kisi, v.kisiler[kisi].ad, sayi);
+        if (benim > 0) ekle(-1, "Sen", benim);  // -1: the user's own row, which opens nothing
+        siraya(satirlar);
+        return satirlar;
+    };
+    a.enCokKonusan = sirala(mesaj, "mesaj", a.benden);
+    a.enCokMedyaGonderen = sirala(medya, "medya", benimMedya);
+    return a;
+}
+
+}  // namespace orlivo

@@ -1,0 +1,240 @@
+// The ranked lists: one walk over people or groups, then the common order.
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "Analiz.h"
+#include "Bicim.h"
+
+namespace orlivo {
+
+namespace {
+
+constexpr double gunSaniye = 86400;
+
+std::string nfc(const std::string& ad) {
+    if (std::all_of(ad.begin(), ad.end(), [](unsigned char c) { return c < 0x80; })) return ad;
+    UErrorCode durum = U_ZERO_ERROR;
+    const icu::Normalizer2* n = icu::Normalizer2::getNFCInstance(durum);
+    if (U_FAILURE(durum)) return ad;
+    icu::UnicodeString normal = n->normalize(icu::UnicodeString::fromUTF8(ad), durum);
+    std::string sonuc;
+    normal.toUTF8String(sonuc);
+    return U_SUCCESS(durum) ? sonuc : ad;
+}
+
+std::string sayiEtiketi(double deger, const char* birim) { return Bicim::sayi(deger) + birim; }
+
+// Percentage of a share, halves away from zero, plain digits.
+std::string yuzde(double pay) { return "%" + std::to_string(std::lround(pay * 100)); }
+
+}  // namespace
+
+// UTF-8 byte order is code point order, so NFC strings compare as plain bytes.
+bool adOnce(const std::string& a, const std::string& b) { return nfc(a) < nfc(b); }
+
+void siraya(std::vector<SiraSatiri>& satirlar, bool artan) {
+    std::vector<std::string> adlar;
+    adlar.reserve(satirlar.size());
+    for (const SiraSatiri& s : satirlar) adlar.push_back(nfc(s.ad));
+    std::vector<size_t> sira(satirlar.size());
+    std::iota(sira.begin(), sira.end(), 0);
+    std::stable_sort(sira.begin(), sira.end(), [&](size_t a, size_t b) {
+        const double da = satirlar[a].deger, db = satirlar[b].deger;
+        if (da != db) return artan ? da < db : da > db;
+        return adlar[a] < adlar[b];
+    });
+    std::vector<SiraSatiri> sirali;
+    sirali.reserve(satirlar.size());
+    for (size_t i : sira) sirali.push_back(std::move(satirlar[i]));
+    satirlar = std::move(sirali);
+}
+
+namespace {
+
+// Person rows for every person with a value, in the given direction.
+template <class DegerFn, class EtiketFn>
+std::vector<SiraSatiri> kisiSirasi(const Veri& v, DegerFn deger, bool artan, EtiketFn etiket) {
+    std::vector<SiraSatiri> satirlar;
+    for (size_t i = 0; i < v.kisiler.size(); ++i)
+        if (const std::optional<double> d = deger(i))
+            satirlar.push_back({Hedef::kisi(static_cast<int64_t>(i)), v.kisiler[i].ad, *d, etiket(i, *d)});
+    siraya(satirlar, artan);
+    return satirlar;
+}
+
+// Group rows for every group chat with a value, in the common order.
+template <class DegerFn, class EtiketFn>
+std::vector<SiraSatiri> grupSirasi(const Veri& v, DegerFn deger, EtiketFn etiket) {
+    std::vector<SiraSatiri> satirlar;
+    for (const Sohbet& s : v.sohbetler)
+        if (s.grup)
+            if (const std::optional<double> d = deger(s))
+                satirlar.push_back({Hedef::grup(s.id), s.ad, *d, etiket(s, *d)});
+    siraya(satirlar);
+    return satirlar;
+}
+
+// A count as a row value: none when it is zero.
+std::optional<double> varsa(int64_t sayi) {
+    return sayi > 0 ? std::optional<double>(static_cast<double>(sayi)) : std::nullopt;
+}
+
+auto sayiIle(const char* birim) {
+    return [birim](auto&&, double d) { return sayiEtiketi(d, birim); };
+}
+
+}  // namespace
+
+std::vector<SiraSatiri> Analiz::enCokYazistigin() const {
+    return kisiSirasi(
+        *veri_, [&](size_t i) { return varsa(birebirBenden[i] + birebirOndan[i]); }, false, sayiIle(" mesaj"));
+}
+
+std::vector<SiraSatiri> Analiz::sanaEnCokYazan() const {
+    return kisiSirasi(*veri_, [&](size_t i) { return varsa(birebirOndan[i]); }, false, sayiIle(" mesaj"));
+}
+
+std::vector<SiraSatiri> Analiz::seninEnCokYazdigin() const {
+    return kisiSirasi(*veri_, [&](size_t i) { return varsa(birebirBenden[i]); }, false, sayiIle(" mesaj"));
+}
+
+std::vector<SiraSatiri> Analiz::tekTarafli() const {
+    auto pay = [&](size_t i) {
+        return static_cast<double>(birebirBenden[i]) / static_cast<double>(birebirBenden[i] + birebirOndan[i]);
+    };
+    return kisiSirasi(
+        *veri_,
+        [&](size_t i) -> std::optional<double> {
+            if (birebirBenden[i] + birebirOndan[i] < Esik::tekTarafliEnAz) return std::nullopt;
+            const double s = pay(i);
+            if (s < Esik::tekTarafliPay && s > 1 - Esik::tekTarafliPay) return std::nullopt;
+            return std::max(s, 1 - s);
+        },
+        false,
+        [&](size_t i, double) {
+            const double s = pay(i);
+            return s >= 0.5 ? yuzde(s) + "'i senden" : yuzde(1 - s) + "'i ondan";
+        });
+}
+
+std::vector<SiraSatiri> Analiz::sohbetiBaslatan() const {
+    auto pay = [&](size_t i) {
+        return static_cast<double>(benBaslattim[i]) / static_cast<double>(benBaslattim[i] + oBaslatti[i]);
+    };
+    return kisiSirasi(
+        *veri_,
+        [&](size_t i) -> std::optional<double> {
+            if (benBaslattim[i] + oBaslatti[i] < Esik::enAzSohbet) return std::nullopt;
+            return pay(i) + 0.0001;  // keeps people I never start with in the list
+        },
+        false,
+        [&](size_t i, double) {
+            const double s = pay(i);
+            return s >= 0.5 ? yuzde(s) + " sen başlatıyorsun" : yuzde(1 - s) + " o başlatıyor";
+        });
+}
+
+std::vector<SiraSatiri> Analiz::enHizliCevapVeren() const {
+    return kisiSirasi(
+        *veri_, [&](size_t i) { return ortancaCevap(i); }, true,
+        [](size_t, double d) { return "genelde " + Bicim::sure(d) + " içinde"; });
+}
+
+std::vector<SiraSatiri> Analiz::sessizlesenler() const {
+    const Veri& v = *veri_;
+    const double sinir = simdi - Esik::sessizlikGunu * gunSaniye, oncesi = sinir - 730 * gunSaniye;
+    std::vector<int64_t> eskiMesaj(v.kisiler.size(), 0);
+    std::vector<double> sonMesaj(v.kisiler.size(), 0);
+    std::vector<bool> yakin(v.kisiler.size(), false);
+    for (const Sohbet& s : v.sohbetler) {
+        if (s.grup || !s.kisi || static_cast<uint64_t>(*s.kisi) >= v.kisiler.size()) continue;
+        const auto mesajlar = v.mesajlar(static_cast<size_t>(s.id));
+        if (mesajlar.empty()) continue;
+        const size_t k = static_cast<size_t>(*s.kisi);
+        // The slice is time-sorted: count the two years before the cutoff by binary search.
+        auto zamanla = [](const Mesaj& m, double t) { return m.tarih < t; };
+        const auto a = std::lower_bound(mesajlar.begin(), mesajlar.end(), oncesi, zamanla);
+        const auto b = std::lower_bound(a, mesajlar.end(), sinir, zamanla);
+        eskiMesaj[k] += b - a;
+        yakin[k] = yakin[k] || b != mesajlar.end();
+        sonMesaj[k] = std::max(sonMesaj[k], mesajlar.back().tarih);
+    }
+    return kisiSirasi(
+        v,
+        [&](size_t i) -> std::optional<double> {
+            if (yakin[i] || eskiMesaj[i] < Esik::sessizlikOncesiEnAz) return std::nullopt;
+            return static_cast<double>(eskiMesaj[i]);
+        },
+        false, [&](size_t i, double) { return "son mesaj " + Bicim::once(simdi - sonMesaj[i]); });
+}
+
+std::vector<SiraSatiri> Analiz::enCokMedyaGonderen() const {
+    return kisiSirasi(*veri_, [&](size_t i) { return varsa(medyaOndan[i]); }, false, sayiIle(" medya"));
+}
+
+std::vector<SiraSatiri> Analiz::gruplaraEnCokMedyaAtan() const {
+    return kisiSirasi(*veri_, [&](size_t i) { return varsa(grupMedyaOndan[i]); }, false, sayiIle(" medya"));
+}
+
+std::vector<SiraSatiri> Analiz::gruplardaEnCokKonusan() const {
+    return kisiSirasi(*veri_, [&](size_t i) { return varsa(grupMesajiOndan[i]); }, false,
+                      sayiIle(" grup mesajı"));
+}
+
+std::vector<SiraSatiri> Analiz::enCokOrtakGrup() const {
+    const Veri& v = *veri_;
+    std::vector<int64_t> ortak(v.kisiler.size(), 0);
+    for (const Sohbet& s : v.sohbetler)
+        if (s.grup && !s.ayrildim)
+            for (int64_t k : s.uyeler)
+                if (static_cast<uint64_t>(k) < ortak.size()) ++ortak[k];
+    return kisiSirasi(
+        v, [&](size_t i) { return varsa(ortak[i]); }, false,
+        [&](size_t i, double) { return std::to_string(ortak[i]) + " ortak grup"; });
+}
+
+std::vector<SiraSatiri> Analiz::enAktifGruplar() const {
+    return grupSirasi(*veri_, [&](const Sohbet& s) { return varsa(grupToplam[s.id]); }, sayiIle(" mesaj"));
+}
+
+std::vector<SiraSatiri> Analiz::seninEnCokKonustugunGruplar() const {
+    return grupSirasi(*veri_, [&](const Sohbet& s) { return varsa(grupBenden[s.id]); }, sayiIle(" mesajın"));
+}
+
+std::vector<SiraSatiri> Analiz::enCokMedyaGrup() const {
+    return grupSirasi(*veri_, [&](const Sohbet& s) { return varsa(grupMedya[s.id]); }, sayiIle(" medya"));
+}
+
+std::vector<SiraSatiri> Analiz::yalnizOkuyucuGruplar() const {
+    return grupSirasi(
+        *veri_,
+        [&](const Sohbet& s) -> std::optional<double> {
+            if (s.ayrildim || grupToplam[s.id] < Esik::okuyucuEnAz || grupBenden[s.id] != 0) return std::nullopt;
+            return static_cast<double>(grupToplam[s.id]);
+        },
+        sayiIle(" mesaj, sen hiç yazmadın"));
+}
+
+std::vector<SiraSatiri> Analiz::oluGruplar() const {
+    const double sinir = simdi - Esik::oluGrupGunu * gunSaniye;
+    auto sonMesaj = [&](const Sohbet& s) {
+        const auto m = veri_->mesajlar(static_cast<size_t>(s.id));
+        return m.empty() ? 0.0 : m.back().tarih;
+    };
+    return grupSirasi(
+        *veri_,
+        [&](const Sohbet& s) -> std::optional<double> {
+            if (s.ayrildim || !(sonMesaj(s) < sinir)) return std::nullopt;
+            return simdi - sonMesaj(s);
+        },
+        [&](const Sohbet& s, double d) {
+            return veri_->mesajlar(static_cast<size_t>(s.id)).empty() ? std::string("hiç mesaj yok")
+                                                                        : "son mesaj " + Bicim::once(d);
+        });
+}
+
+}  // namespace orlivo
