@@ -135,9 +135,39 @@ struct OkumaOzeti {
 
 }  // namespace orlivo
 
+namespace orlivo {
+inline size_t hashKat(size_t tohum, size_t h) { return tohum ^ (h + 0x9e3779b97f4a7c15ULL + (tohum << 6) + (tohum >> 2)); }
+}  // namespace orlivo
+
+// Memberwise hashes, in field order.
 template <>
 struct std::hash<orlivo::Hedef> {
     size_t operator()(const orlivo::Hedef& h) const noexcept {
-        return std::hash<int64_t>()(h.no * 2 + static_cast<int64_t>(h.tur));
+        return orlivo::hashKat(static_cast<size_t>(h.tur), std::hash<int64_t>()(h.no));
+    }
+};
+
+template <>
+struct std::hash<orlivo::Kisi> {
+    size_t operator()(const orlivo::Kisi& k) const noexcept {
+        size_t h = std::hash<int64_t>()(k.id);
+        h = orlivo::hashKat(h, std::hash<std::string>()(k.anahtar));
+        h = orlivo::hashKat(h, std::hash<std::string>()(k.ad));
+        return orlivo::hashKat(h, k.rehberde);
+    }
+};
+
+template <>
+struct std::hash<orlivo::Sohbet> {
+    size_t operator()(const orlivo::Sohbet& s) const noexcept {
+        size_t h = std::hash<int64_t>()(s.id);
+        h = orlivo::hashKat(h, s.grup);
+        h = orlivo::hashKat(h, std::hash<std::string>()(s.ad));
+        h = orlivo::hashKat(h, s.kisi.has_value());
+        if (s.kisi) h = orlivo::hashKat(h, std::hash<int64_t>()(*s.kisi));
+        h = orlivo::hashKat(h, s.ayrildim);
+        h = orlivo::hashKat(h, s.uyeler.size());
+        for (int64_t u : s.uyeler) h = orlivo::hashKat(h, std::hash<int64_t>()(u));
+        return h;
     }
 };

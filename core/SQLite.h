@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -46,14 +46,22 @@ public:
         sqlite3_stmt* s_;
     };
 
-    // Throws OkumaHatasi. degismez selects SQLite's immutable mode.
-    SaltOkunurDB(const std::string& yol, bool degismez);
+    static constexpr int varsayilanBeklemeMs = 5000;  // how long a lock of the client is waited out
 
-    bool tabloVarMi(const std::string& tablo) const;
-    bool sutunVarMi(const std::string& tablo, const std::string& sutun) const;
+    // Throws OkumaHatasi. degismez selects SQLite's immutable mode.
+    SaltOkunurDB(const std::string& yol, bool degismez, int beklemeMs = varsayilanBeklemeMs);
+
+    bool tabloVarMi(const std::string& tablo) const;  // never throws
+    bool sutunVarMi(const std::string& tablo, const std::string& sutun) const;  // never throws
+    // Calls `her` once per row. Throws OkumaHatasi, or what `her` throws.
     void satirlar(const std::string& sql, const std::function<void(const Satir&)>& her) const;
+    // The same with `degerler` bound as text to the parameters ?1, ?2, ...
+    void satirlar(const std::string& sql, const std::vector<std::string>& degerler,
+                  const std::function<void(const Satir&)>& her) const;
     void calistir(const std::string& sql) const;
-    void kapat();
+    void kapat();  // closing twice does nothing
+    // Removes `klasor` once the connection is closed (a private copy of a store).
+    void kapanincaSil(const std::string& klasor);
 
 private:
     struct Baglanti;

@@ -1,0 +1,194 @@
+#include "SQLite.h"
+
+#include <sqlite3.h>
+#include <unicode/unistr.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace orlivo {
+
+OkumaHatasi OkumaHatasi::sonucKodundan(int kod) {
+    switch (kod & 0xff) {
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH:
+            return erisimYok(kod);
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return mesgul();
+        default:
+            return okunamadi(kod);
+    }
+}
+
+std::string OkumaHatasi::aciklama() const {
+    switch (tur) {
+        case Tur::erisimYok: return "WhatsApp verisine erişim izni yok.";
+        case Tur::okunamadi: return "Veri okunamadı (kod " + std::to_string(kod) + ").";
+        case Tur::bulunamadi: return "Bu Mac'te WhatsApp verisi bulunamadı.";
+        case Tur::mesgul: return "WhatsApp şu an veriyi kullanıyor; birkaç saniye sonra yeniden dene.";
+    }
+    return {};
+}
+
+struct SaltOkunurDB::Baglanti {
+    sqlite3* db = nullptr;
+    std::filesystem::path silinecek;  // private copy folder, removed with the connection
+
+    void kapat() {
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+        if (!silinecek.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(silinecek, ec);
+            silinecek.clear();
+        }
+    }
+    ~Baglanti() { kapat(); }
+};
+
+namespace {
+
+// Invalid UTF-8 sequences become U+FFFD; valid text is returned unchanged.
+std::string utf8Onar(std::string_view bayt) {
+    std::string sonuc;
+    icu::UnicodeString::fromUTF8(icu::StringPiece(bayt.data(), static_cast<int32_t>(bayt.size())))
+        .toUTF8String(sonuc);
+    return sonuc;
+}
+
+// A statement that is finalized however its scope is left.
+struct Deyim {
+    sqlite3_stmt* s = nullptr;
+    ~Deyim() { sqlite3_finalize(s); }
+};
+
+// The path as a file: URI. Everything but unreserved characters and "/" is
+// percent-encoded, so "?", "#", "%" and non-ASCII bytes reach SQLite intact.
+// The path is made absolute so that "file://" + path never reads an authority.
+std::string uri(const std::string& yol, bool degismez) {
+    std::error_code ec;
+    std::string mutlak = std::filesystem::absolute(yol, ec).string();
+    if (ec) mutlak = yol;
+    static const char onaltilik[] = "0123456789ABCDEF";
+    std::string u = mutlak.starts_with('/') ? "file://" : "file:";
+    for (unsigned char c : mutlak) {
+        const bool serbest = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                             (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
+                             c == '~' || c == '/';
+        if (serbest) {
+            u += static_cast<char>(c);
+        } else {
+            u += '%';
+            u += onaltilik[c >> 4];
+            u += onaltilik[c & 15];
+        }
+    }
+    u += "?mode=ro";
+    if (degismez) u += "&immutable=1";
+    return u;
+}
+
+}  // namespace
+
+SaltOkunurDB::SaltOkunurDB(const std::string& yol, bool degismez, int beklemeMs)
+    : b_(std::make_shared<Baglanti>()) {
+    // Only a definite "no such file" is bulunamadi; a path the file system
+    // refuses to look into goes on to SQLite, which reports the access error.
+    std::error_code ec;
+    if (std::filesystem::status(yol, ec).type() == std::filesystem::file_type::not_found)
+        throw OkumaHatasi::bulunamadi();
+
+    const int bayraklar = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    const int sonuc = sqlite3_open_v2(uri(yol, degismez).c_str(), &b_->db, bayraklar, nullptr);
+    if (sonuc != SQLITE_OK) {
+        b_->kapat();
+        throw OkumaHatasi::sonucKodundan(sonuc);
+    }
+    try {
+        sqlite3_busy_timeout(b_->db, beklemeMs);
+        calistir("PRAGMA query_only=ON");
+        calistir("PRAGMA temp_store=MEMORY");
+        // Reading the schema is the first real read: it finds files that are
+        // not databases and locks held by the client.
+        Deyim d;
+        const int hazir = sqlite3_prepare_v2(b_->db, "SELECT count(*) FROM sqlite_master", -1, &d.s, nullptr);
+        if (hazir != SQLITE_OK) throw OkumaHatasi::sonucKodundan(hazir);
+        int adim;
+        while ((adim = sqlite3_step(d.s)) == SQLITE_ROW) {}
+        if (adim != SQLITE_DONE) throw OkumaHatasi::sonucKodundan(adim);
+    } catch (...) {
+        b_->kapat();
+        throw;
+    }
+}
+
+bool SaltOkunurDB::tabloVarMi(const std::string& tablo) const {
+    bool var = false;
+    try {
+        satirlar("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?", {tablo},
+                 [&](const Satir&) { var = true; });
+    } catch (const OkumaHatasi&) {
+        return false;
+    }
+    return var;
+}
+
+bool SaltOkunurDB::sutunVarMi(const std::string& tablo, const std::string& sutun) const {
+    bool var = false;
+    try {
+        satirlar("SELECT name FROM pragma_table_info(?)", {tablo}, [&](const Satir& s) {
+            if (s.metin(0) == sutun) var = true;
+        });
+    } catch (const OkumaHatasi&) {
+        return false;
+    }
+    return var;
+}
+
+void SaltOkunurDB::satirlar(const std::string& sql, const std::function<void(const Satir&)>& her) const {
+    satirlar(sql, {}, her);
+}
+
+void SaltOkunurDB::satirlar(const std::string& sql, const std::vector<std::string>& degerler,
+                            const std::function<void(const Satir&)>& her) const {
+    if (!b_->db) throw OkumaHatasi::okunamadi(SQLITE_MISUSE);
+    Deyim d;
+    const int hazir = sqlite3_prepare_v2(b_->db, sql.c_str(), -1, &d.s, nullptr);
+    if (hazir != SQLITE_OK) throw OkumaHatasi::sonucKodundan(hazir);
+    for (size_t i = 0; i < degerler.size(); ++i)
+        sqlite3_bind_text(d.s, static_cast<int>(i + 1), degerler[i].data(),
+                          static_cast<int>(degerler[i].size()), SQLITE_STATIC);
+    const Satir satir(d.s);
+    for (;;) {
+        const int adim = sqlite3_step(d.s);
+        if (adim == SQLITE_DONE) return;
+        if (adim != SQLITE_ROW) throw OkumaHatasi::sonucKodundan(adim);
+        her(satir);
+    }
+}
+
+void SaltOkunurDB::calistir(const std::string& sql) const {
+    if (!b_->db) throw OkumaHatasi::okunamadi(SQLITE_MISUSE);
+    const int sonuc = sqlite3_exec(b_->db, sql.c_str(), nullptr, nullptr, nullptr);
+    if (sonuc != SQLITE_OK) throw OkumaHatasi::sonucKodundan(sonuc);
+}
+
+void SaltOkunurDB::kapat() { b_->kapat(); }
+
+void SaltOkunurDB::kapanincaSil(const std::string& klasor) { b_->silinecek = klasor; }
+
+std::optional<std::string> SaltOkunurDB::Satir::metin(int sutun) const {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, sutun));
+    if (!p) return std::nullopt;
+    return utf8Onar(std::string_view(p, static_cast<size_t>(sqlite3_column_bytes(s_, sutun))));
+}
+
+int64_t SaltOkunurDB::Satir::tamsayi(int sutun) const { return sqlite3_column_int64(s_, sutun); }
+
+double SaltOkunurDB::Satir::ondalik(int sutun) const { return sqlite3_column_double(s_, sutun); }
+
+bool SaltOkunurDB::Satir::bosMu(int sutun) const { return sqlite3_column_type(s_, sutun) == SQLITE_NULL; }
+
+}  // namespace orlivo

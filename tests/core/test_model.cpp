@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <unordered_set>
+
+#include "Model.h"
+
+using namespace orlivo;
+
+TEST(MesajTuru, WhatsAppTypeTable) {
+    using T = MesajTuru;
+    const struct {
+        int64_t tip;
+        std::optional<T> tur;
+    } durumlar[] = {{0, T::yazi},  {1, T::foto},  {2, T::video},     {3, T::ses},   {4, T::yazi},
+                    {5, T::yazi},  {6, {}},       {7, T::link},      {8, T::belge}, {9, {}},
+                    {10, {}},      {11, T::gif},  {12, {}},          {13, {}},      {14, {}},
+                    {15, T::cikartma}, {16, {}},  {-1, {}},          {INT64_MIN, {}}, {INT64_MAX, {}}};
+    for (const auto& d : durumlar) EXPECT_EQ(mesajTuru::whatsapp(d.tip), d.tur) << d.tip;
+
+    // The counted list is exactly the set of types with a kind.
+    std::vector<int> sayilan;
+    for (int t = -2; t < 20; ++t)
+        if (mesajTuru::whatsapp(t)) sayilan.push_back(t);
+    EXPECT_EQ(sayilan, std::vector<int>(std::begin(mesajTuru::sayilanTipler), std::end(mesajTuru::sayilanTipler)));
+}
+
+TEST(MesajTuru, RawValuesNamesAndMedia) {
+    for (MesajTuru t : mesajTuru::allCases) {
+        const auto ham = static_cast<unsigned>(t);
+        EXPECT_EQ(mesajTuru::hamDegerden(ham), t);
+        EXPECT_EQ(mesajTuru::medyaMi(t), ham >= 2 && ham <= 7);
+    }
+    EXPECT_FALSE(mesajTuru::hamDegerden(8));
+    EXPECT_STREQ(mesajTuru::ad(MesajTuru::foto), "Fotoğraf");
+    EXPECT_STREQ(mesajTuru::ad(MesajTuru::cikartma), "Çıkartma");
+}
+
+TEST(Mesaj, SentinelsAndSize) {
+    EXPECT_TRUE((Mesaj{0, Mesaj::ben, 0, MesajTuru::yazi}).bendenMi());
+    EXPECT_FALSE((Mesaj{0, Mesaj::bilinmiyor, 0, MesajTuru::yazi}).bendenMi());
+    EXPECT_LE(sizeof(Mesaj), 24u);
+}
+
+namespace {
+std::vector<Sohbet> sohbetler(int n) {
+    std::vector<Sohbet> s;
+    for (int i = 0; i < n; ++i) s.push_back(Sohbet{i, true, "g", std::nullopt, false, {}});
+    return s;
+}
+}  // namespace
+
+TEST(Veri, SortsByChatThenTimeStablyAndBuildsRanges) {
+    // Chat 1 has two messages at the same time: they keep their input order
+    // (told apart by sender). Chat 7 does not exist and gets no range.
+    const std::vector<Mesaj> girdi = {
+        {2, 5, 30, MesajTuru::yazi}, {1, 1, 20, MesajTuru::yazi}, {7, 0, 1, MesajTuru::yazi},
+        {1, 2, 10, MesajTuru::foto}, {1, 3, 20, MesajTuru::ses},  {2, 6, 5, MesajTuru::yazi},
+    };
+    const Veri v({}, sohbetler(4), girdi);
+    std::vector<std::pair<int32_t, int32_t>> sira;
+    for (const Mesaj& m : v.mesajlar()) sira.push_back({m.sohbet, m.gonderen});
+    EXPECT_EQ(sira, (std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {1, 1}, {1, 3}, {2, 6}, {2, 5}, {7, 0}}));
+    EXPECT_EQ(v.aralik(), (std::vector<Aralik>{{0, 0}, {0, 3}, {3, 5}, {0, 0}}));
+    EXPECT_TRUE(v.mesajlar(0).empty());
+    ASSERT_EQ(v.mesajlar(2).size(), 2u);
+    EXPECT_EQ(v.mesajlar(2)[0].tarih, 5);
+    EXPECT_EQ(v.mesajlar(2).data(), v.mesajlar().data() + 3);  // a view, not a copy
+}
+
+TEST(Veri, EmptyMessagesGiveEmptyRanges) {
+    const Veri v({}, sohbetler(3), {});
+    EXPECT_TRUE(v.mesajlar().empty());
+    EXPECT_EQ(v.aralik(), std::vector<Aralik>(3));
+}
+
+TEST(Model, EqualityAndHashingAreMemberwise) {
+    const Sohbet a{0, false, "Ali", 3, false, {}};
+    Sohbet b = a;
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(std::hash<Sohbet>()(a), std::hash<Sohbet>()(b));
+    b.kisi = std::nullopt;
+    EXPECT_NE(a, b);
+    const Kisi k{1, "90@s.whatsapp.net", "Ali", true};
+    EXPECT_NE(k, (Kisi{1, "90@s.whatsapp.net", "Ali", false}));
+    const std::unordered_set<Hedef> hedefler = {Hedef::kisi(1), Hedef::grup(1), Hedef::kisi(1)};
+    EXPECT_EQ(hedefler.size(), 2u);
+}
