@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -45,6 +46,13 @@ public:
     // Reads --ornek, --tum and --klasor DIR from the arguments; simdi defaults to now.
     explicit Uygulama(const QStringList& argumanlar, std::optional<double> simdi = std::nullopt,
                       QObject* parent = nullptr);
+    // Waits for running background work, which reports back to this object.
+    ~Uygulama() override;
+
+    // The value after an option such as "--klasor"; empty when it is missing.
+    static QString argumanDegeri(const QStringList& argumanlar, const QString& secenek);
+    // The first year with at least 100 messages, sent and received together.
+    static std::optional<int> ilkYilBul(const std::map<int64_t, orlivo::Analiz::Yil>& yillar);
 
     Q_INVOKABLE void yukle();
     Q_INVOKABLE void izinAyarlariniAc();
@@ -84,8 +92,15 @@ signals:
     void sonuclarDegisti();  // veri, arama, ilkYil, yilOzeti (after a load)
     void analizDegisti();    // analiz (after a load or a recomputation)
 
+private slots:
+    // A progress text of the reader; shown only while still loading.
+    void ilerlemeGoster(const QString& metin);
+
 private:
+    struct Yukleme;
     void hesapla();
+    void yayinla(const Yukleme& y);
+    void hataVer(const orlivo::OkumaHatasi& h);
 
     enum class DurumTuru { yukleniyor, hata, hazir };
     DurumTuru durumTuru_ = DurumTuru::yukleniyor;
@@ -102,4 +117,5 @@ private:
     std::shared_ptr<const orlivo::Analiz> analiz_;
     std::shared_ptr<const orlivo::Arama> arama_;
     std::shared_ptr<const orlivo::YilOzeti> yilOzeti_;
+    QThreadPool havuz_;
 };

@@ -1,0 +1,247 @@
+#include "Uygulama.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "Okuyucu.h"
+#include "Sayi.h"
+
+using namespace orlivo;
+
+namespace {
+
+struct DonemBilgisi {
+    Uygulama::Donem donem;
+    const char* baslik;
+    double sure;  // seconds back from simdi; 0 for no lower bound
+};
+constexpr DonemBilgisi donemTablosu[] = {
+    {Uygulama::Donem::tum, "Tüm zamanlar", 0},
+    {Uygulama::Donem::yil, "Son 1 yıl", 365 * 86400.0},
+    {Uygulama::Donem::ay, "Son 30 gün", 30 * 86400.0},
+};
+
+const DonemBilgisi& bilgi(Uygulama::Donem d) {
+    for (const auto& b : donemTablosu)
+        if (b.donem == d) return b;
+    return donemTablosu[0];
+}
+
+std::optional<double> donemBaslangici(Uygulama::Donem d, double simdi) {
+    double sure = bilgi(d).sure;
+    if (sure == 0) return std::nullopt;
+    return simdi - sure;
+}
+
+// The analysis keeps a raw pointer to its dataset: the deleter holds the
+// dataset alive for as long as anyone holds the analysis.
+std::shared_ptr<const Analiz> analizEt(const std::shared_ptr<const Veri>& veri,
+                                       std::optional<double> baslangic, double simdi) {
+    return {new Analiz(*veri, baslangic, simdi, Takvim::kullanici()),
+            [veri](const Analiz* a) { delete a; }};
+}
+
+QString ornekKlasoru() {
+    QDir kaynak(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/orlivo"));
+    if (kaynak.exists()) return QDir::cleanPath(kaynak.filePath(QStringLiteral("ornek-veri")));
+    return QStringLiteral("ornek-veri");
+}
+
+const char* turAdi(OkumaHatasi::Tur t) {
+    switch (t) {
+        case OkumaHatasi::Tur::erisimYok: return "erisimYok";
+        case OkumaHatasi::Tur::okunamadi: return "okunamadi";
+        case OkumaHatasi::Tur::bulunamadi: return "bulunamadi";
+        case OkumaHatasi::Tur::mesgul: return "mesgul";
+    }
+    return "okunamadi";
+}
+
+}  // namespace
+
+// Everything one successful load publishes at once.
+struct Uygulama::Yukleme {
+    std::shared_ptr<const Veri> veri;
+    std::shared_ptr<const Analiz> analiz;
+    std::shared_ptr<const Arama> arama;
+    std::optional<int> ilkYil;
+    std::shared_ptr<const YilOzeti> yilOzeti;
+};
+
+Uygulama::Uygulama(const QStringList& argumanlar, std::optional<double> simdi, QObject* parent)
+    : QObject(parent),
+      ornek_(argumanlar.contains(QStringLiteral("--ornek"))),
+      tumIstatistikler_(argumanlar.contains(QStringLiteral("--tum"))),
+      simdi_(simdi.value_or(QDateTime::currentMSecsSinceEpoch() / 1000.0)) {
+    klasor_ = argumanDegeri(argumanlar, QStringLiteral("--klasor"));
+    if (klasor_.isEmpty())
+        klasor_ = ornek_ ? ornekKlasoru()
+                         : QString::fromStdString(WhatsAppOkuyucu::varsayilanKlasor());
+}
+
+Uygulama::~Uygulama() { havuz_.waitForDone(); }
+
+QString Uygulama::argumanDegeri(const QStringList& argumanlar, const QString& secenek) {
+    qsizetype i = argumanlar.indexOf(secenek);
+    return i >= 0 && i + 1 < argumanlar.size() ? argumanlar[i + 1] : QString();
+}
+
+std::optional<int> Uygulama::ilkYilBul(const std::map<int64_t, Analiz::Yil>& yillar) {
+    for (const auto& [yil, sayi] : yillar)
+        if (sayi.benden + sayi.gelen >= 100) return static_cast<int>(yil);
+    return std::nullopt;
+}
+
+void Uygulama::yukle() {
+    durumTuru_ = DurumTuru::yukleniyor;
+    yukleniyorMetni_ = QStringLiteral("WhatsApp verisi aranıyor");
+    emit durumDegisti();
+
+    havuz_.start([this, klasor = klasor_.toStdString(), simdi = simdi_] {
+        try {
+            auto ilerleme = [this](const std::string& metin) {
+                QMetaObject::invokeMethod(this, "ilerlemeGoster", Qt::QueuedConnection,
+                                          Q_ARG(QString, QString::fromStdString(metin)));
+            };
+            Yukleme y;
+            y.veri = std::make_shared<const Veri>(
+                WhatsAppOkuyucu::oku(klasor, ilerleme, simdi).first);
+            y.analiz = analizEt(y.veri, std::nullopt, simdi);
+            y.arama = {new Arama(*y.veri), [veri = y.veri](const Arama* a) { delete a; }};
+            y.ilkYil = ilkYilBul(y.analiz->yillar);
+            const Takvim& takvim = takvim::gregoryen();
+            y.yilOzeti = std::make_shared<const YilOzeti>(
+                *y.veri, YilOzeti::ozetYili(simdi, takvim), simdi, takvim);
+            QMetaObject::invokeMethod(this, [this, y] { yayinla(y); }, Qt::QueuedConnection);
+        } catch (const OkumaHatasi& h) {
+            QMetaObject::invokeMethod(this, [this, h] { hataVer(h); }, Qt::QueuedConnection);
+        } catch (...) {
+            QMetaObject::invokeMethod(
+                this, [this] { hataVer(OkumaHatasi::okunamadi(0)); }, Qt::QueuedConnection);
+        }
+    });
+}
+
+void Uygulama::ilerlemeGoster(const QString& metin) {
+    if (durumTuru_ != DurumTuru::yukleniyor) return;
+    yukleniyorMetni_ = metin;
+    emit durumDegisti();
+}
+
+void Uygulama::hataVer(const OkumaHatasi& h) {
+    hata_ = h;
+    durumTuru_ = DurumTuru::hata;
+    emit durumDegisti();
+}
+
+void Uygulama::yayinla(const Yukleme& y) {
+    veri_ = y.veri;
+    analiz_ = y.analiz;
+    arama_ = y.arama;
+    ilkYil_ = y.ilkYil;
+    yilOzeti_ = y.yilOzeti;
+    // The fresh analysis covers all time: a recomputation still running on
+    // the previous dataset is dropped and no longer counts as running.
+    if (hesaplaniyor_) {
+        hesaplaniyor_ = false;
+        emit hesaplaniyorDegisti();
+    }
+    emit sonuclarDegisti();
+    emit analizDegisti();
+    setDonemDegeri(Donem::tum);
+    durumTuru_ = DurumTuru::hazir;
+    emit durumDegisti();
+}
+
+void Uygulama::hesapla() {
+    if (!veri_) return;
+    Donem d = donem_;
+    hesaplaniyor_ = true;
+    emit hesaplaniyorDegisti();
+    havuz_.start([this, d, veri = veri_, simdi = simdi_] {
+        auto sonuc = analizEt(veri, donemBaslangici(d, simdi), simdi);
+        QMetaObject::invokeMethod(
+            this,
+            [this, d, veri, sonuc] {
+                // A result for a period or dataset no longer chosen is stale.
+                if (donem_ != d || veri_ != veri) return;
+                analiz_ = sonuc;
+                hesaplaniyor_ = false;
+                emit analizDegisti();
+                emit hesaplaniyorDegisti();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Uygulama::izinAyarlariniAc() {
+#ifdef Q_OS_MACOS
+    QDesktopServices::openUrl(QUrl(QStringLiteral(
+        "x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles")));
+#else
+    // No privacy pane here: show the folder that holds the data folder, where
+    // its permissions can be checked.
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QFileInfo(QDir::cleanPath(QDir(klasor_).absolutePath())).path()));
+#endif
+}
+
+std::optional<OkumaHatasi> Uygulama::hata() const {
+    if (durumTuru_ != DurumTuru::hata) return std::nullopt;
+    return hata_;
+}
+
+QString Uygulama::durum() const {
+    switch (durumTuru_) {
+        case DurumTuru::yukleniyor: return QStringLiteral("yukleniyor");
+        case DurumTuru::hata: return QStringLiteral("hata");
+        case DurumTuru::hazir: return QStringLiteral("hazir");
+    }
+    return {};
+}
+
+QString Uygulama::yukleniyorMetni() const {
+    return durumTuru_ == DurumTuru::yukleniyor ? yukleniyorMetni_ : QString();
+}
+
+QString Uygulama::hataTuru() const {
+    return durumTuru_ == DurumTuru::hata ? QString::fromLatin1(turAdi(hata_.tur)) : QString();
+}
+
+int Uygulama::hataKodu() const { return durumTuru_ == DurumTuru::hata ? hata_.kod : 0; }
+
+QString Uygulama::hataAciklama() const {
+    return durumTuru_ == DurumTuru::hata ? QString::fromStdString(hata_.aciklama()) : QString();
+}
+
+QString Uygulama::donem() const { return QString::fromUtf8(bilgi(donem_).baslik); }
+
+void Uygulama::setDonem(const QString& baslik) {
+    for (const auto& b : donemTablosu)
+        if (baslik == QString::fromUtf8(b.baslik)) setDonemDegeri(b.donem);
+}
+
+void Uygulama::setDonemDegeri(Donem d) {
+    if (d == donem_) return;
+    donem_ = d;
+    emit donemDegisti();
+    hesapla();
+}
+
+QStringList Uygulama::donemler() {
+    QStringList s;
+    for (const auto& b : donemTablosu) s << QString::fromUtf8(b.baslik);
+    return s;
+}
+
+void Uygulama::setSecim(const QVariant& s) {
+    if (s == secim_) return;
+    secim_ = s;
+    emit secimDegisti();
+}
+
+QVariant Uygulama::ilkYil() const { return ilkYil_ ? QVariant(*ilkYil_) : QVariant(); }

@@ -1,0 +1,28 @@
+import QtQuick
+import Orlivo
+
+// The one window: the year recap, or the statistics browser with --tum.
+Window {
+    id: pencere
+    readonly property Uygulama uygulama: Ortam.uygulama
+    readonly property bool tum: uygulama.tumIstatistikler
+    readonly property int enAzGenislik: tum ? 980 : 620
+    readonly property int enAzYukseklik: tum ? 680 : 860
+
+    title: "Orlivo"
+    width: Math.max(760, enAzGenislik)
+    height: Math.max(900, enAzYukseklik)
+    minimumWidth: enAzGenislik
+    minimumHeight: enAzYukseklik
+    color: "#100d1a"
+    visible: true
+
+    Loader {
+        id: icerik
+        anchors.fill: parent
+        source: pencere.tum ? Qt.resolvedUrl("tarayici/AnaGorunum.qml")
+                            : Qt.resolvedUrl("recap/RecapKok.qml")
+        // The first load starts once the content is there to show it.
+        onLoaded: pencere.uygulama.yukle()
+    }
+}

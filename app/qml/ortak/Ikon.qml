@@ -1,0 +1,21 @@
+import QtQuick
+import Orlivo
+
+// A system symbol by name, drawn from the icon font. Symbols that point along
+// the reading direction (chevron.forward, ...) turn round right to left.
+Text {
+    property string ad
+    property real boyut: Yazi.body
+    property color renk: Renk.metin
+
+    text: Ikonlar.glyph(ad)
+    font.family: Ikonlar.aile
+    font.pixelSize: boyut
+    color: renk
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+    transform: Scale {
+        origin.x: width / 2
+        xScale: LayoutMirroring.enabled && Ikonlar.yonlu(ad) ? -1 : 1
+    }
+}

@@ -1,0 +1,84 @@
+#include "DenemeOrtami.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QQmlEngineExtensionPlugin>
+#include <QtQml/qqml.h>
+
+// Every test program gets the views and types of the module "Orlivo".
+Q_IMPORT_QML_PLUGIN(OrlivoPlugin)
+
+namespace deneme {
+namespace {
+
+QTemporaryDir& kok() {
+    static QTemporaryDir dizin;
+    return dizin;
+}
+
+}  // namespace
+
+QString depo(int tohum, int mesaj) {
+    static QMap<QPair<int, int>, QString> yapilan;
+    const auto anahtar = qMakePair(tohum, mesaj);
+    if (yapilan.contains(anahtar)) return yapilan[anahtar];
+    const QString klasor = kok().filePath(QStringLiteral("depo-%1-%2").arg(tohum).arg(mesaj));
+    QProcess uret;
+    uret.start(QStringLiteral(ORLIVO_URET),
+               {QStringLiteral("--cikti"), klasor, QStringLiteral("--tohum"), QString::number(tohum),
+                QStringLiteral("--mesaj"), QString::number(mesaj), QStringLiteral("--simdi"),
+                QString::number(static_cast<qint64>(simdi))});
+    if (!uret.waitForFinished(120000) || uret.exitCode() != 0)
+        qFatal("orlivo-uret failed: %s", uret.readAllStandardError().constData());
+    return yapilan[anahtar] = klasor;
+}
+
+QString hataliKlasor(const QString& tur) {
+    const QString klasor = kok().filePath(QStringLiteral("hata-") + tur);
+    const QString depo = klasor + QStringLiteral("/ChatStorage.sqlite");
+    if (tur == QLatin1String("bulunamadi")) return klasor;  // never created
+    QDir().mkpath(klasor);
+    if (tur == QLatin1String("okunamadi")) {
+        QFile f(depo);
+        if (f.open(QIODevice::WriteOnly)) f.write("Bu bir veritabanı değil, düz bir metin.\n");
+    } else {
+        // A folder where the store should be cannot be opened, even by root.
+        QDir().mkpath(depo);
+    }
+    return klasor;
+}
+
+bool bekle(Uygulama& u) {
+    QSignalSpy degisti(&u, &Uygulama::durumDegisti);
+    for (int i = 0; i < 600 && u.durum() == QLatin1String("yukleniyor"); ++i) degisti.wait(100);
+    return u.durum() != QLatin1String("yukleniyor");
+}
+
+std::unique_ptr<Uygulama> yuklu(const QString& klasor, const QStringList& ekler) {
+    auto u = std::make_unique<Uygulama>(QStringList{QStringLiteral("--klasor"), klasor} + ekler,
+                                        simdi);
+    u->yukle();
+    bekle(*u);
+    return u;
+}
+
+}  // namespace deneme
+
+QString Deneme::depo(int tohum, int mesaj) const { return deneme::depo(tohum, mesaj); }
+
+QString Deneme::hataliKlasor(const QString& tur) const { return deneme::hataliKlasor(tur); }
+
+Uygulama* Deneme::uygulama(const QStringList& argumanlar) {
+    return new Uygulama(argumanlar, deneme::simdi, this);
+}
+
+void Deneme::kaydet() {
+    static Deneme ornek;
+    static const bool kayitli =
+        qmlRegisterSingletonInstance("OrlivoDeneme", 1, 0, "Deneme", &ornek) >= 0;
+    Q_UNUSED(kayitli);
+}

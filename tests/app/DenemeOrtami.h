@@ -1,0 +1,49 @@
+// Helpers for the application tests: client folders generated or broken on
+// purpose, and an Uygulama that has finished loading one of them.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "Uygulama.h"
+
+namespace deneme {
+
+// The moment taken as now by the generated stores and the test Uygulama
+// (2026-05-28 23:33:20 UTC, late enough in the year for a full recap year).
+inline constexpr double simdi = 1780011200;
+
+// A client folder from orlivo-uret with this seed and message count; made
+// once per process and argument pair, removed when the process ends.
+QString depo(int tohum = 7, int mesaj = 3000);
+// A folder whose read fails as `tur` says: "bulunamadi" (no such folder),
+// "okunamadi" (the chat store is a text file), "erisimYok" (the chat store
+// cannot be opened).
+QString hataliKlasor(const QString& tur);
+// Runs the event loop until the state leaves loading (at most 60 s).
+bool bekle(Uygulama& u);
+// An Uygulama on `klasor` at `simdi`, loaded; check durum() for the outcome.
+std::unique_ptr<Uygulama> yuklu(const QString& klasor, const QStringList& ekler = {});
+
+}  // namespace deneme
+
+// The same for QML tests: the singleton Deneme of the module OrlivoDeneme.
+class Deneme : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(double simdi READ simdi CONSTANT)
+
+public:
+    using QObject::QObject;
+    double simdi() const { return deneme::simdi; }
+
+    Q_INVOKABLE QString depo(int tohum = 7, int mesaj = 3000) const;
+    Q_INVOKABLE QString hataliKlasor(const QString& tur) const;
+    // A new Uygulama on these arguments at `simdi`, not loaded yet; it lives
+    // as long as the test program.
+    Q_INVOKABLE Uygulama* uygulama(const QStringList& argumanlar);
+
+    // Registers the singleton; call from the test's engine set-up.
+    static void kaydet();
+};
