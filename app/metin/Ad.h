@@ -1,0 +1,20 @@
+// How the recap names people and groups, including the hide-names mode that
+// shows people by their initials.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Model.h"
+
+namespace orlivo::Ad {
+// The person's cleaned name; "Someone" for a bad index, a placeholder or a
+// bare number; initials when hidden.
+std::string kisi(const Veri&, int64_t kisi, bool gizle);
+// The group's name, or "A group" when hidden, unnamed or a bad index.
+std::string grup(const Veri&, int64_t sohbet, bool gizle);
+// Drops format characters (Unicode category Cf: direction marks, zero-width joiners).
+std::string temizle(const std::string&);
+// "Ayşe Yılmaz Kaya" -> "A.Y."; "Someone" when there is nothing to take.
+std::string basHarfler(const std::string&);
+}  // namespace orlivo::Ad

@@ -1,0 +1,21 @@
+// The background gradient of every story page: from the top-leading to the
+// bottom-trailing corner between two opaque sRGB colours.
+#pragma once
+
+#include "Hikaye.h"
+
+namespace orlivo::Arkaplan {
+
+struct Renk {
+    double kirmizi = 0, yesil = 0, mavi = 0;  // 0..1
+    bool operator==(const Renk&) const = default;
+};
+
+struct Gradyan {
+    Renk bas, son;
+    bool operator==(const Gradyan&) const = default;
+};
+
+Gradyan renk(RecapSayfa);
+
+}  // namespace orlivo::Arkaplan

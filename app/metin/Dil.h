@@ -1,0 +1,79 @@
+// The recap's texts: one table per language, looked up by key, and the
+// choice of the language from the user's preferred languages.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orlivo {
+
+// Every key of the recap's texts, in table order; the raw value is the name.
+#define ORLIVO_METIN_ANAHTARLARI(X) \
+    X(yukleniyor) X(yukleniyorAlt) X(hataBulunamadi) X(hataBulunamadiAlt) X(hataIzin) \
+    X(izinAdim1) X(izinAdim2) X(izinAdim3) X(ayarlariAc) X(yenidenDene) X(hataMesgul) \
+    X(hataOkuma) X(ipucu) X(adlariGizle) X(girisBaslik) X(girisAralik) X(girisGizlilik) \
+    X(girisMarka) X(toplamUst) X(toplamBirim) X(toplamGunluk) X(toplamGonderilenGelen) \
+    X(birinciUst) X(birinciMesaj) X(birinciPay) X(ilk5Baslik) X(mesajSayisi) X(grupBaslik) \
+    X(grupPay) X(gunBaslik) X(gunMesaj) X(gunSaat) X(medyaBaslik) X(medyaGonderdin) \
+    X(medyaAldin) X(foto) X(video) X(ses) X(cikartma) X(belge) X(medyaEnCok) X(hizliBaslik) \
+    X(hizliCumle) X(dakika) X(saat) X(birDakikadanAz) X(cevabimBaslik) X(cevabimCumle) \
+    X(cevabimAlt) X(baslatBaslik) X(baslatCumle) X(baslatCok) X(baslatAz) X(baslatDengeli) \
+    X(yeniBaslik) X(yeniAlt) X(kisilikBaslik) X(geceKusu) X(geceKusuAcik) X(baslatici) \
+    X(baslaticiAcik) X(grupRuhu) X(grupRuhuAcik) X(hizliCevapci) X(hizliCevapciAcik) \
+    X(medyaGurusu) X(medyaGurusuAcik) X(dinleyici) X(dinleyiciAcik) X(sohbetUstasi) \
+    X(sohbetUstasiAcik) X(kartBaslik) X(kartKaydet) X(kartPaylas) X(kartAdlar) X(kartGrupAdi) \
+    X(kartMesaj) X(kartKisiler) X(kartGrup) X(kartKisilik) X(kartSaat) X(kartImza) X(biri) \
+    X(birGrup) X(ileri) X(geri) X(veriYok)
+
+enum class K {
+#define X(ad) ad,
+    ORLIVO_METIN_ANAHTARLARI(X)
+#undef X
+};
+
+namespace k {
+inline constexpr K allCases[] = {
+#define X(ad) K::ad,
+    ORLIVO_METIN_ANAHTARLARI(X)
+#undef X
+};
+const char* hamDeger(K);  // the key's name, e.g. "girisBaslik"
+}  // namespace k
+
+namespace Dil {
+using Tablo = std::map<K, std::string>;
+
+// The supported codes, in the order in which the choice compares them.
+inline constexpr const char* kodlar[] = {"en", "tr", "de", "fr", "es", "it", "pt", "nl",
+                                         "pl", "ru", "ja", "ko", "zh-Hans", "zh-Hant", "ar"};
+
+const Tablo& en();
+const Tablo& tr();
+const std::map<std::string, const Tablo*>& digerleri();  // the 13 further tables
+const std::map<std::string, const Tablo*>& tablo();      // all 15 by code
+
+// The table code for an ordered list of preferred languages (BCP 47 tags
+// such as "de-DE", "zh-Hant-TW", or POSIX names such as "tr_TR.UTF-8");
+// "en" when none is supported.
+std::string sec(const std::vector<std::string>& tercihler);
+// The preferred languages from LANGUAGE, then LC_ALL / LC_MESSAGES / LANG,
+// as tags ("tr_TR.UTF-8" gives "tr-TR"); "C" and "POSIX" are left out.
+std::vector<std::string> ortamTercihleri();
+
+// Fixes the language, given a tag or code ("pt-BR" chooses "pt"). The app
+// and `--dil` call it once at start, before any formatting; without it the
+// environment decides on first use.
+void ayarla(const std::string& dil);
+const std::string& secili();
+
+// The text of a key in the chosen language, else English, else the key's name.
+std::string t(K);
+// The same with its %@ / %d placeholders filled in order by `argumanlar`
+// (numbers already formatted by the caller).
+std::string t(K, const std::vector<std::string>& argumanlar);
+std::string doldur(std::string_view kalip, const std::vector<std::string>& argumanlar);
+}  // namespace Dil
+
+}  // namespace orlivo

@@ -1,0 +1,238 @@
+#include "Hikaye.h"
+
+#include "Ad.h"
+#include "Dil.h"
+#include "Sayi.h"
+#include "Yerel.h"
+
+namespace orlivo {
+
+const char* sayfaAdi(RecapSayfa sayfa) {
+    static constexpr const char* adlar[] = {"giris", "toplam", "birinci", "ilk5",   "grup", "gun",  "medya",
+                                            "hizli", "cevabim", "baslat", "yeni", "kisilik", "kart", "bos"};
+    return adlar[static_cast<size_t>(sayfa)];
+}
+
+std::vector<RecapSayfa> sayfalar(const YilOzeti& o) {
+    using S = RecapSayfa;
+    if (o.toplam == 0) return {S::bos};
+    std::vector<S> liste = {S::giris, S::toplam, S::birinci, S::ilk5, S::grup, S::gun, S::medya};
+    if (o.enHizliCevapVeren) liste.push_back(S::hizli);
+    if (o.benimOrtalamaCevabim) liste.push_back(S::cevabim);
+    if (o.baslatmaPayim) liste.push_back(S::baslat);
+    if (!o.yeniDostlar.empty()) liste.push_back(S::yeni);
+    liste.insert(liste.end(), {S::kisilik, S::kart});
+    return liste;
+}
+
+namespace KisilikGorunum {
+namespace {
+struct KisilikMetni {
+    K ad, aciklama;
+    const char* ikon;
+};
+KisilikMetni metni(Kisilik k) {
+    switch (k) {
+        case Kisilik::geceKusu: return {K::geceKusu, K::geceKusuAcik, "moon.stars.fill"};
+        case Kisilik::baslatici: return {K::baslatici, K::baslaticiAcik, "flame.fill"};
+        case Kisilik::grupRuhu: return {K::grupRuhu, K::grupRuhuAcik, "person.3.fill"};
+        case Kisilik::hizliCevapci: return {K::hizliCevapci, K::hizliCevapciAcik, "bolt.fill"};
+        case Kisilik::medyaGurusu: return {K::medyaGurusu, K::medyaGurusuAcik, "camera.fill"};
+        case Kisilik::dinleyici: return {K::dinleyici, K::dinleyiciAcik, "ear.fill"};
+        case Kisilik::sohbetUstasi: break;
+    }
+    return {K::sohbetUstasi, K::sohbetUstasiAcik, "bubble.left.and.bubble.right.fill"};
+}
+}  // namespace
+std::string ad(Kisilik k) { return Dil::t(metni(k).ad); }
+std::string aciklama(Kisilik k) { return Dil::t(metni(k).aciklama); }
+const char* ikon(Kisilik k) { return metni(k).ikon; }
+}  // namespace KisilikGorunum
+
+namespace {
+
+Parca parca(const char* rol, std::string metin = {}, std::string ikon = {}) {
+    return {rol, std::move(metin), std::move(ikon)};
+}
+
+std::string yilMetni(const YilOzeti& o) { return std::to_string(o.yil); }
+
+Sutun medyaSutunu(K baslik, const std::map<MesajTuru, int64_t>& sayilar) {
+    struct Tur {
+        MesajTuru tur;
+        K ad;
+        const char* ikon;
+    };
+    // GIFs are counted in the summary but get no row.
+    static constexpr Tur turler[] = {{MesajTuru::foto, K::foto, "photo.fill"},
+                                     {MesajTuru::video, K::video, "video.fill"},
+                                     {MesajTuru::ses, K::ses, "waveform"},
+                                     {MesajTuru::cikartma, K::cikartma, "face.smiling.inverse"},
+                                     {MesajTuru::belge, K::belge, "doc.fill"}};
+    Sutun sutun{Dil::t(baslik), {}};
+    for (const Tur& t : turler) {
+        const auto it = sayilar.find(t.tur);
+        sutun.satirlar.push_back({"", Dil::t(t.ad), Sayi::tam(it == sayilar.end() ? 0 : it->second), t.ikon});
+    }
+    return sutun;
+}
+
+void doldur(SayfaMetni& s, const YilOzeti& o, const Veri& veri, bool gizle) {
+    auto& p = s.parcalar;
+    auto ekle = [&](const char* rol, std::string metin = {}, std::string ikon = {}) {
+        p.push_back(parca(rol, std::move(metin), std::move(ikon)));
+    };
+    auto kisi = [&](int64_t i) { return Ad::kisi(veri, i, gizle); };
+    switch (s.sayfa) {
+        case RecapSayfa::giris:
+            ekle("bosluk");
+            ekle("ikon", "bubble.left.and.text.bubble.right.fill");
+            ekle("buyuk", Dil::t(K::girisBaslik, {yilMetni(o)}));
+            // The last covered second, so a span ending at midnight shows the day before.
+            ekle("alt", Dil::t(K::girisAralik, {Sayi::tarih(o.kapsamBaslangic, true), Sayi::tarih(o.kapsamBitis - 1, true)}));
+            ekle("bosluk");
+            ekle("kucuk", Dil::t(K::girisGizlilik), "lock.shield.fill");
+            ekle("dipnot", Dil::t(K::girisMarka));
+            break;
+        case RecapSayfa::toplam:
+            ekle("bosluk");
+            ekle("baslik", Dil::t(K::toplamUst));
+            p.push_back({"sayac", Sayi::tam(o.toplam), "", o.toplam});
+            ekle("ikinci", Dil::t(K::toplamBirim));
+            ekle("bosluk");
+            ekle("alt", Dil::t(K::toplamGunluk, {Sayi::tam(o.gunlukOrtalama)}));
+            ekle("kucuk", Dil::t(K::toplamGonderilenGelen, {Sayi::tam(o.gonderilen), Sayi::tam(o.gelen)}));
+            break;
+        case RecapSayfa::birinci:
+            ekle("baslik", Dil::t(K::birinciUst));
+            if (o.enCokKisiler.empty()) {
+                ekle("alt", Dil::t(K::veriYok));
+                break;
+            }
+            ekle("buyuk", kisi(o.enCokKisiler[0].kisi));
+            ekle("ikinci", Dil::t(K::birinciMesaj, {Sayi::tam(o.enCokKisiler[0].sayi)}));
+            ekle("bosluk");
+            ekle("alt", Dil::t(K::birinciPay, {Sayi::y(o.birinciKisiPayi)}));
+            break;
+        case RecapSayfa::ilk5:
+            ekle("baslik", Dil::t(K::ilk5Baslik));
+            ekle("satirlar");
+            for (size_t i = 0; i < o.enCokKisiler.size() && i < 5; ++i) {
+                const KisiSayi& ks = o.enCokKisiler[i];
+                s.satirlar.push_back({Sayi::tam(static_cast<int64_t>(i) + 1), kisi(ks.kisi),
+                                      Dil::t(K::mesajSayisi, {Sayi::tam(ks.sayi)}), ""});
+            }
+            break;
+        case RecapSayfa::grup:
+            ekle("baslik", Dil::t(K::grupBaslik));
+            if (o.enCokGruplar.empty()) {
+                ekle("alt", Dil::t(K::veriYok));
+                break;
+            }
+            ekle("buyuk", Ad::grup(veri, o.enCokGruplar[0].kisi, gizle));
+            ekle("ikinci", Dil::t(K::mesajSayisi, {Sayi::tam(o.enCokGruplar[0].sayi)}));
+            ekle("bosluk");
+            ekle("alt", Dil::t(K::grupPay, {Sayi::y(o.birinciGrupPayim)}));
+            break;
+        case RecapSayfa::gun:
+            ekle("baslik", Dil::t(K::gunBaslik));
+            if (o.enYogunGun) {
+                // An hour past the day's start stays inside the day whatever the clock change.
+                ekle("buyuk", Sayi::tarih(*o.enYogunGun + 3600, false));
+                ekle("ikinci", Dil::t(K::gunMesaj, {Sayi::tam(o.enYogunGunMesaj)}));
+                ekle("bosluk");
+            }
+            ekle("alt", Dil::t(K::gunSaat, {Sayi::saat(o.enYogunSaat)}), "clock.fill");
+            break;
+        case RecapSayfa::medya:
+            ekle("baslik", Dil::t(K::medyaBaslik));
+            ekle("sutunlar");
+            s.sutunlar = {medyaSutunu(K::medyaGonderdin, o.medyaGonderilen), medyaSutunu(K::medyaAldin, o.medyaGelen)};
+            if (o.enCokMedyaGonderen) {
+                ekle("alt", Dil::t(K::medyaEnCok, {kisi(o.enCokMedyaGonderen->kisi), Sayi::tam(o.enCokMedyaGonderen->sayi)}));
+            }
+            break;
+        case RecapSayfa::hizli:
+            ekle("ikon", "bolt.fill");
+            ekle("baslik", Dil::t(K::hizliBaslik));
+            if (o.enHizliCevapVeren && o.enHizliCevapSuresi) {
+                ekle("buyuk", kisi(*o.enHizliCevapVeren));
+                ekle("ikinci", Dil::t(K::hizliCumle, {Sayi::sure(*o.enHizliCevapSuresi)}));
+            }
+            break;
+        case RecapSayfa::cevabim:
+            ekle("ikon", "arrowshape.turn.up.left.fill");
+            ekle("baslik", Dil::t(K::cevabimBaslik));
+            if (o.benimOrtalamaCevabim) {
+                const std::string sure = Sayi::sure(*o.benimOrtalamaCevabim);
+                ekle("buyuk", sure);
+                ekle("ikinci", Dil::t(K::cevabimCumle, {sure}));
+            }
+            ekle("kucuk", Dil::t(K::cevabimAlt));
+            break;
+        case RecapSayfa::baslat: {
+            const double pay = o.baslatmaPayim.value_or(0);
+            ekle("baslik", Dil::t(K::baslatBaslik));
+            ekle("buyuk", Sayi::y(pay));
+            ekle("ikinci", Dil::t(K::baslatCumle, {Sayi::y(pay)}));
+            ekle("alt", Dil::t(pay > 0.55 ? K::baslatCok : pay < 0.45 ? K::baslatAz : K::baslatDengeli));
+            break;
+        }
+        case RecapSayfa::yeni:
+            ekle("baslik", Dil::t(K::yeniBaslik));
+            ekle("alt", Dil::t(K::yeniAlt, {yilMetni(o)}));
+            ekle("satirlar");
+            for (size_t i = 0; i < o.yeniDostlar.size() && i < 3; ++i) {
+                s.satirlar.push_back({"", kisi(o.yeniDostlar[i].kisi), Sayi::tam(o.yeniDostlar[i].sayi), "sparkle"});
+            }
+            break;
+        case RecapSayfa::kisilik:
+            ekle("baslik", Dil::t(K::kisilikBaslik));
+            ekle("ikon", KisilikGorunum::ikon(o.kisilik));
+            ekle("buyuk", KisilikGorunum::ad(o.kisilik));
+            ekle("alt", KisilikGorunum::aciklama(o.kisilik));
+            break;
+        case RecapSayfa::kart:
+            ekle("baslik", Dil::t(K::kartBaslik, {yilMetni(o)}));
+            ekle("kart");
+            ekle("anahtarAdlar", Dil::t(K::kartAdlar));
+            ekle("anahtarGrupAdi", Dil::t(K::kartGrupAdi));
+            ekle("kaydet", Dil::t(K::kartKaydet));
+            ekle("paylas", Dil::t(K::kartPaylas));
+            break;
+        case RecapSayfa::bos:
+            ekle("ikon", "tray");
+            ekle("ikinci", Dil::t(K::veriYok));
+            break;
+    }
+}
+
+}  // namespace
+
+SayfaMetni sayfaMetni(RecapSayfa sayfa, const YilOzeti& ozet, const Veri& veri, bool gizle) {
+    SayfaMetni s;
+    s.sayfa = sayfa;
+    doldur(s, ozet, veri, gizle);
+    return s;
+}
+
+OzetKarti ozetKarti(const YilOzeti& o, const Veri& veri, bool adlar, bool grupAdi) {
+    OzetKarti kart;
+    kart.ikon = "bubble.left.and.text.bubble.right.fill";
+    kart.yil = yilMetni(o);
+    kart.toplam = Sayi::tam(o.toplam);
+    kart.mesaj = Dil::t(K::kartMesaj);
+    kart.kisilerBaslik = yerel::buyukHarf(Dil::t(K::kartKisiler));
+    for (size_t i = 0; i < o.enCokKisiler.size() && i < 3; ++i) {
+        kart.kisiler.push_back(Sayi::tam(static_cast<int64_t>(i) + 1) + "  " + Ad::kisi(veri, o.enCokKisiler[i].kisi, !adlar));
+    }
+    kart.kisilik = {yerel::buyukHarf(Dil::t(K::kartKisilik)), KisilikGorunum::ad(o.kisilik)};
+    kart.saat = {yerel::buyukHarf(Dil::t(K::kartSaat)), Sayi::saat(o.enYogunSaat)};
+    if (!o.enCokGruplar.empty()) {
+        kart.grup = OzetKarti::Bilgi{yerel::buyukHarf(Dil::t(K::kartGrup)), Ad::grup(veri, o.enCokGruplar[0].kisi, !grupAdi)};
+    }
+    kart.imza = Dil::t(K::kartImza);
+    return kart;
+}
+
+}  // namespace orlivo

@@ -1,0 +1,57 @@
+// The story as plain text for the terminal.
+#include <sstream>
+
+#include "Hikaye.h"
+
+namespace orlivo {
+
+namespace {
+
+// Every line of a text, indented; multi-line titles keep their breaks.
+void satirlar(std::ostream& out, const std::string& metin, const char* girinti = "  ") {
+    std::istringstream in(metin);
+    for (std::string satir; std::getline(in, satir);) out << girinti << satir << '\n';
+}
+
+void kartYaz(std::ostream& out, const OzetKarti& k) {
+    out << "  +-- " << k.yil << '\n';
+    satirlar(out, k.toplam + " " + k.mesaj, "  | ");
+    satirlar(out, k.kisilerBaslik, "  | ");
+    for (const auto& kisi : k.kisiler) satirlar(out, kisi, "  |   ");
+    satirlar(out, k.kisilik.etiket + ": " + k.kisilik.deger, "  | ");
+    satirlar(out, k.saat.etiket + ": " + k.saat.deger, "  | ");
+    if (k.grup) satirlar(out, k.grup->etiket + ": " + k.grup->deger, "  | ");
+    out << "  +-- " << k.imza << '\n';
+}
+
+}  // namespace
+
+std::string hikayeMetni(const YilOzeti& ozet, const Veri& veri, const HikayeAyarlari& ayar) {
+    std::ostringstream out;
+    const auto liste = sayfalar(ozet);
+    for (size_t i = 0; i < liste.size(); ++i) {
+        const SayfaMetni s = sayfaMetni(liste[i], ozet, veri, ayar.adlariGizle);
+        out << (i ? "\n" : "") << "[" << i + 1 << "/" << liste.size() << "] " << sayfaAdi(s.sayfa) << '\n';
+        for (const Parca& p : s.parcalar) {
+            if (p.rol == "bosluk" || p.rol == "ikon") continue;
+            if (p.rol == "satirlar") {
+                for (const Satir& r : s.satirlar) {
+                    satirlar(out, (r.sira.empty() ? "" : r.sira + "  ") + r.ad + "  " + r.deger, "    ");
+                }
+            } else if (p.rol == "sutunlar") {
+                for (const Sutun& sutun : s.sutunlar) {
+                    satirlar(out, sutun.baslik);
+                    for (const Satir& r : sutun.satirlar) satirlar(out, r.ad + ": " + r.deger, "    ");
+                }
+            } else if (p.rol == "kart") {
+                kartYaz(out, ozetKarti(ozet, veri, ayar.kartAdlar && !ayar.adlariGizle,
+                                       ayar.kartGrupAdi && !ayar.adlariGizle));
+            } else {
+                satirlar(out, p.metin);
+            }
+        }
+    }
+    return out.str();
+}
+
+}  // namespace orlivo

@@ -1,0 +1,119 @@
+#include "Sayi.h"
+
+#include <unicode/dtptngen.h>
+#include <unicode/gregocal.h>
+#include <unicode/numberformatter.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "Dil.h"
+#include "Yerel.h"
+
+namespace orlivo {
+
+namespace {
+
+namespace sayi = icu::number;
+
+struct Bicimciler {
+    icu::Locale yer;
+    sayi::LocalizedNumberFormatter tam, yuzde;
+};
+
+std::string yerelKodu(const std::string& dil) { return dil == "pt" ? "pt-BR" : dil; }
+
+// Built once per language; normally only the one chosen at start.
+const Bicimciler& bicimciler() {
+    static std::mutex kilit;
+    static std::map<std::string, std::unique_ptr<const Bicimciler>> hazir;
+    const std::lock_guard<std::mutex> kilitli(kilit);
+    auto& b = hazir[Dil::secili()];
+    if (!b) {
+        UErrorCode hata = U_ZERO_ERROR;
+        icu::Locale yer = icu::Locale::forLanguageTag(yerelKodu(Dil::secili()), hata);
+        if (U_FAILURE(hata)) yer = icu::Locale::getEnglish();
+        const auto temel = sayi::NumberFormatter::withLocale(yer);
+        b = std::make_unique<const Bicimciler>(Bicimciler{
+            yer, temel,
+            temel.unit(icu::MeasureUnit::getPercent()).scale(sayi::Scale::powerOfTen(2)).precision(sayi::Precision::maxFraction(0))});
+    }
+    return *b;
+}
+
+std::string bicimle(const sayi::LocalizedNumberFormatter& f, double deger, bool& oldu) {
+    UErrorCode hata = U_ZERO_ERROR;
+    const icu::UnicodeString metin = f.formatDouble(deger, hata).toString(hata);
+    oldu = U_SUCCESS(hata) && !metin.isEmpty();
+    return oldu ? yerel::utf8(metin) : std::string();
+}
+
+// A date formatter for a localized template, on the recap's calendar.
+std::string tarihBicimi(double an, const char* kalip) {
+    const icu::Locale& yer = yerel::bicim();
+    UErrorCode hata = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> uretici(icu::DateTimePatternGenerator::createInstance(yer, hata));
+    if (U_FAILURE(hata)) return {};
+    const icu::UnicodeString desen = uretici->getBestPattern(icu::UnicodeString(kalip), hata);
+    icu::SimpleDateFormat bicim(desen, yer, hata);
+    const icu::UnicodeString bolge = icu::UnicodeString::fromUTF8(takvim::gregoryen().bolgeAdi());
+    bicim.adoptCalendar(new icu::GregorianCalendar(icu::TimeZone::createTimeZone(bolge), yer, hata));
+    if (U_FAILURE(hata)) return {};
+    icu::UnicodeString metin;
+    bicim.format(an * 1000.0, metin);
+    return yerel::utf8(metin);
+}
+
+}  // namespace
+
+const icu::Locale& yerel::bicim() { return bicimciler().yer; }
+
+std::string yerel::utf8(const icu::UnicodeString& metin) {
+    std::string s;
+    metin.toUTF8String(s);
+    return s;
+}
+
+std::string yerel::buyukHarf(const std::string& metin) {
+    return utf8(icu::UnicodeString::fromUTF8(metin).toUpper(bicim()));
+}
+
+std::string Sayi::yerel() { return yerelKodu(Dil::secili()); }
+
+std::string Sayi::tam(int64_t n) {
+    UErrorCode hata = U_ZERO_ERROR;
+    const icu::UnicodeString metin = bicimciler().tam.formatInt(n, hata).toString(hata);
+    return U_SUCCESS(hata) && !metin.isEmpty() ? orlivo::yerel::utf8(metin) : std::to_string(n);
+}
+
+std::string Sayi::y(double pay) {
+    bool oldu = false;
+    std::string metin = bicimle(bicimciler().yuzde, pay, oldu);
+    if (oldu) return metin;
+    return std::to_string(std::isfinite(pay) ? static_cast<int64_t>(std::clamp(pay * 100, -1e15, 1e15)) : 0) + "%";
+}
+
+std::string Sayi::sure(double saniye) {
+    if (!(saniye >= 60)) return Dil::t(K::birDakikadanAz);  // also NaN
+    if (saniye < 3600) return Dil::t(K::dakika, {tam(std::llround(saniye / 60))});
+    return Dil::t(K::saat, {tam(std::llround(std::min(saniye, 1e15) / 3600))});
+}
+
+std::string Sayi::saat(int saat) {
+    const double an = takvim::gregoryen().an(2026, 1, 1, std::clamp(saat, 0, 23));
+    return tarihBicimi(an, "jmm");
+}
+
+std::string Sayi::tarih(double an, bool yilli) { return tarihBicimi(an, yilli ? "dMMMMyyyy" : "dMMMM"); }
+
+const Takvim& takvim::gregoryen() {
+    static const Takvim takvim = Takvim::kullanici();
+    return takvim;
+}
+
+}  // namespace orlivo
