@@ -1,0 +1,85 @@
+#include "Secenekler.h"
+
+#include <charconv>
+#include <ctime>
+
+namespace uret {
+
+const char* const kullanim =
+    "Kullanım: orlivo-uret --cikti KLASÖR [--tohum N] [--mesaj N] [--simdi SANİYE]\n"
+    "                      [--rehber 0|1] [--tercih 0|1] [--ornek]\n";
+
+namespace {
+
+// The sample folder shipped with the program: always the same world.
+constexpr uint64_t ornekTohum = 2026;
+constexpr int64_t ornekMesaj = 60000;
+
+template <class T>
+bool sayiOku(const std::string& metin, T& deger) {
+    const char* son = metin.data() + metin.size();
+    auto [p, hata] = std::from_chars(metin.data(), son, deger);
+    return hata == std::errc() && p == son;
+}
+
+bool bayrakOku(const std::string& metin, bool& deger) {
+    if (metin != "0" && metin != "1") return false;
+    deger = metin == "1";
+    return true;
+}
+
+}  // namespace
+
+std::optional<Secenekler> secenekleriOku(const std::vector<std::string>& argumanlar, std::string& hata) {
+    Secenekler s;
+    std::optional<uint64_t> tohum;
+    std::optional<int64_t> mesaj;
+    std::optional<double> simdi;
+    for (size_t i = 0; i < argumanlar.size(); ++i) {
+        const std::string& a = argumanlar[i];
+        if (a == "--ornek") {
+            s.ornek = true;
+            continue;
+        }
+        if (i + 1 == argumanlar.size()) {
+            hata = "eksik değer: " + a;
+            return std::nullopt;
+        }
+        const std::string& d = argumanlar[++i];
+        bool tamam = true;
+        if (a == "--cikti") {
+            s.cikti = d;
+            tamam = !d.empty();
+        } else if (a == "--tohum") {
+            tohum.emplace();
+            tamam = sayiOku(d, *tohum);
+        } else if (a == "--mesaj") {
+            mesaj.emplace();
+            tamam = sayiOku(d, *mesaj) && *mesaj >= 0;
+        } else if (a == "--simdi") {
+            simdi.emplace();
+            tamam = sayiOku(d, *simdi) && *simdi > 1262304000;  // after 2010
+        } else if (a == "--rehber") {
+            tamam = bayrakOku(d, s.rehber);
+        } else if (a == "--tercih") {
+            tamam = bayrakOku(d, s.tercih);
+        } else {
+            hata = "bilinmeyen argüman: " + a;
+            return std::nullopt;
+        }
+        if (!tamam) {
+            hata = "geçersiz değer: " + a + " " + d;
+            return std::nullopt;
+        }
+    }
+    if (s.cikti.empty()) {
+        hata = "--cikti gerekli";
+        return std::nullopt;
+    }
+    s.tohum = tohum.value_or(s.ornek ? ornekTohum : s.tohum);
+    s.mesaj = mesaj.value_or(s.ornek ? ornekMesaj : s.mesaj);
+    s.simdi = simdi.value_or(static_cast<double>(std::time(nullptr)));
+    return s;
+}
+
+}  // namespace uret

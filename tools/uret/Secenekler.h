@@ -1,0 +1,27 @@
+// Command line of orlivo-uret.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace uret {
+
+struct Secenekler {
+    std::string cikti;
+    uint64_t tohum = 1;
+    int64_t mesaj = 20000;  // messages a reader keeps; extras come on top
+    double simdi = 0;       // seconds since 1970
+    bool rehber = true;
+    bool tercih = true;
+    bool ornek = false;
+};
+
+// Parses the arguments after the program name; on bad input returns nothing
+// and fills `hata`.
+std::optional<Secenekler> secenekleriOku(const std::vector<std::string>& argumanlar, std::string& hata);
+
+extern const char* const kullanim;
+
+}  // namespace uret

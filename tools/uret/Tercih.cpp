@@ -1,0 +1,33 @@
+// The client's preferences: a binary property list with the user's identity.
+#include <plist/plist.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "Yazicilar.h"
+
+namespace uret {
+
+void tercihYaz(const std::string& yol, const Dunya& dunya) {
+    plist_t kok = plist_new_dict();
+    plist_dict_set_item(kok, "OwnJabberID", plist_new_string(dunya.benimJid().c_str()));
+    plist_dict_set_item(kok, "LastOwnJabberID", plist_new_string(dunya.benimJid().c_str()));
+    plist_dict_set_item(kok, "WAStatusPrivacy", plist_new_uint(2));
+    plist_dict_set_item(kok, "ChatListSortOrderKey", plist_new_string("recent"));
+    plist_t diller = plist_new_array();
+    plist_array_append_item(diller, plist_new_string("tr-TR"));
+    plist_array_append_item(diller, plist_new_string("en-TR"));
+    plist_dict_set_item(kok, "AppleLanguages", diller);
+
+    char* veri = nullptr;
+    uint32_t boy = 0;
+    plist_to_bin(kok, &veri, &boy);
+    plist_free(kok);
+    std::ofstream f(yol, std::ios::binary | std::ios::trunc);
+    f.write(veri, boy);
+    free(veri);
+    if (!f) throw std::runtime_error(yol + ": yazılamadı");
+}
+
+}  // namespace uret

@@ -1,0 +1,54 @@
+// A thin writing wrapper over sqlite3 for building stores.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace uret {
+
+class Komut {
+public:
+    Komut(sqlite3* db, const std::string& sql);
+    ~Komut();
+    Komut(const Komut&) = delete;
+    Komut& operator=(const Komut&) = delete;
+
+    // Binds the next parameter; `bos` leaves it NULL.
+    Komut& tam(int64_t deger);
+    Komut& ondalik(double deger);
+    Komut& metin(const std::string& deger);
+    Komut& metin(const std::optional<std::string>& deger);
+    Komut& bos();
+    void calistir();  // steps once, then resets for the next row
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* s_ = nullptr;
+    int sira_ = 0;
+};
+
+class VeriTabani {
+public:
+    // Creates a new database file; an existing one and its journals are removed first.
+    explicit VeriTabani(const std::string& yol);
+    ~VeriTabani();
+    VeriTabani(const VeriTabani&) = delete;
+    VeriTabani& operator=(const VeriTabani&) = delete;
+
+    void calistir(const std::string& sql);
+    Komut komut(const std::string& sql) { return Komut(db_, sql); }
+
+    // Writing runs without a journal; the finished file is left in WAL mode,
+    // as the client keeps it, with the log checkpointed away on close.
+    void hizliYazmayaBasla();
+    void bitir();
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace uret

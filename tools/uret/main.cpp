@@ -1,0 +1,41 @@
+// orlivo-uret: writes a made-up but realistic WhatsApp client folder.
+#include <filesystem>
+#include <iostream>
+
+#include "Akis.h"
+#include "Dunya.h"
+#include "Secenekler.h"
+#include "Yazicilar.h"
+
+int main(int argc, char** argv) {
+    using namespace uret;
+    std::string hata;
+    const auto s = secenekleriOku(std::vector<std::string>(argv + 1, argv + argc), hata);
+    if (!s) {
+        std::cerr << "orlivo-uret: " << hata << "\n" << kullanim;
+        return 2;
+    }
+    try {
+        namespace fs = std::filesystem;
+        const fs::path klasor = s->cikti;
+        const fs::path tercihKlasoru = klasor / "Library" / "Preferences";
+        fs::create_directories(klasor);
+        fs::remove(klasor / "ContactsV2.sqlite");
+        fs::remove(tercihKlasoru / "group.net.whatsapp.WhatsApp.shared.plist");
+
+        Zar zar(s->tohum);
+        const Zaman zaman(s->simdi);
+        const Dunya dunya = dunyaKur(zar, zaman, s->mesaj);
+        const std::vector<Olay> olaylar = akisUret(dunya, zaman, zar, s->mesaj);
+        sohbetDeposuYaz((klasor / "ChatStorage.sqlite").string(), dunya, olaylar, zar);
+        if (s->rehber) rehberYaz((klasor / "ContactsV2.sqlite").string(), dunya, zar);
+        if (s->tercih) {
+            fs::create_directories(tercihKlasoru);
+            tercihYaz((tercihKlasoru / "group.net.whatsapp.WhatsApp.shared.plist").string(), dunya);
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "orlivo-uret: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
