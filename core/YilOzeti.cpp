@@ -1,0 +1,224 @@
+#include "YilOzeti.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+#include "Analiz.h"
+
+namespace orlivo {
+
+namespace {
+
+constexpr double gun = 86400;
+constexpr size_t enAzCevapOrnegi = 20;     // replies needed for a reply-time figure
+constexpr double ortalamaCevapSiniri = 172800;  // 48 hours: slower answers are not replies
+constexpr int64_t enAzBaslangic = 10;       // conversation starts needed for the share
+constexpr int64_t yeniDostEnAz = 50;        // one-to-one messages of the year
+constexpr double yeniDostGecmisi = 90 * gun;  // history needed before the year
+constexpr double ilkAy = 30 * gun;          // chats begun this early predate the data
+
+double pay(double pay, double payda) { return payda >= 1 ? pay / payda : 0; }
+
+int64_t toplamOf(const std::vector<int64_t>& v) { return std::accumulate(v.begin(), v.end(), int64_t{0}); }
+
+// The earliest message of every chat; each chat's run is time-sorted.
+std::optional<double> ilkMesaj(const Veri& veri) {
+    std::optional<double> ilk;
+    for (size_t c = 0; c < veri.sohbetler.size(); ++c) {
+        const auto m = veri.mesajlar(c);
+        if (!m.empty() && (!ilk || m.front().tarih < *ilk)) ilk = m.front().tarih;
+    }
+    return ilk;
+}
+
+// Local midnights from the year start on, until one reaches `bitis`.
+std::vector<double> geceyarilari(double yilBasi, double bitis, const Takvim& takvim) {
+    std::vector<double> gece{yilBasi};
+    while (gece.back() < bitis) {
+        const double sonraki = takvim.gunBasi(gece.back() + 30 * 3600);  // days last 23 to 25 hours
+        if (!(sonraki > gece.back())) break;
+        gece.push_back(sonraki);
+    }
+    return gece;
+}
+
+// My answers to the other side, gathered over every person's one-to-one timeline.
+struct Cevaplarim {
+    std::vector<double> hizli;  // at most 12 hours, for the median
+    std::vector<double> tumu;   // at most 48 hours, for the mean
+};
+
+Cevaplarim cevaplarim(const Veri& veri, double yilBasi, double bitis) {
+    std::vector<std::vector<size_t>> sohbetleri(veri.kisiler.size());
+    for (size_t c = 0; c < veri.sohbetler.size(); ++c) {
+        const Sohbet& s = veri.sohbetler[c];
+        if (!s.grup && s.kisi && static_cast<uint64_t>(*s.kisi) < sohbetleri.size())
+            sohbetleri[*s.kisi].push_back(c);
+    }
+
+    Cevaplarim sonuc;
+    std::vector<Mesaj> birlesik;
+    for (const auto& liste : sohbetleri) {
+        if (liste.empty()) continue;
+        std::span<const Mesaj> zaman = veri.mesajlar(liste[0]);
+        if (liste.size() > 1) {  // one timeline over all chats with the person
+            birlesik.clear();
+            for (size_t c : liste) birlesik.insert(birlesik.end(), veri.mesajlar(c).begin(), veri.mesajlar(c).end());
+            std::stable_sort(birlesik.begin(), birlesik.end(),
+                             [](const Mesaj& a, const Mesaj& b) { return a.tarih < b.tarih; });
+            zaman = birlesik;
+        }
+        // The message I answer may lie before the year; my answer may not.
+        for (size_t i = 1; i < zaman.size(); ++i) {
+            const Mesaj &m = zaman[i], &onceki = zaman[i - 1];
+            if (!(yilBasi <= m.tarih && m.tarih < bitis) || !m.bendenMi() || onceki.bendenMi()) continue;
+            const double ara = m.tarih - onceki.tarih;
+            if (ara <= Esik::cevapSiniri) sonuc.hizli.push_back(ara);
+            if (ara <= ortalamaCevapSiniri) sonuc.tumu.push_back(ara);
+        }
+    }
+    return sonuc;
+}
+
+}  // namespace
+
+int YilOzeti::ozetYili(double simdi, const Takvim& takvim) {
+    const Takvim::Parcalar p = takvim.parcala(simdi);
+    return p.ay > 10 ? p.yil : p.yil - 1;  // the current year only from November
+}
+
+std::vector<KisiSayi> YilOzeti::ilk(const std::vector<int64_t>& sayilar, size_t n) {
+    std::vector<KisiSayi> sonuc;
+    for (size_t i = 0; i < sayilar.size(); ++i)
+        if (sayilar[i] >= 1) sonuc.push_back({static_cast<int64_t>(i), sayilar[i]});
+    std::stable_sort(sonuc.begin(), sonuc.end(), [](const KisiSayi& a, const KisiSayi& b) { return a.sayi > b.sayi; });
+    if (sonuc.size() > n) sonuc.resize(n);
+    return sonuc;
+}
+
+double YilOzeti::ortanca(std::vector<double> d) {
+    if (d.empty()) return 0;
+    std::sort(d.begin(), d.end());
+    const size_t n = d.size();
+    return n % 2 ? d[n / 2] : (d[n / 2 - 1] + d[n / 2]) / 2;
+}
+
+YilOzeti::YilOzeti(const Veri& veri, int yil_, double simdi, const Takvim& takvim) : yil(yil_) {
+    // The covered span.
+    const double yilBasi = takvim.an(yil, 1, 1);
+    kapsamBitis = std::min(simdi, takvim.an(yil + 1, 1, 1));
+    const double veriBasi = ilkMesaj(veri).value_or(yilBasi);
+    kapsamBaslangic = std::min(kapsamBitis, std::max(yilBasi, veriBasi));
+    veriYilBasindanOnce = veriBasi < yilBasi;
+
+    // The analysis window ends just before kapsamBitis, so it is exactly the year.
+    const Analiz a(veri, yilBasi, std::nextafter(kapsamBitis, -INFINITY), takvim);
+
+    toplam = a.toplamMesaj;
+    gonderilen = a.toplamBenden;
+    gelen = toplam - gonderilen;
+    const double gunSayisi = std::max(1.0, std::ceil((kapsamBitis - kapsamBaslangic) / gun));
+    gunlukOrtalama = std::llround(static_cast<double>(toplam) / gunSayisi);
+
+    // People, one-to-one.
+    std::vector<int64_t> birebir(veri.kisiler.size());
+    for (size_t p = 0; p < birebir.size(); ++p) birebir[p] = a.birebirBenden[p] + a.birebirOndan[p];
+    birebirToplam = toplamOf(birebir);
+    enCokKisiler = ilk(birebir, 5);
+    if (!enCokKisiler.empty()) birinciKisiPayi = pay(enCokKisiler[0].sayi, birebirToplam);
+    const double birebirPayim = birebirToplam >= 1 ? pay(toplamOf(a.birebirBenden), birebirToplam) : 1.0;
+
+    // Groups.
+    std::vector<int64_t> grupSayisi(veri.sohbetler.size());
+    for (size_t c = 0; c < grupSayisi.size(); ++c) grupSayisi[c] = veri.sohbetler[c].grup ? a.grupToplam[c] : 0;
+    enCokGruplar = ilk(grupSayisi, 3);
+    if (!enCokGruplar.empty()) birinciGrupPayim = pay(a.grupBenden[enCokGruplar[0].kisi], enCokGruplar[0].sayi);
+
+    // Days, media kinds and my group messages, from the messages of the year.
+    const std::vector<double> gece = geceyarilari(yilBasi, kapsamBitis, takvim);
+    std::vector<int64_t> gunler(gece.size());
+    std::array<int64_t, 8> benimMedyam{}, gelenMedya{};
+    int64_t grupMesajim = 0;
+    for (size_t c = 0; c < veri.sohbetler.size(); ++c) {
+        const auto mesajlar = a.donemdeki(c);
+        if (mesajlar.empty()) continue;
+        // Time-sorted: the day only moves forward within a chat.
+        size_t g = std::upper_bound(gece.begin(), gece.end(), mesajlar.front().tarih) - gece.begin() - 1;
+        for (const Mesaj& m : mesajlar) {
+            while (g + 1 < gece.size() && gece[g + 1] <= m.tarih) ++g;
+            ++gunler[g];
+            if (mesajTuru::medyaMi(m.tur)) ++(m.bendenMi() ? benimMedyam : gelenMedya)[static_cast<size_t>(m.tur)];
+            grupMesajim += m.bendenMi() && veri.sohbetler[c].grup;
+        }
+    }
+    const auto enYogun = std::max_element(gunler.begin(), gunler.end());  // ties: the earlier day
+    if (enYogun != gunler.end() && *enYogun > 0) {
+        enYogunGun = std::trunc(gece[enYogun - gunler.begin()]);
+        enYogunGunMesaj = *enYogun;
+    }
+    for (MesajTuru t : mesajTuru::allCases) {
+        if (const int64_t s = benimMedyam[static_cast<size_t>(t)]) medyaGonderilen[t] = s;
+        if (const int64_t s = gelenMedya[static_cast<size_t>(t)]) medyaGelen[t] = s;
+    }
+
+    // Hours.
+    std::array<int64_t, 24> saatler{}, saatlerim{};
+    for (size_t satir = 0; satir < 7; ++satir)
+        for (size_t h = 0; h < 24; ++h) {
+            saatler[h] += a.isiHaritasi[satir][h];
+            saatlerim[h] += a.isiHaritasiBenim[satir][h];
+        }
+    enYogunSaat = static_cast<int>(std::max_element(saatler.begin(), saatler.end()) - saatler.begin());
+    const int64_t benimTumu = std::accumulate(saatlerim.begin(), saatlerim.end(), int64_t{0});
+    geceOranimBenim = pay(std::accumulate(saatlerim.begin(), saatlerim.begin() + 6, int64_t{0}), benimTumu);
+
+    // Media sender and replies.
+    if (const auto medyaci = ilk(a.medyaOndan, 1); !medyaci.empty()) enCokMedyaGonderen = medyaci[0];
+    for (size_t p = 0; p < a.cevapSureleri.size(); ++p) {
+        if (a.cevapSureleri[p].size() < enAzCevapOrnegi) continue;
+        const double m = ortanca(a.cevapSureleri[p]);
+        if (!enHizliCevapSuresi || m < *enHizliCevapSuresi) {  // ties keep the lower index
+            enHizliCevapVeren = static_cast<int64_t>(p);
+            enHizliCevapSuresi = m;
+        }
+    }
+    const Cevaplarim benim = cevaplarim(veri, yilBasi, kapsamBitis);
+    if (benim.hizli.size() >= enAzCevapOrnegi) benimOrtancaCevabim = ortanca(benim.hizli);
+    if (benim.tumu.size() >= enAzCevapOrnegi)
+        benimOrtalamaCevabim = std::accumulate(benim.tumu.begin(), benim.tumu.end(), 0.0) / benim.tumu.size();
+
+    // Who starts, and where my messages go.
+    const int64_t ben = toplamOf(a.benBaslattim), onlar = toplamOf(a.oBaslatti);
+    if (ben + onlar >= enAzBaslangic) baslatmaPayim = pay(ben, ben + onlar);
+    grupPayim = pay(grupMesajim, gonderilen);
+    medyaPayim = pay(std::accumulate(benimMedyam.begin(), benimMedyam.end(), int64_t{0}), gonderilen);
+    gonderdigimPay = pay(gonderilen, toplam);
+
+    // New friends: people first met in the year, when the data reaches far enough back.
+    if (veriBasi <= yilBasi - yeniDostGecmisi) {
+        std::vector<int64_t> aday = birebir;
+        for (size_t c = 0; c < veri.sohbetler.size(); ++c) {
+            const Sohbet& s = veri.sohbetler[c];
+            const auto m = veri.mesajlar(c);
+            if (s.grup || !s.kisi || static_cast<uint64_t>(*s.kisi) >= aday.size() || m.empty()) continue;
+            if (m.front().tarih < yilBasi || m.front().tarih < veriBasi + ilkAy) aday[*s.kisi] = 0;
+        }
+        for (int64_t& sayi : aday)
+            if (sayi < yeniDostEnAz) sayi = 0;
+        yeniDostlar = ilk(aday, 3);
+    }
+
+    kisilik = kisilik::sec({.gonderilen = gonderilen,
+                            .gece = geceOranimBenim,
+                            .baslatma = baslatmaPayim.value_or(0),
+                            .grup = grupPayim,
+                            .hizliOrnek = static_cast<int64_t>(benim.hizli.size()),
+                            .hizliOrtanca = benimOrtancaCevabim.value_or(0),
+                            .medya = medyaPayim,
+                            .birebir = birebirToplam,
+                            .birebirPayim = birebirPayim});
+}
+
+}  // namespace orlivo
