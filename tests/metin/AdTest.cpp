@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "Ad.h"
+#include "Dil.h"
+
+using namespace orlivo;
+
+namespace {
+
+Veri kisilerle(const std::vector<std::string>& adlar) {
+    std::vector<Kisi> kisiler;
+    for (const auto& ad : adlar) kisiler.push_back({static_cast<int64_t>(kisiler.size()), "k" + ad, ad, true});
+    return Veri(kisiler, {}, {});
+}
+
+}  // namespace
+
+TEST(Ad, PeopleAreCleanedAndPlaceholdersBecomeSomeone) {
+    Dil::ayarla("tr");  // initials upper-case without the Turkish dotted İ
+    struct Durum {
+        std::string ad, gorunen, gizli;
+    };
+    const Durum durumlar[] = {
+        {"~ Deniz", "Deniz", "D."},
+        {"  Ayşe Yılmaz Kaya\n", "Ayşe Yılmaz Kaya", "A.Y."},
+        {"\u200e~\u200eMert\u200f", "Mert", "M."},
+        {"+90 555 111 22 33", "Biri", "Biri"},
+        {"~+90 555 111 22 33", "Biri", "Biri"},
+        {"Tanınmayan kişi 1234", "Biri", "Biri"},
+        {"", "Biri", "Biri"},
+        {"\u200d\u200d", "Biri", "Biri"},
+        {"ılgın işık", "ılgın işık", "I.I."},
+        {"e\u0301lodie  x", "e\u0301lodie  x", "E\u0301.X."},
+        {"Anne 👨\u200d👩\u200d👧", "Anne 👨👩👧", "A.👨."},
+    };
+    std::vector<std::string> adlar;
+    for (const auto& d : durumlar) adlar.push_back(d.ad);
+    const Veri veri = kisilerle(adlar);
+    for (size_t i = 0; i < std::size(durumlar); ++i) {
+        SCOPED_TRACE(durumlar[i].ad);
+        EXPECT_EQ(Ad::kisi(veri, static_cast<int64_t>(i), false), durumlar[i].gorunen);
+        EXPECT_EQ(Ad::kisi(veri, static_cast<int64_t>(i), true), durumlar[i].gizli);
+    }
+    EXPECT_EQ(Ad::kisi(veri, -1, false), "Biri");
+    EXPECT_EQ(Ad::kisi(veri, static_cast<int64_t>(adlar.size()), false), "Biri");
+}
+
+TEST(Ad, GroupsShowTheirNameOnlyWhenNamedAndNotHidden) {
+    Dil::ayarla("tr");
+    const Veri veri({}, {{0, true, "Aile 🏡", std::nullopt, false, {}}, {1, true, "Adsız grup", std::nullopt, false, {}},
+                         {2, true, "", std::nullopt, false, {}}},
+                    {});
+    EXPECT_EQ(Ad::grup(veri, 0, false), "Aile 🏡");
+    EXPECT_EQ(Ad::grup(veri, 0, true), "Bir grup");
+    EXPECT_EQ(Ad::grup(veri, 1, false), "Bir grup");
+    EXPECT_EQ(Ad::grup(veri, 2, false), "Bir grup");
+    EXPECT_EQ(Ad::grup(veri, 3, false), "Bir grup");
+    EXPECT_EQ(Ad::grup(veri, -1, false), "Bir grup");
+}
+
+TEST(Ad, CleaningDropsOnlyFormatCharacters) {
+    EXPECT_EQ(Ad::temizle("\u202aAli\u202c \u2066Veli\u2069\ufeff"), "Ali Veli");
+    EXPECT_EQ(Ad::temizle("a\u00adb"), "ab");  // soft hyphen is Cf too
+    EXPECT_EQ(Ad::temizle("Zoë ❤\ufe0f"), "Zoë ❤\ufe0f");  // variation selectors are not Cf
+    EXPECT_EQ(Ad::basHarfler("   "), Dil::t(K::biri));
+    EXPECT_EQ(Ad::basHarfler("Ayşe"), "A.");
+}

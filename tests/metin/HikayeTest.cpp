@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "Arkaplan.h"
+#include "Dil.h"
+#include "Hikaye.h"
+
+using namespace orlivo;
+
+namespace {
+
+const bool bolge = (setenv("TZ", "Europe/Istanbul", 1), true);
+
+constexpr double yil2025 = 1735678800, yil2026 = 1767214800;  // 1 January 00:00 in Istanbul
+
+Veri ornekVeri() {
+    std::vector<Kisi> kisiler;
+    for (const char* ad : {"Ayşe Yılmaz", "~Mert Can", "Deniz", "Elif Su", "Zeynep"}) {
+        kisiler.push_back({static_cast<int64_t>(kisiler.size()), ad, ad, true});
+    }
+    std::vector<Sohbet> sohbetler = {{0, true, "Kuzenler", std::nullopt, false, {0, 1}}};
+    return Veri(kisiler, sohbetler, {});
+}
+
+// Every figure present: the story has all thirteen pages.
+YilOzeti tamOzet() {
+    YilOzeti o;
+    o.yil = 2025;
+    o.kapsamBaslangic = yil2025;
+    o.kapsamBitis = yil2026;
+    o.toplam = 12345;
+    o.gonderilen = 5000;
+    o.gelen = 7345;
+    o.gunlukOrtalama = 34;
+    o.enCokKisiler = {{0, 900}, {1, 800}, {2, 700}, {3, 600}, {4, 500}};
+    o.birinciKisiPayi = 0.25;
+    o.enCokGruplar = {{0, 3000}};
+    o.birinciGrupPayim = 0.4;
+    o.enYogunGun = yil2025 + 40 * 86400;
+    o.enYogunGunMesaj = 321;
+    o.enYogunSaat = 21;
+    o.medyaGonderilen = {{MesajTuru::cikartma, 7}};
+    o.medyaGelen = {{MesajTuru::foto, 10}, {MesajTuru::gif, 3}};
+    o.enCokMedyaGonderen = KisiSayi{2, 10};
+    o.enHizliCevapVeren = 3;
+    o.enHizliCevapSuresi = 150;
+    o.benimOrtalamaCevabim = 5400;
+    o.baslatmaPayim = 0.6;
+    o.yeniDostlar = {{4, 120}};
+    o.kisilik = Kisilik::geceKusu;
+    return o;
+}
+
+std::vector<std::string> metinler(const SayfaMetni& s, const std::string& rol) {
+    std::vector<std::string> hepsi;
+    for (const Parca& p : s.parcalar) {
+        if (p.rol == rol) hepsi.push_back(p.metin);
+    }
+    return hepsi;
+}
+
+std::string tekMetin(const SayfaMetni& s, const std::string& rol) {
+    const auto hepsi = metinler(s, rol);
+    EXPECT_EQ(hepsi.size(), 1u) << sayfaAdi(s.sayfa) << " " << rol;
+    return hepsi.empty() ? "" : hepsi[0];
+}
+
+}  // namespace
+
+TEST(Hikaye, PagesWithoutTheirFigureAreLeftOut) {
+    using S = RecapSayfa;
+    YilOzeti o = tamOzet();
+    EXPECT_EQ(sayfalar(o), (std::vector<S>{S::giris, S::toplam, S::birinci, S::ilk5, S::grup, S::gun, S::medya, S::hizli,
+                                           S::cevabim, S::baslat, S::yeni, S::kisilik, S::kart}));
+    o.enHizliCevapVeren.reset();
+    o.benimOrtalamaCevabim.reset();
+    o.baslatmaPayim.reset();
+    o.yeniDostlar.clear();
+    EXPECT_EQ(sayfalar(o),
+              (std::vector<S>{S::giris, S::toplam, S::birinci, S::ilk5, S::grup, S::gun, S::medya, S::kisilik, S::kart}));
+    o.toplam = 0;
+    EXPECT_EQ(sayfalar(o), std::vector<S>{S::bos});
+    EXPECT_EQ(sayfalar(YilOzeti{}), std::vector<S>{S::bos});
+}
+
+TEST(Hikaye, StarterVerdictTreatsTheBoundsAsBalanced) {
+    Dil::ayarla("en");
+    const std::pair<double, K> durumlar[] = {{0.449, K::baslatAz},      {0.45, K::baslatDengeli}, {0.5, K::baslatDengeli},
+                                             {0.55, K::baslatDengeli},  {0.551, K::baslatCok},    {1.0, K::baslatCok},
+                                             {0.0, K::baslatAz}};
+    YilOzeti o = tamOzet();
+    for (const auto& [pay, hukum] : durumlar) {
+        o.baslatmaPayim = pay;
+        EXPECT_EQ(tekMetin(sayfaMetni(RecapSayfa::baslat, o, ornekVeri(), false), "alt"), Dil::t(hukum)) << pay;
+    }
+}
+
+TEST(Hikaye, PagesReadTheFiguresInTheChosenLanguage) {
+    ASSERT_TRUE(bolge);
+    Dil::ayarla("en");
+    const YilOzeti o = tamOzet();
+    const Veri veri = ornekVeri();
+    auto sayfa = [&](RecapSayfa s) { return sayfaMetni(s, o, veri, false); };
+
+    // A span ending at 1 January 00:00 ends on 31 December.
+    const SayfaMetni giris = sayfa(RecapSayfa::giris);
+    EXPECT_EQ(tekMetin(giris, "buyuk"), "Your 2025\nin chats");
+    EXPECT_EQ(tekMetin(giris, "alt"), "January 1, 2025 – December 31, 2025");
+
+    const SayfaMetni toplam = sayfa(RecapSayfa::toplam);
+    ASSERT_EQ(toplam.parcalar[2].rol, "sayac");
+    EXPECT_EQ(toplam.parcalar[2].sayi, 12345);
+    EXPECT_EQ(toplam.parcalar[2].metin, "12,345");
+    EXPECT_EQ(tekMetin(toplam, "kucuk"), "You sent 5,000 · You received 7,345");
+
+    EXPECT_EQ(tekMetin(sayfa(RecapSayfa::birinci), "alt"), "25% of all your one-to-one chats");
+    EXPECT_EQ(tekMetin(sayfa(RecapSayfa::gun), "buyuk"), "February 10");
+    EXPECT_EQ(tekMetin(sayfa(RecapSayfa::gun), "alt"), "Your busiest hour: 9:00\u202fPM");
+    EXPECT_EQ(tekMetin(sayfa(RecapSayfa::hizli), "ikinci"), "usually replies within 3 min");
+    EXPECT_EQ(tekMetin(sayfa(RecapSayfa::cevabim), "buyuk"), "2 h");
+    EXPECT_EQ(tekMetin(sayfa(RecapSayfa::kisilik), "ikon"), "moon.stars.fill");
+    EXPECT_EQ(tekMetin(sayfa(RecapSayfa::kisilik), "buyuk"), "Night Owl");
+
+    const SayfaMetni ilk5 = sayfa(RecapSayfa::ilk5);
+    ASSERT_EQ(ilk5.satirlar.size(), 5u);
+    EXPECT_EQ(ilk5.satirlar[1], (Satir{"2", "Mert Can", "800 messages", ""}));
+
+    // Only stickers sent: the other kinds show 0; GIFs have no row.
+    const SayfaMetni medya = sayfa(RecapSayfa::medya);
+    ASSERT_EQ(medya.sutunlar.size(), 2u);
+    std::vector<std::string> gonderilen;
+    for (const Satir& s : medya.sutunlar[0].satirlar) gonderilen.push_back(s.ad + "=" + s.deger);
+    EXPECT_EQ(gonderilen, (std::vector<std::string>{"Photos=0", "Videos=0", "Voice notes=0", "Stickers=7", "Documents=0"}));
+    EXPECT_EQ(medya.sutunlar[1].satirlar[0].deger, "10");
+    EXPECT_EQ(tekMetin(medya, "alt"), "Most media from Deniz (10)");
+
+    Dil::ayarla("tr");
+    EXPECT_EQ(tekMetin(sayfaMetni(RecapSayfa::giris, o, veri, false), "alt"), "1 Ocak 2025 – 31 Aralık 2025");
+    EXPECT_EQ(tekMetin(sayfaMetni(RecapSayfa::grup, o, veri, false), "alt"), "Senin payın: %40");
+}
+
+TEST(Hikaye, EmptyListsShowNotEnoughData) {
+    Dil::ayarla("en");
+    YilOzeti o = tamOzet();
+    o.enCokKisiler.clear();
+    o.enCokGruplar.clear();
+    o.enYogunGun.reset();
+    for (RecapSayfa s : {RecapSayfa::birinci, RecapSayfa::grup}) {
+        EXPECT_EQ(tekMetin(sayfaMetni(s, o, ornekVeri(), false), "alt"), Dil::t(K::veriYok));
+    }
+    EXPECT_TRUE(metinler(sayfaMetni(RecapSayfa::gun, o, ornekVeri(), false), "buyuk").empty());
+    EXPECT_EQ(tekMetin(sayfaMetni(RecapSayfa::bos, o, ornekVeri(), false), "ikinci"), Dil::t(K::veriYok));
+}
+
+TEST(Hikaye, HidingNamesShowsInitialsAndAGroup) {
+    Dil::ayarla("en");
+    const YilOzeti o = tamOzet();
+    const Veri veri = ornekVeri();
+    auto gizli = [&](RecapSayfa s) { return sayfaMetni(s, o, veri, true); };
+    EXPECT_EQ(tekMetin(gizli(RecapSayfa::birinci), "buyuk"), "A.Y.");
+    EXPECT_EQ(gizli(RecapSayfa::ilk5).satirlar[1].ad, "M.C.");
+    EXPECT_EQ(tekMetin(gizli(RecapSayfa::hizli), "buyuk"), "E.S.");
+    EXPECT_EQ(gizli(RecapSayfa::yeni).satirlar.at(0).ad, "Z.");
+    EXPECT_EQ(tekMetin(gizli(RecapSayfa::medya), "alt"), "Most media from D. (10)");
+    EXPECT_EQ(tekMetin(gizli(RecapSayfa::grup), "buyuk"), "A group");
+    EXPECT_EQ(tekMetin(sayfaMetni(RecapSayfa::grup, o, veri, false), "buyuk"), "Kuzenler");
+}
+
+TEST(Hikaye, CardShowsNamesOnlyWhenAskedFor) {
+    Dil::ayarla("tr");
+    YilOzeti o = tamOzet();
+    const Veri veri = ornekVeri();
+    const OzetKarti acik = ozetKarti(o, veri, true, true);
+    EXPECT_EQ(acik.yil, "2025");
+    EXPECT_EQ(acik.toplam, "12.345");
+    EXPECT_EQ(acik.kisilerBaslik, "EN ÇOK YAZIŞTIKLARIN");
+    EXPECT_EQ(acik.kisiler, (std::vector<std::string>{"1  Ayşe Yılmaz", "2  Mert Can", "3  Deniz"}));
+    EXPECT_EQ(acik.kisilik, (OzetKarti::Bilgi{"KİŞİLİK", "Gece Kuşu"}));
+    EXPECT_EQ(acik.saat, (OzetKarti::Bilgi{"EN YOĞUN SAAT", "21:00"}));
+    ASSERT_TRUE(acik.grup);
+    EXPECT_EQ(*acik.grup, (OzetKarti::Bilgi{"YILIN GRUBU", "Kuzenler"}));
+    EXPECT_EQ(acik.imza, "Orlivo ile yapıldı");
+
+    const OzetKarti kapali = ozetKarti(o, veri, false, false);
+    EXPECT_EQ(kapali.kisiler, (std::vector<std::string>{"1  A.Y.", "2  M.C.", "3  D."}));
+    EXPECT_EQ(kapali.grup->deger, "Bir grup");
+
+    o.enCokKisiler.resize(2);
+    o.enCokGruplar.clear();
+    const OzetKarti kisa = ozetKarti(o, veri, true, true);
+    EXPECT_EQ(kisa.kisiler.size(), 2u);
+    EXPECT_FALSE(kisa.grup);
+}
+
+TEST(Hikaye, TerminalTextHasEveryPageInOrder) {
+    Dil::ayarla("en");
+    const std::string metin = hikayeMetni(tamOzet(), ornekVeri(), {.adlariGizle = false, .kartAdlar = true, .kartGrupAdi = false});
+    size_t onceki = 0;
+    for (const char* parca : {"[1/13] giris", "Your 2025\n  in chats", "[2/13] toplam", "12,345", "[4/13] ilk5",
+                              "    5  Zeynep  500 messages", "[7/13] medya", "    Stickers: 7", "[13/13] kart",
+                              "  |   1  Ayşe Yılmaz", "GROUP OF THE YEAR: A group", "made with Orlivo"}) {
+        const size_t yer = metin.find(parca, onceki);
+        ASSERT_NE(yer, std::string::npos) << parca << "\n" << metin;
+        onceki = yer;
+    }
+    EXPECT_EQ(hikayeMetni(YilOzeti{}, Veri{}), "[1/1] bos\n  " + Dil::t(K::veriYok) + "\n");
+}
+
+TEST(Hikaye, BackgroundsPerPage) {
+    EXPECT_EQ(Arkaplan::renk(RecapSayfa::giris), (Arkaplan::Gradyan{{0.36, 0.16, 0.85}, {0.93, 0.29, 0.60}}));
+    EXPECT_EQ(Arkaplan::renk(RecapSayfa::kart), Arkaplan::renk(RecapSayfa::bos));
+    EXPECT_STREQ(sayfaAdi(RecapSayfa::ilk5), "ilk5");
+    EXPECT_STREQ(sayfaAdi(RecapSayfa::bos), "bos");
+}

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "Dil.h"
+#include "Sayi.h"
+
+using namespace orlivo;
+
+namespace {
+
+// Before main, so the recap calendar is built in a known zone.
+const bool bolge = (setenv("TZ", "Europe/Istanbul", 1), true);
+
+constexpr double birMart2025Ogle = 1740819600;  // 2025-03-01 12:00 in Istanbul
+
+struct Bicimler {
+    std::string dil, tam, yuzde, saat, tarih, tarihYilsiz, dakika, saatSure;
+};
+
+}  // namespace
+
+TEST(Sayi, FormatsInTheChosenLanguage) {
+    ASSERT_TRUE(bolge);
+    const Bicimler durumlar[] = {
+        {"en", "1,234,567", "46%", "2:00\u202fPM", "March 1, 2025", "March 1", "2 min", "2 h"},
+        {"tr", "1.234.567", "%46", "14:00", "1 Mart 2025", "1 Mart", "2 dk", "2 saat"},
+        {"de", "1.234.567", "46\u00a0%", "14:00", "1. März 2025", "1. März", "2 Min.", "2 Std."},
+        {"ja", "1,234,567", "46%", "14:00", "2025年3月1日", "3月1日", "2分", "2時間"},
+        {"pt", "1.234.567", "46%", "14:00", "1 de março de 2025", "1 de março", "2 min", "2 h"},
+        {"ar", "١٬٢٣٤٬٥٦٧", "٤٦٪؜", "٢:٠٠ م", "١ مارس ٢٠٢٥", "١ مارس", "٢ د", "٢ س"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.dil);
+        Dil::ayarla(d.dil);
+        EXPECT_EQ(Sayi::tam(1234567), d.tam);
+        EXPECT_EQ(Sayi::y(0.456), d.yuzde);
+        EXPECT_EQ(Sayi::saat(14), d.saat);
+        EXPECT_EQ(Sayi::tarih(birMart2025Ogle, true), d.tarih);
+        EXPECT_EQ(Sayi::tarih(birMart2025Ogle, false), d.tarihYilsiz);
+        EXPECT_EQ(Sayi::sure(90), d.dakika);
+        EXPECT_EQ(Sayi::sure(5400), d.saatSure);
+    }
+}
+
+TEST(Sayi, DurationsRoundToMinutesThenHours) {
+    Dil::ayarla("en");
+    const std::pair<double, const char*> durumlar[] = {
+        {-5, "a minute"},   {0, "a minute"},  {59.9, "a minute"}, {60, "1 min"},
+        {89.9, "1 min"},    {90, "2 min"},    {3599, "60 min"},   {3600, "1 h"},
+        {5399, "1 h"},      {5400, "2 h"},    {172800, "48 h"},
+    };
+    for (const auto& [saniye, beklenen] : durumlar) EXPECT_EQ(Sayi::sure(saniye), beklenen) << saniye;
+    EXPECT_EQ(Sayi::sure(std::nan("")), "a minute");
+}
+
+TEST(Sayi, PortugueseFormatsAsBrazil) {
+    Dil::ayarla("pt-PT");
+    EXPECT_EQ(Sayi::yerel(), "pt-BR");
+    Dil::ayarla("en");
+    EXPECT_EQ(Sayi::yerel(), "en");
+    EXPECT_EQ(Sayi::saat(0), "12:00\u202fAM");
+    EXPECT_EQ(Sayi::saat(99), "11:00\u202fPM");  // out of range is held to the day
+    EXPECT_EQ(Sayi::y(1), "100%");
+    EXPECT_EQ(Sayi::y(0), "0%");
+}
+
+TEST(Sayi, TheRecapCalendarIsTheSystemZone) {
+    EXPECT_EQ(takvim::gregoryen().bolgeAdi(), "Europe/Istanbul");
+    EXPECT_EQ(&takvim::gregoryen(), &takvim::gregoryen());
+}
