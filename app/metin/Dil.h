@@ -71,7 +71,7 @@ const std::string& secili();
 // The text of a key in the chosen language, else English, else the key's name.
 std::string t(K);
 // The same with its %@ / %d placeholders filled in order by `argumanlar`
-// (numbers already formatted by the caller).
+// (numbers already formatted by the caller: Sayi::yalin for %d).
 std::string t(K, const std::vector<std::string>& argumanlar);
 std::string doldur(std::string_view kalip, const std::vector<std::string>& argumanlar);
 }  // namespace Dil

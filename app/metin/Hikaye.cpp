@@ -235,4 +235,8 @@ OzetKarti ozetKarti(const YilOzeti& o, const Veri& veri, bool adlar, bool grupAd
     return kart;
 }
 
+OzetKarti ozetKarti(const YilOzeti& o, const Veri& veri, const HikayeAyarlari& ayar) {
+    return ozetKarti(o, veri, ayar.kartAdlar && !ayar.adlariGizle, ayar.kartGrupAdi && !ayar.adlariGizle);
+}
+
 }  // namespace orlivo

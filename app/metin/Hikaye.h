@@ -93,9 +93,17 @@ struct OzetKarti {
     std::string imza;
 };
 
-// adlar / grupAdi: show names on the card; the story passes them already
-// combined with its hide-names flag.
+// The story's switches, as the recap window starts with them.
+struct HikayeAyarlari {
+    bool adlariGizle = false;
+    bool kartAdlar = false;
+    bool kartGrupAdi = false;
+};
+
+// adlar / grupAdi: show people's / the group's names on the card.
 OzetKarti ozetKarti(const YilOzeti&, const Veri&, bool adlar, bool grupAdi);
+// The card of the story's switches: its hide-names mode overrides both.
+OzetKarti ozetKarti(const YilOzeti&, const Veri&, const HikayeAyarlari&);
 
 // The personality's title, explanation and symbol.
 namespace KisilikGorunum {
@@ -104,12 +112,6 @@ std::string aciklama(Kisilik);
 const char* ikon(Kisilik);
 }  // namespace KisilikGorunum
 
-// The story's switches, as the recap window starts with them.
-struct HikayeAyarlari {
-    bool adlariGizle = false;
-    bool kartAdlar = false;
-    bool kartGrupAdi = false;
-};
 
 // The whole story as terminal text: every page in order with its texts, the
 // card last, for `orlivo-rapor --hikaye`.

@@ -44,8 +44,7 @@ std::string hikayeMetni(const YilOzeti& ozet, const Veri& veri, const HikayeAyar
                     for (const Satir& r : sutun.satirlar) satirlar(out, r.ad + ": " + r.deger, "    ");
                 }
             } else if (p.rol == "kart") {
-                kartYaz(out, ozetKarti(ozet, veri, ayar.kartAdlar && !ayar.adlariGizle,
-                                       ayar.kartGrupAdi && !ayar.adlariGizle));
+                kartYaz(out, ozetKarti(ozet, veri, ayar));
             } else {
                 satirlar(out, p.metin);
             }

@@ -23,7 +23,7 @@ namespace sayi = icu::number;
 
 struct Bicimciler {
     icu::Locale yer;
-    sayi::LocalizedNumberFormatter tam, yuzde;
+    sayi::LocalizedNumberFormatter tam, yalin, yuzde;
 };
 
 std::string yerelKodu(const std::string& dil) { return dil == "pt" ? "pt-BR" : dil; }
@@ -40,7 +40,7 @@ const Bicimciler& bicimciler() {
         if (U_FAILURE(hata)) yer = icu::Locale::getEnglish();
         const auto temel = sayi::NumberFormatter::withLocale(yer);
         b = std::make_unique<const Bicimciler>(Bicimciler{
-            yer, temel,
+            yer, temel, temel.grouping(UNUM_GROUPING_OFF),
             temel.unit(icu::MeasureUnit::getPercent()).scale(sayi::Scale::powerOfTen(2)).precision(sayi::Precision::maxFraction(0))});
     }
     return *b;
@@ -51,6 +51,12 @@ std::string bicimle(const sayi::LocalizedNumberFormatter& f, double deger, bool&
     const icu::UnicodeString metin = f.formatDouble(deger, hata).toString(hata);
     oldu = U_SUCCESS(hata) && !metin.isEmpty();
     return oldu ? yerel::utf8(metin) : std::string();
+}
+
+std::string tamSayi(const sayi::LocalizedNumberFormatter& f, int64_t n) {
+    UErrorCode hata = U_ZERO_ERROR;
+    const icu::UnicodeString metin = f.formatInt(n, hata).toString(hata);
+    return U_SUCCESS(hata) && !metin.isEmpty() ? yerel::utf8(metin) : std::to_string(n);
 }
 
 // A date formatter for a localized template, on the recap's calendar.
@@ -85,11 +91,10 @@ std::string yerel::buyukHarf(const std::string& metin) {
 
 std::string Sayi::yerel() { return yerelKodu(Dil::secili()); }
 
-std::string Sayi::tam(int64_t n) {
-    UErrorCode hata = U_ZERO_ERROR;
-    const icu::UnicodeString metin = bicimciler().tam.formatInt(n, hata).toString(hata);
-    return U_SUCCESS(hata) && !metin.isEmpty() ? orlivo::yerel::utf8(metin) : std::to_string(n);
-}
+
+std::string Sayi::tam(int64_t n) { return tamSayi(bicimciler().tam, n); }
+
+std::string Sayi::yalin(int64_t n) { return tamSayi(bicimciler().yalin, n); }
 
 std::string Sayi::y(double pay) {
     bool oldu = false;
@@ -100,8 +105,8 @@ std::string Sayi::y(double pay) {
 
 std::string Sayi::sure(double saniye) {
     if (!(saniye >= 60)) return Dil::t(K::birDakikadanAz);  // also NaN
-    if (saniye < 3600) return Dil::t(K::dakika, {tam(std::llround(saniye / 60))});
-    return Dil::t(K::saat, {tam(std::llround(std::min(saniye, 1e15) / 3600))});
+    if (saniye < 3600) return Dil::t(K::dakika, {yalin(std::llround(saniye / 60))});
+    return Dil::t(K::saat, {yalin(std::llround(std::min(saniye, 1e15) / 3600))});
 }
 
 std::string Sayi::saat(int saat) {

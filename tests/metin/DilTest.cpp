@@ -33,7 +33,9 @@ TEST(Dil, EveryTableHasEveryKeyWithTheEnglishPlaceholders) {
             const std::string& ingilizce = Dil::en().at(anahtar);
             EXPECT_FALSE(it->second.empty());
             EXPECT_EQ(yerTutucular(it->second), yerTutucular(ingilizce));
-            if (ingilizce.find("Orlivo") != std::string::npos) EXPECT_NE(it->second.find("Orlivo"), std::string::npos);
+            if (ingilizce.find("Orlivo") != std::string::npos) {
+                EXPECT_NE(it->second.find("Orlivo"), std::string::npos);
+            }
         }
     }
 }

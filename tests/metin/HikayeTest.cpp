@@ -186,6 +186,12 @@ TEST(Hikaye, CardShowsNamesOnlyWhenAskedFor) {
     EXPECT_EQ(kapali.kisiler, (std::vector<std::string>{"1  A.Y.", "2  M.C.", "3  D."}));
     EXPECT_EQ(kapali.grup->deger, "Bir grup");
 
+    // The story's hide-names mode wins over both switches.
+    const OzetKarti gizli = ozetKarti(o, veri, HikayeAyarlari{.adlariGizle = true, .kartAdlar = true, .kartGrupAdi = true});
+    EXPECT_EQ(gizli.kisiler, kapali.kisiler);
+    EXPECT_EQ(gizli.grup, kapali.grup);
+    EXPECT_EQ(ozetKarti(o, veri, HikayeAyarlari{.kartAdlar = true}).kisiler, acik.kisiler);
+
     o.enCokKisiler.resize(2);
     o.enCokGruplar.clear();
     const OzetKarti kisa = ozetKarti(o, veri, true, true);

@@ -16,7 +16,7 @@ const bool bolge = (setenv("TZ", "Europe/Istanbul", 1), true);
 constexpr double birMart2025Ogle = 1740819600;  // 2025-03-01 12:00 in Istanbul
 
 struct Bicimler {
-    std::string dil, tam, yuzde, saat, tarih, tarihYilsiz, dakika, saatSure;
+    std::string dil, tam, yalin, yuzde, saat, tarih, tarihYilsiz, dakika, saatSure;
 };
 
 }  // namespace
@@ -24,17 +24,18 @@ struct Bicimler {
 TEST(Sayi, FormatsInTheChosenLanguage) {
     ASSERT_TRUE(bolge);
     const Bicimler durumlar[] = {
-        {"en", "1,234,567", "46%", "2:00\u202fPM", "March 1, 2025", "March 1", "2 min", "2 h"},
-        {"tr", "1.234.567", "%46", "14:00", "1 Mart 2025", "1 Mart", "2 dk", "2 saat"},
-        {"de", "1.234.567", "46\u00a0%", "14:00", "1. März 2025", "1. März", "2 Min.", "2 Std."},
-        {"ja", "1,234,567", "46%", "14:00", "2025年3月1日", "3月1日", "2分", "2時間"},
-        {"pt", "1.234.567", "46%", "14:00", "1 de março de 2025", "1 de março", "2 min", "2 h"},
-        {"ar", "١٬٢٣٤٬٥٦٧", "٤٦٪؜", "٢:٠٠ م", "١ مارس ٢٠٢٥", "١ مارس", "٢ د", "٢ س"},
+        {"en", "1,234,567", "1032", "46%", "2:00\u202fPM", "March 1, 2025", "March 1", "2 min", "2 h"},
+        {"tr", "1.234.567", "1032", "%46", "14:00", "1 Mart 2025", "1 Mart", "2 dk", "2 saat"},
+        {"de", "1.234.567", "1032", "46\u00a0%", "14:00", "1. März 2025", "1. März", "2 Min.", "2 Std."},
+        {"ja", "1,234,567", "1032", "46%", "14:00", "2025年3月1日", "3月1日", "2分", "2時間"},
+        {"pt", "1.234.567", "1032", "46%", "14:00", "1 de março de 2025", "1 de março", "2 min", "2 h"},
+        {"ar", "١٬٢٣٤٬٥٦٧", "١٠٣٢", "٤٦٪؜", "٢:٠٠ م", "١ مارس ٢٠٢٥", "١ مارس", "٢ د", "٢ س"},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.dil);
         Dil::ayarla(d.dil);
         EXPECT_EQ(Sayi::tam(1234567), d.tam);
+        EXPECT_EQ(Sayi::yalin(1032), d.yalin);
         EXPECT_EQ(Sayi::y(0.456), d.yuzde);
         EXPECT_EQ(Sayi::saat(14), d.saat);
         EXPECT_EQ(Sayi::tarih(birMart2025Ogle, true), d.tarih);
