@@ -23,8 +23,8 @@ struct MesajSatiri {
     double an = 1.6e9;
     int64_t tip = 0;     // ZMESSAGETYPE
     bool benden = false;
-    std::optional<int64_t> uye;  // ZWAGROUPMEMBER.Z_PK
-    std::optional<std::string> pushAdi;
+    std::optional<int64_t> uye = std::nullopt;  // ZWAGROUPMEMBER.Z_PK
+    std::optional<std::string> pushAdi = std::nullopt;
 };
 
 class DepoYapici {
