@@ -12,14 +12,14 @@ namespace orlivo {
 namespace {
 
 constexpr double gun = 86400;
-constexpr size_t enAzCevapOrnegi = 20;     // replies needed for a reply-time figure
-constexpr double ortalamaCevapSiniri = 172800;  // 48 hours: slower answers are not replies
-constexpr int64_t enAzBaslangic = 10;       // conversation starts needed for the share
-constexpr int64_t yeniDostEnAz = 50;        // one-to-one messages of the year
-constexpr double yeniDostGecmisi = 90 * gun;  // history needed before the year
-constexpr double ilkAy = 30 * gun;          // chats begun this early predate the data
+constexpr size_t enAzCevapOrnegi = 20;          // replies needed for a reply-time figure
+constexpr double ortalamaCevapSiniri = 2 * gun;  // slower answers stay out of my mean
+constexpr int64_t enAzBaslangic = 10;           // conversation starts needed for the share
+constexpr int64_t yeniDostEnAz = 50;            // one-to-one messages of the year
+constexpr double yeniDostGecmisi = 90 * gun;    // history needed before the year
+constexpr double ilkAy = 30 * gun;  // a chat begun this soon after the data starts is older than the data
 
-double pay(double pay, double payda) { return payda >= 1 ? pay / payda : 0; }
+double oran(double pay, double payda) { return payda >= 1 ? pay / payda : 0; }
 
 int64_t toplamOf(const std::vector<int64_t>& v) { return std::accumulate(v.begin(), v.end(), int64_t{0}); }
 
@@ -127,14 +127,14 @@ YilOzeti::YilOzeti(const Veri& veri, int yil_, double simdi, const Takvim& takvi
     for (size_t p = 0; p < birebir.size(); ++p) birebir[p] = a.birebirBenden[p] + a.birebirOndan[p];
     birebirToplam = toplamOf(birebir);
     enCokKisiler = ilk(birebir, 5);
-    if (!enCokKisiler.empty()) birinciKisiPayi = pay(enCokKisiler[0].sayi, birebirToplam);
-    const double birebirPayim = birebirToplam >= 1 ? pay(toplamOf(a.birebirBenden), birebirToplam) : 1.0;
+    if (!enCokKisiler.empty()) birinciKisiPayi = oran(enCokKisiler[0].sayi, birebirToplam);
+    const double birebirPayim = birebirToplam >= 1 ? oran(toplamOf(a.birebirBenden), birebirToplam) : 1.0;
 
     // Groups.
     std::vector<int64_t> grupSayisi(veri.sohbetler.size());
     for (size_t c = 0; c < grupSayisi.size(); ++c) grupSayisi[c] = veri.sohbetler[c].grup ? a.grupToplam[c] : 0;
     enCokGruplar = ilk(grupSayisi, 3);
-    if (!enCokGruplar.empty()) birinciGrupPayim = pay(a.grupBenden[enCokGruplar[0].kisi], enCokGruplar[0].sayi);
+    if (!enCokGruplar.empty()) birinciGrupPayim = oran(a.grupBenden[enCokGruplar[0].kisi], enCokGruplar[0].sayi);
 
     // Days, media kinds and my group messages, from the messages of the year.
     const std::vector<double> gece = geceyarilari(yilBasi, kapsamBitis, takvim);
@@ -172,7 +172,7 @@ YilOzeti::YilOzeti(const Veri& veri, int yil_, double simdi, const Takvim& takvi
         }
     enYogunSaat = static_cast<int>(std::max_element(saatler.begin(), saatler.end()) - saatler.begin());
     const int64_t benimTumu = std::accumulate(saatlerim.begin(), saatlerim.end(), int64_t{0});
-    geceOranimBenim = pay(std::accumulate(saatlerim.begin(), saatlerim.begin() + 6, int64_t{0}), benimTumu);
+    geceOranimBenim = oran(std::accumulate(saatlerim.begin(), saatlerim.begin() + 6, int64_t{0}), benimTumu);
 
     // Media sender and replies.
     if (const auto medyaci = ilk(a.medyaOndan, 1); !medyaci.empty()) enCokMedyaGonderen = medyaci[0];
@@ -191,10 +191,10 @@ YilOzeti::YilOzeti(const Veri& veri, int yil_, double simdi, const Takvim& takvi
 
     // Who starts, and where my messages go.
     const int64_t ben = toplamOf(a.benBaslattim), onlar = toplamOf(a.oBaslatti);
-    if (ben + onlar >= enAzBaslangic) baslatmaPayim = pay(ben, ben + onlar);
-    grupPayim = pay(grupMesajim, gonderilen);
-    medyaPayim = pay(std::accumulate(benimMedyam.begin(), benimMedyam.end(), int64_t{0}), gonderilen);
-    gonderdigimPay = pay(gonderilen, toplam);
+    if (ben + onlar >= enAzBaslangic) baslatmaPayim = oran(ben, ben + onlar);
+    grupPayim = oran(grupMesajim, gonderilen);
+    medyaPayim = oran(std::accumulate(benimMedyam.begin(), benimMedyam.end(), int64_t{0}), gonderilen);
+    gonderdigimPay = oran(gonderilen, toplam);
 
     // New friends: people first met in the year, when the data reaches far enough back.
     if (veriBasi <= yilBasi - yeniDostGecmisi) {
