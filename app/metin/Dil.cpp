@@ -20,6 +20,13 @@ const char* k::hamDeger(K anahtar) {
     return adlar[static_cast<size_t>(anahtar)];
 }
 
+std::optional<K> k::hamDegerden(std::string_view ad) {
+    for (K anahtar : allCases) {
+        if (ad == hamDeger(anahtar)) return anahtar;
+    }
+    return std::nullopt;
+}
+
 namespace Dil {
 
 const std::map<std::string, const Tablo*>& digerleri() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,7 @@ inline constexpr K allCases[] = {
 #undef X
 };
 const char* hamDeger(K);  // the key's name, e.g. "girisBaslik"
+std::optional<K> hamDegerden(std::string_view ad);  // none for an unknown name
 }  // namespace k
 
 namespace Dil {

@@ -45,6 +45,8 @@ TEST(Dil, KeysKeepTheirNamesAndOrder) {
     EXPECT_STREQ(k::hamDeger(k::allCases[0]), "yukleniyor");
     EXPECT_STREQ(k::hamDeger(K::girisBaslik), "girisBaslik");
     EXPECT_STREQ(k::hamDeger(k::allCases[86]), "veriYok");
+    for (K anahtar : k::allCases) EXPECT_EQ(k::hamDegerden(k::hamDeger(anahtar)), anahtar);
+    EXPECT_EQ(k::hamDegerden("girisbaslik"), std::nullopt);
     EXPECT_EQ(Dil::tr().at(K::izinAdim3), "3. Buraya dönüp \"Yeniden dene\"ye bas.");
     EXPECT_EQ(Dil::en().at(K::girisBaslik), "Your %@\nin chats");
 }
@@ -76,6 +78,8 @@ TEST(Dil, ChoosesTheFirstSupportedPreferredLanguage) {
     for (const auto& d : durumlar) {
         EXPECT_EQ(Dil::sec(d.tercihler), d.beklenen) << testing::PrintToString(d.tercihler);
     }
+    // Every table code chooses itself, so a chosen code can be set again.
+    for (const char* kod : Dil::kodlar) EXPECT_EQ(Dil::sec({kod}), kod);
 }
 
 TEST(Dil, ReadsThePreferredLanguagesFromTheEnvironment) {
