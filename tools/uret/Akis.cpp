@@ -13,9 +13,9 @@ struct TipPayi {
     double pay;
     bool medya;
 };
-const TipPayi tipler[] = {{0, 80, false},  {4, 0.2, false}, {5, 0.2, false}, {7, 2, false},
-                          {1, 7, true},    {2, 1.5, true},  {3, 3.5, true},  {8, 0.5, true},
-                          {11, 0.7, true}, {15, 2.5, true}};
+const TipPayi tipler[] = {{0, 85, false},  {4, 0.2, false}, {5, 0.2, false}, {7, 2, false},
+                          {1, 4.5, true},  {2, 1, true},    {3, 2.5, true},  {8, 0.3, true},
+                          {11, 0.4, true}, {15, 1.5, true}};
 
 class SohbetAkisi {
 public:
@@ -135,14 +135,17 @@ private:
     int64_t kalan_ = 0;
 };
 
-// Splits n over the weights; the remainder goes one by one to the first chats.
+// A chat's weight is a yearly rate: its share grows with the years it lived.
+double hacim(const Sohbet& s) { return s.agirlik * std::max(0.05, (s.son - s.bas) / yil); }
+
+// Splits n by volume; the remainder goes one by one to the first chats.
 std::vector<int64_t> paylastir(const std::vector<Sohbet>& sohbetler, int64_t n) {
     double toplam = 0;
-    for (const Sohbet& s : sohbetler) toplam += s.agirlik;
+    for (const Sohbet& s : sohbetler) toplam += hacim(s);
     std::vector<int64_t> pay(sohbetler.size(), 0);
     int64_t dagitilan = 0;
     for (size_t i = 0; i < sohbetler.size(); ++i) {
-        pay[i] = static_cast<int64_t>(std::floor(static_cast<double>(n) * sohbetler[i].agirlik / toplam));
+        pay[i] = static_cast<int64_t>(std::floor(static_cast<double>(n) * hacim(sohbetler[i]) / toplam));
         dagitilan += pay[i];
     }
     for (size_t i = 0; dagitilan < n; i = (i + 1) % sohbetler.size())

@@ -181,7 +181,7 @@ Dunya dunyaKur(Zar& zar, const Zaman& zaman, int64_t mesaj) {
         else yabancilar.push_back(k.yabanci(k.rastgeleAd()));
     }
 
-    // One-to-one chats, weights relative to each other.
+    // One-to-one chats; weights are messages per year, relative to each other.
     {
         Sohbet& s = k.birebir(elif, 18, k.once(6.5), son);
         s.onunHizi = 35;  // the fastest replier
@@ -255,7 +255,7 @@ Dunya dunyaKur(Zar& zar, const Zaman& zaman, int64_t mesaj) {
     }
     k.grup("", 0.5, k.once(1), son, k.sec(tanidik, 3));  // the client lost its subject
     {
-        Sohbet& g = k.grup("Doğum Günü Sürprizi 🎂", 1.5, ozetBas + 150 * gun, son,
+        Sohbet& g = k.grup("Doğum Günü Sürprizi 🎂", 8, ozetBas + 150 * gun, son,
                            {elif, mert, isik, zeynep, deniz, ayse, jonas});
         g.yogunGun = zaman.gunBasi(ozetBas + 200 * gun);
         g.benimPayim = 0.3;

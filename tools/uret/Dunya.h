@@ -43,7 +43,7 @@ struct Sohbet {
     bool kendim = false;       // the user's chat with their own number
     bool kaldirildi = false;   // removed by the user
     double bas = 0, son = 0;   // when the chat was alive
-    double agirlik = 0;        // share of the message budget; 0 for chats that do not count
+    double agirlik = 0;        // yearly share of the message budget; 0 for chats that do not count
     double benBaslarim = 0.5;  // chance that I open a conversation
     double benimEk = 0.8, onunEk = 0.8;  // extra messages per turn, mine and theirs
     double onunHizi = 900, benimHizim = 600;  // median reply delays, seconds

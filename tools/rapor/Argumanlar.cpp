@@ -1,0 +1,124 @@
+#include "Argumanlar.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+
+#include "Dil.h"
+#include "Okuyucu.h"
+
+namespace rapor {
+
+const char* const kullanim =
+    "Kullanım: orlivo-rapor [--klasor KLASÖR | --ornek] [--simdi SANİYE] [--json]\n"
+    "                       [--donem tum|yil|ay] [--ayrinti] [--hikaye [--dil KOD]] [--help]\n"
+    "  --klasor   WhatsApp veri klasörü (varsayılan: istemcinin klasörü)\n"
+    "  --ornek    örnek veri klasörü\n"
+    "  --simdi    şimdi sayılacak an, 1970'ten beri saniye\n"
+    "  --json     sonuçları JSON olarak yaz\n"
+    "  --donem    istatistik dönemi: tüm zamanlar, son 1 yıl, son 30 gün\n"
+    "  --ayrinti  JSON'a kişi ve grup ayrıntılarını ekle\n"
+    "  --hikaye   yıl özetinin sayfalarını yaz; --dil ile dil seçilir (ör. en, tr, de)\n";
+
+namespace {
+
+std::optional<double> anOku(const std::string& metin) {
+    double deger = 0;
+    const char* son = metin.data() + metin.size();
+    auto [p, hata] = std::from_chars(metin.data(), son, deger);
+    if (hata != std::errc() || p != son || !std::isfinite(deger)) return std::nullopt;
+    return deger;
+}
+
+std::optional<Donem> donemOku(const std::string& metin) {
+    for (Donem d : {Donem::tum, Donem::yil, Donem::ay})
+        if (metin == donemAdi(d)) return d;
+    return std::nullopt;
+}
+
+// A language the recap has a table for: the choice must not fall back to English.
+bool dilVar(const std::string& kod) {
+    const std::string secilen = orlivo::Dil::sec({kod});
+    return secilen != "en" || kod == "en" || kod.rfind("en-", 0) == 0 || kod.rfind("en_", 0) == 0;
+}
+
+}  // namespace
+
+const char* donemAdi(Donem d) {
+    switch (d) {
+        case Donem::tum: return "tum";
+        case Donem::yil: return "yil";
+        case Donem::ay: return "ay";
+    }
+    return "tum";
+}
+
+std::optional<double> donemBaslangici(Donem d, double simdi) {
+    switch (d) {
+        case Donem::tum: return std::nullopt;
+        case Donem::yil: return simdi - 31536000;
+        case Donem::ay: return simdi - 2592000;
+    }
+    return std::nullopt;
+}
+
+std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, std::string& hata) {
+    Ayarlar a;
+    for (size_t i = 0; i < argumanlar.size(); ++i) {
+        const std::string& x = argumanlar[i];
+        if (x == "--ornek") a.ornek = true;
+        else if (x == "--json") a.json = true;
+        else if (x == "--ayrinti") a.ayrinti = true;
+        else if (x == "--hikaye") a.hikaye = true;
+        else if (x == "--help" || x == "-h") a.yardim = true;
+        else if (x == "--klasor" || x == "--simdi" || x == "--donem" || x == "--dil") {
+            if (i + 1 == argumanlar.size()) {
+                hata = x + " bir değer bekliyor";
+                return std::nullopt;
+            }
+            const std::string& d = argumanlar[++i];
+            bool tamam = true;
+            if (x == "--klasor") {
+                a.klasor = d;
+                tamam = !d.empty();
+            } else if (x == "--simdi") {
+                a.simdi = anOku(d);
+                tamam = a.simdi.has_value();
+            } else if (x == "--donem") {
+                const auto donem = donemOku(d);
+                tamam = donem.has_value();
+                if (tamam) a.donem = *donem;
+            } else {
+                a.dil = d;
+                tamam = dilVar(d);
+            }
+            if (!tamam) {
+                hata = "geçersiz değer: " + x + " " + d;
+                return std::nullopt;
+            }
+        } else {
+            hata = "bilinmeyen argüman: " + x;
+            return std::nullopt;
+        }
+    }
+    if (a.klasor && a.ornek) hata = "--klasor ile --ornek birlikte kullanılamaz";
+    else if (a.dil && !a.hikaye) hata = "--dil yalnız --hikaye ile kullanılır";
+    else if (a.hikaye && a.json) hata = "--hikaye ile --json birlikte kullanılamaz";
+    if (!hata.empty()) return std::nullopt;
+    return a;
+}
+
+std::string klasorSec(const Ayarlar& a, const std::string& programYolu) {
+    namespace fs = std::filesystem;
+    if (a.klasor) return *a.klasor;
+    if (!a.ornek) return orlivo::WhatsAppOkuyucu::varsayilanKlasor();
+    std::error_code hata;
+    const fs::path program = fs::canonical(fs::path(programYolu), hata);
+    if (!hata) {
+        const fs::path yanindaki = program.parent_path().parent_path() / "share" / "orlivo" / "ornek-veri";
+        if (fs::is_directory(yanindaki, hata)) return yanindaki.string();
+    }
+    return std::string(ORLIVO_KAYNAK_DIZINI) + "/ornek-veri";
+}
+
+}  // namespace rapor

@@ -1,0 +1,37 @@
+// Command line of orlivo-rapor.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rapor {
+
+enum class Donem { tum, yil, ay };
+
+struct Ayarlar {
+    std::optional<std::string> klasor;
+    bool ornek = false;
+    std::optional<double> simdi;  // seconds since 1970
+    bool json = false;
+    Donem donem = Donem::tum;
+    bool ayrinti = false;
+    bool hikaye = false;
+    std::optional<std::string> dil;
+    bool yardim = false;
+};
+
+// Parses the arguments after the program name; on bad input returns nothing
+// and fills `hata`.
+std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, std::string& hata);
+
+const char* donemAdi(Donem);                                   // "tum", "yil", "ay"
+std::optional<double> donemBaslangici(Donem, double simdi);    // none for all time
+
+// The data folder: --klasor, the sample folder next to the program, or the
+// client's default folder.
+std::string klasorSec(const Ayarlar&, const std::string& programYolu);
+
+extern const char* const kullanim;
+
+}  // namespace rapor

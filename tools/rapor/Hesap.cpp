@@ -1,0 +1,31 @@
+#include "Hesap.h"
+
+#include "Okuyucu.h"
+#include "Sayi.h"
+
+namespace rapor {
+
+Hesap::Hesap(const std::string& klasor, const Ayarlar& a, double simdi_) : simdi(simdi_), donem(a.donem) {
+    auto [v, o] = orlivo::WhatsAppOkuyucu::oku(klasor, {}, simdi);
+    veri = std::move(v);
+    ozet = std::move(o);
+    const orlivo::Takvim takvim = orlivo::Takvim::kullanici();
+    if (!a.hikaye) analiz.emplace(veri, donemBaslangici(donem, simdi), simdi, takvim);
+    if (a.json) {
+        if (donem != Donem::tum) tumZamanlar.emplace(veri, std::nullopt, simdi, takvim);
+        arama.emplace(veri);
+        ilkYil = ilkYilBul(tumAnaliz());
+    }
+    if (a.json || a.hikaye) {
+        const orlivo::Takvim& recap = orlivo::takvim::gregoryen();
+        yilOzeti.emplace(veri, orlivo::YilOzeti::ozetYili(simdi, recap), simdi, recap);
+    }
+}
+
+std::optional<int64_t> ilkYilBul(const orlivo::Analiz& tum) {
+    for (const auto& [yil, sayi] : tum.yillar)
+        if (sayi.benden + sayi.gelen >= 100) return yil;
+    return std::nullopt;
+}
+
+}  // namespace rapor

@@ -1,0 +1,37 @@
+// Everything the report shows, computed once from one read of the folder.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "Analiz.h"
+#include "Arama.h"
+#include "Argumanlar.h"
+#include "Model.h"
+#include "YilOzeti.h"
+
+namespace rapor {
+
+struct Hesap {
+    // Reads the folder (throws OkumaHatasi) and computes what the settings need.
+    Hesap(const std::string& klasor, const Ayarlar& ayarlar, double simdi);
+    Hesap(const Hesap&) = delete;
+    Hesap& operator=(const Hesap&) = delete;
+
+    double simdi;
+    Donem donem;
+    orlivo::Veri veri;  // the results below refer to it
+    orlivo::OkumaOzeti ozet;
+    std::optional<orlivo::Analiz> analiz;      // the chosen period
+    std::optional<orlivo::Analiz> tumZamanlar; // only when the period is not all time
+    std::optional<orlivo::Arama> arama;
+    std::optional<int64_t> ilkYil;
+    std::optional<orlivo::YilOzeti> yilOzeti;
+
+    const orlivo::Analiz& tumAnaliz() const { return tumZamanlar ? *tumZamanlar : *analiz; }
+};
+
+// The first calendar year with at least 100 messages.
+std::optional<int64_t> ilkYilBul(const orlivo::Analiz& tum);
+
+}  // namespace rapor

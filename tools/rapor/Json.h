@@ -1,0 +1,12 @@
+// The report as one JSON object, keys named as the model's fields.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "Hesap.h"
+
+namespace rapor {
+
+nlohmann::json raporJson(const Hesap& hesap, bool ayrinti);
+
+}  // namespace rapor

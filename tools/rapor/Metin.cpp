@@ -1,0 +1,74 @@
+#include "Metin.h"
+
+#include <sstream>
+
+#include "Bicim.h"
+
+namespace rapor {
+
+using namespace orlivo;
+
+namespace {
+
+const char* donemBasligi(Donem d) {
+    switch (d) {
+        case Donem::tum: return "Tüm zamanlar";
+        case Donem::yil: return "Son 1 yıl";
+        case Donem::ay: return "Son 30 gün";
+    }
+    return "";
+}
+
+std::string sayi(int64_t n) { return Bicim::sayi(static_cast<double>(n)); }
+
+void ozetSatirlari(std::ostream& o, const OkumaOzeti& z) {
+    o << "Kişi: " << sayi(z.kisi) << " (rehberden " << sayi(z.kisiRehberden) << ", sohbet adından "
+      << sayi(z.kisiSohbetAdindan) << ", profil adından " << sayi(z.kisiProfilAdindan) << ", mesajdaki addan "
+      << sayi(z.kisiAdMesajdan) << ", üye adından " << sayi(z.kisiAdUyeden) << ", numaradan "
+      << sayi(z.kisiNumaradan) << ", tanınmayan " << sayi(z.kisiTaninmayan) << ")\n";
+    o << "Sohbet: " << sayi(z.birebir) << " birebir, " << sayi(z.grup) << " grup (ayrıldığım: durumdan "
+      << sayi(z.grupAyrildimDurum) << ", üyelikten " << sayi(z.grupAyrildimUyelik) << ", ikisinden "
+      << sayi(z.grupAyrildimIkisi) << ")\n";
+    o << "Mesaj: " << sayi(z.mesaj) << " (göndereni bilinmeyen grup mesajı " << sayi(z.grupMesajiGondereniBilinmeyen)
+      << ", tarihi geçersiz " << sayi(z.tarihiGecersiz) << ")\n";
+    if (!z.sayilmayanTip.empty()) {
+        o << "Sayılmayan türler:";
+        for (const auto& [tip, n] : z.sayilmayanTip) o << " " << tip << ": " << sayi(n);
+        o << "\n";
+    }
+    o << "Kendi kimliğim: " << sayi(z.benimKimlik) << " (ayardan " << z.kendiKimlikAyardan << ", üyelikten "
+      << z.kendiKimlikUyelikten << "), atlanan kendi sohbetim: " << z.kendiSohbetimAtlandi << "\n";
+    if (!z.yillar.empty()) {
+        o << "Yıllar:";
+        for (const auto& [yil, n] : z.yillar) o << " " << yil << ": " << sayi(n);
+        o << "\n";
+    }
+    if (z.rehberOkunamadi) o << "Rehber okunamadı.\n";
+    if (z.degismezAcildi) o << "Veritabanı değişmez kipte açıldı.\n";
+}
+
+void liste(std::ostream& o, const char* baslik, const std::vector<SiraSatiri>& satirlar) {
+    if (satirlar.empty()) return;
+    o << "\n" << baslik << "\n";
+    for (size_t i = 0; i < satirlar.size() && i < 5; ++i)
+        o << "  " << i + 1 << ". " << satirlar[i].ad << " — " << satirlar[i].etiket << "\n";
+}
+
+}  // namespace
+
+std::string raporMetni(const Hesap& h, const std::string& klasor) {
+    std::ostringstream o;
+    o << "Klasör: " << klasor << "\n";
+    ozetSatirlari(o, h.ozet);
+    const Analiz& a = *h.analiz;
+    o << "\n" << donemBasligi(h.donem) << ": " << sayi(a.toplamMesaj) << " mesaj, " << sayi(a.toplamBenden)
+      << " benden, " << sayi(a.toplamMedya) << " medya\n";
+    liste(o, "En çok yazıştıkların", a.enCokYazistigin());
+    liste(o, "En hızlı cevap verenler", a.enHizliCevapVeren());
+    liste(o, "En aktif gruplar", a.enAktifGruplar());
+    liste(o, "Sessizleşenler", a.sessizlesenler());
+    liste(o, "Ölü gruplar", a.oluGruplar());
+    return o.str();
+}
+
+}  // namespace rapor

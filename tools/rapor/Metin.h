@@ -1,0 +1,12 @@
+// The report as short Turkish text for a terminal.
+#pragma once
+
+#include <string>
+
+#include "Hesap.h"
+
+namespace rapor {
+
+std::string raporMetni(const Hesap& hesap, const std::string& klasor);
+
+}  // namespace rapor

@@ -1,0 +1,49 @@
+// orlivo-rapor: reads a WhatsApp client folder and prints what Orlivo sees in it.
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+
+#include "Argumanlar.h"
+#include "Dil.h"
+#include "Hesap.h"
+#include "Hikaye.h"
+#include "Json.h"
+#include "Metin.h"
+#include "SQLite.h"
+
+namespace {
+
+std::string programYolu(const char* argv0) {
+    std::error_code hata;
+    const auto yol = std::filesystem::read_symlink("/proc/self/exe", hata);
+    return hata ? argv0 : yol.string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace rapor;
+    std::string hata;
+    const auto ayarlar = ayarlariOku(std::vector<std::string>(argv + 1, argv + argc), hata);
+    if (!ayarlar) {
+        std::cerr << "orlivo-rapor: " << hata << "\n" << kullanim;
+        return 2;
+    }
+    if (ayarlar->yardim) {
+        std::cout << kullanim;
+        return 0;
+    }
+    if (ayarlar->dil) orlivo::Dil::ayarla(*ayarlar->dil);
+    const std::string klasor = klasorSec(*ayarlar, programYolu(argv[0]));
+    const double simdi = ayarlar->simdi.value_or(static_cast<double>(std::time(nullptr)));
+    try {
+        const Hesap hesap(klasor, *ayarlar, simdi);
+        if (ayarlar->hikaye) std::cout << orlivo::hikayeMetni(*hesap.yilOzeti, hesap.veri);
+        else if (ayarlar->json) std::cout << raporJson(hesap, ayarlar->ayrinti).dump() << "\n";
+        else std::cout << raporMetni(hesap, klasor);
+    } catch (const orlivo::OkumaHatasi& e) {
+        std::cerr << "orlivo-rapor: " << e.aciklama() << "\n";
+        return 3;
+    }
+    return 0;
+}
