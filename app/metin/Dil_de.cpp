@@ -36,7 +36,7 @@ const Tablo& de() {
         {K::gunBaslik, "Dein aktivster Tag"},
         {K::gunMesaj, "%@ Nachrichten an einem einzigen Tag"},
         {K::gunSaat, "Deine aktivste Stunde: %@"},
-        {K::medyaBaslik, "Fotos, Videos & Sprache"},
+        {K::medyaBaslik, "Fotos, Videos & Sprachnachrichten"},
         {K::medyaGonderdin, "Gesendet"},
         {K::medyaAldin, "Empfangen"},
         {K::foto, "Fotos"},

@@ -44,7 +44,7 @@ const Tablo& it() {
         {K::ses, "Messaggi vocali"},
         {K::cikartma, "Sticker"},
         {K::belge, "Documenti"},
-        {K::medyaEnCok, "Più media da %@ (%@)"},
+        {K::medyaEnCok, "Più media ricevuti da %@ (%@)"},
         {K::hizliBaslik, "Chi risponde più in fretta"},
         {K::hizliCumle, "di solito risponde entro %@"},
         {K::dakika, "%d min"},

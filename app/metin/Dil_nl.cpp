@@ -67,7 +67,7 @@ const Tablo& nl() {
         {K::baslaticiAcik, "Jij appt als eerste en houdt vriendschappen levend."},
         {K::grupRuhu, "Groepsziel"},
         {K::grupRuhuAcik, "In groepschats kom je het best tot je recht."},
-        {K::hizliCevapci, "Bliksemsnelle beantwoorder"},
+        {K::hizliCevapci, "Razendsnelle reageerder"},
         {K::hizliCevapciAcik, "Niemand hoeft lang op jouw antwoord te wachten."},
         {K::medyaGurusu, "Mediagoeroe"},
         {K::medyaGurusuAcik, "Waarom typen als een foto alles zegt?"},

@@ -29,7 +29,7 @@ const Tablo& pl() {
         {K::birinciUst, "Twoja osoba roku"},
         {K::birinciMesaj, "Razem %@ wiadomości"},
         {K::birinciPay, "%@ wszystkich Twoich rozmów prywatnych"},
-        {K::ilk5Baslik, "Twoja piątka"},
+        {K::ilk5Baslik, "Twoje top 5"},
         {K::mesajSayisi, "Wiadomości: %@"},
         {K::grupBaslik, "Grupa roku"},
         {K::grupPay, "Twój udział: %@"},
