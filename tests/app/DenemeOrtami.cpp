@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QQmlEngineExtensionPlugin>
 #include <QtQml/qqml.h>
+#include <unistd.h>
 
 // Every test program gets the views and types of the module "Orlivo".
 Q_IMPORT_QML_PLUGIN(OrlivoPlugin)
@@ -46,11 +47,14 @@ QString hataliKlasor(const QString& tur) {
         QFile f(depo);
         if (f.open(QIODevice::WriteOnly)) f.write("Bu bir veritabanı değil, düz bir metin.\n");
     } else {
-        // A folder where the store should be cannot be opened, even by root.
-        QDir().mkpath(depo);
+        QFile f(depo);
+        if (f.open(QIODevice::WriteOnly)) f.write("SQLite format 3");
+        f.setPermissions({});
     }
     return klasor;
 }
+
+bool erisimEngellenebilir() { return geteuid() != 0; }
 
 bool bekle(Uygulama& u) {
     QSignalSpy degisti(&u, &Uygulama::durumDegisti);

@@ -20,8 +20,10 @@ inline constexpr double simdi = 1780011200;
 QString depo(int tohum = 7, int mesaj = 3000);
 // A folder whose read fails as `tur` says: "bulunamadi" (no such folder),
 // "okunamadi" (the chat store is a text file), "erisimYok" (the chat store
-// cannot be opened).
+// may not be read; see erisimEngellenebilir).
 QString hataliKlasor(const QString& tur);
+// Whether file permissions can deny this process anything (not as root).
+bool erisimEngellenebilir();
 // Runs the event loop until the state leaves loading (at most 60 s).
 bool bekle(Uygulama& u);
 // An Uygulama on `klasor` at `simdi`, loaded; check durum() for the outcome.

@@ -4,6 +4,7 @@ import Orlivo
 // A system symbol by name, drawn from the icon font. Symbols that point along
 // the reading direction (chevron.forward, ...) turn round right to left.
 Text {
+    id: ikon
     property string ad
     property real boyut: Yazi.body
     property color renk: Renk.metin
@@ -14,8 +15,9 @@ Text {
     color: renk
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
+    readonly property bool aynali: LayoutMirroring.enabled && Ikonlar.yonlu(ad)
     transform: Scale {
-        origin.x: width / 2
-        xScale: LayoutMirroring.enabled && Ikonlar.yonlu(ad) ? -1 : 1
+        origin.x: ikon.width / 2
+        xScale: ikon.aynali ? -1 : 1
     }
 }

@@ -1,0 +1,68 @@
+// Every symbol name the views use must have a glyph in the bundled font.
+#include <QDirIterator>
+#include <QFont>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+
+#include "Ikonlar.h"
+
+class IkonTesti : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tablodakilerinGlyphiVar();
+    void kullanilanlarTabloda();
+    void bilinmeyenAdBos();
+};
+
+void IkonTesti::tablodakilerinGlyphiVar() {
+    QFont font(Ikonlar::aile());
+    font.setPixelSize(24);
+    QRawFont ham = QRawFont::fromFont(font);
+    QVERIFY(ham.isValid());
+    QCOMPARE(ham.familyName(), Ikonlar::aile());
+    QSet<QString> adlar;
+    for (const Ikonlar::Ikon& i : Ikonlar::tablo()) {
+        QVERIFY2(ham.supportsCharacter(QChar(i.kod)), i.sembol);
+        QVERIFY2(!adlar.contains(i.sembol), i.sembol);
+        adlar.insert(i.sembol);
+        QCOMPARE(Ikonlar::glyph(i.sembol), QString(QChar(i.kod)));
+    }
+}
+
+// Symbol names in the sources: dotted names such as "person.2.fill"
+// anywhere, and single words given to an icon property in QML.
+void IkonTesti::kullanilanlarTabloda() {
+    const QRegularExpression noktali(QStringLiteral(R"re("([a-z]+(?:\.[a-z0-9]+)+)")re"));
+    const QRegularExpression ozellik(
+        QStringLiteral(R"re(\b(?:ad|ikon|sembol)\s*:\s*"([a-z][a-z0-9.]*)")re"));
+    const QSet<QString> dosyaUzantilari{"png", "qml", "sqlite", "plist", "ttf", "js", "h"};
+    QDirIterator it(QStringLiteral(ORLIVO_APP_KAYNAGI), {"*.qml", "*.cpp", "*.h"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int bulunan = 0;
+    while (it.hasNext()) {
+        QFile f(it.next());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString metin = QString::fromUtf8(f.readAll());
+        for (const auto* kalip : {&noktali, &ozellik}) {
+            for (const auto& m : kalip->globalMatch(metin)) {
+                const QString ad = m.captured(1);
+                if (dosyaUzantilari.contains(ad.section('.', -1))) continue;
+                ++bulunan;
+                QVERIFY2(Ikonlar::bul(ad), qPrintable(ad + " in " + f.fileName()));
+            }
+        }
+    }
+    QVERIFY(bulunan > 0);
+}
+
+void IkonTesti::bilinmeyenAdBos() {
+    QCOMPARE(Ikonlar::glyph("yok.boyle.bir.sey"), QString());
+    QVERIFY(!Ikonlar::yonlu("chevron.right"));
+    QVERIFY(Ikonlar::yonlu("chevron.forward"));
+}
+
+QTEST_MAIN(IkonTesti)
+#include "test_ikonlar.moc"

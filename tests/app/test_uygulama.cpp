@@ -1,0 +1,202 @@
+// The application state machine: loading, errors, retries, late progress,
+// period recomputation and the lifetime of published results.
+#include <QCoreApplication>
+#include <QDir>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "DenemeOrtami.h"
+
+using orlivo::Analiz;
+using Yillar = std::map<int64_t, Analiz::Yil>;
+Q_DECLARE_METATYPE(Yillar)
+
+class UygulamaTesti : public QObject {
+    Q_OBJECT
+
+private slots:
+    void baslangic_data();
+    void baslangic();
+    void ornekKaynakKlasorunde();
+    void hataVeYenidenDeneme_data();
+    void hataVeYenidenDeneme();
+    void gecIlerlemeYokSayilir();
+    void yuklemeSonuclari();
+    void ayniDonemHicbirSeyYapmaz();
+    void eskiDonemSonucuAtilir();
+    void eskiAnalizVerisiniYasatir();
+    void ilkYil_data();
+    void ilkYil();
+};
+
+void UygulamaTesti::baslangic_data() {
+    QTest::addColumn<QStringList>("argumanlar");
+    QTest::addColumn<bool>("ornek");
+    QTest::addColumn<bool>("tum");
+    QTest::addColumn<QString>("klasor");
+    QTest::newRow("bos") << QStringList{} << false << false << QString();
+    QTest::newRow("tum") << QStringList{"--tum"} << false << true << QString();
+    QTest::newRow("yalniz tam eslesme") << QStringList{"--tumu", "-ornek", "--ORNEK"} << false
+                                        << false << QString();
+    QTest::newRow("klasor") << QStringList{"x", "--klasor", "/tmp/a b", "--tum"} << false << true
+                            << "/tmp/a b";
+    QTest::newRow("klasor degersiz") << QStringList{"--klasor"} << false << false << QString();
+}
+
+void UygulamaTesti::baslangic() {
+    QFETCH(QStringList, argumanlar);
+    QFETCH(bool, ornek);
+    QFETCH(bool, tum);
+    QFETCH(QString, klasor);
+    Uygulama u(argumanlar, 1234.5);
+    QCOMPARE(u.durum(), "yukleniyor");
+    QCOMPARE(u.yukleniyorMetni(), "Başlıyor");
+    QCOMPARE(u.ornek(), ornek);
+    QCOMPARE(u.tumIstatistikler(), tum);
+    QCOMPARE(u.simdi(), 1234.5);
+    QCOMPARE(u.donem(), "Tüm zamanlar");
+    QVERIFY(!u.hesaplaniyor());
+    QVERIFY(!u.ilkYil().isValid());
+    QVERIFY(!u.veri() && !u.analiz() && !u.arama() && !u.yilOzeti() && !u.hata());
+    if (klasor.isEmpty())
+        QVERIFY(u.klasor().endsWith("Library/Group Containers/group.net.whatsapp.WhatsApp.shared"));
+    else
+        QCOMPARE(u.klasor(), klasor);
+}
+
+void UygulamaTesti::ornekKaynakKlasorunde() {
+    // The tests sit in <build>/bin beside the program, the sample in <build>/share/orlivo.
+    Uygulama u({"--ornek"});
+    QCOMPARE(u.klasor(), QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                         "/../share/orlivo/ornek-veri"));
+    auto y = deneme::yuklu(u.klasor());
+    QCOMPARE(y->durum(), "hazir");
+}
+
+void UygulamaTesti::hataVeYenidenDeneme_data() {
+    QTest::addColumn<QString>("tur");
+    QTest::addColumn<int>("kod");
+    QTest::newRow("klasor yok") << "bulunamadi" << 0;
+    QTest::newRow("veritabani degil") << "okunamadi" << 26;  // SQLITE_NOTADB
+    QTest::newRow("acilamiyor") << "erisimYok" << 14;        // SQLITE_CANTOPEN
+}
+
+void UygulamaTesti::hataVeYenidenDeneme() {
+    QFETCH(QString, tur);
+    QFETCH(int, kod);
+    if (tur == "erisimYok" && !deneme::erisimEngellenebilir())
+        QSKIP("file permissions do not bind root");
+    auto u = deneme::yuklu(deneme::hataliKlasor(tur));
+    QCOMPARE(u->durum(), "hata");
+    QCOMPARE(u->hataTuru(), tur);
+    QCOMPARE(u->hataKodu(), kod);
+    QVERIFY(!u->hataAciklama().isEmpty());
+    QVERIFY(u->hata().has_value());
+    QVERIFY(!u->veri());
+
+    u->yukle();
+    QCOMPARE(u->durum(), "yukleniyor");
+    QCOMPARE(u->yukleniyorMetni(), "WhatsApp verisi aranıyor");
+    QCOMPARE(u->hataTuru(), "");
+    QVERIFY(deneme::bekle(*u));
+    QCOMPARE(u->hataTuru(), tur);
+}
+
+void UygulamaTesti::gecIlerlemeYokSayilir() {
+    auto ilerleme = [](Uygulama& u, const char* metin) {
+        QMetaObject::invokeMethod(&u, "ilerlemeGoster", Q_ARG(QString, metin));
+    };
+    for (const QString& klasor : {deneme::hataliKlasor("bulunamadi"), deneme::depo()}) {
+        Uygulama u({"--klasor", klasor}, deneme::simdi);
+        u.yukle();
+        ilerleme(u, "Sohbetler okunuyor");  // the result is still queued
+        QCOMPARE(u.yukleniyorMetni(), "Sohbetler okunuyor");
+        QVERIFY(deneme::bekle(u));
+        const QString son = u.durum();
+        ilerleme(u, "Mesajlar okunuyor");
+        QCOMPARE(u.durum(), son);
+        QCOMPARE(u.yukleniyorMetni(), "");
+    }
+}
+
+void UygulamaTesti::yuklemeSonuclari() {
+    auto u = deneme::yuklu(deneme::depo());
+    QCOMPARE(u->durum(), "hazir");
+    QVERIFY(u->veri() && u->analiz() && u->arama() && u->yilOzeti());
+    QVERIFY(!u->veri()->mesajlar().empty());
+    QCOMPARE(u->donem(), "Tüm zamanlar");
+    QVERIFY(!u->analiz()->baslangic.has_value());
+    QCOMPARE(u->analiz()->simdi, deneme::simdi);
+    QCOMPARE(&u->analiz()->veri(), u->veri().get());
+    QCOMPARE(&u->arama()->veri(), u->veri().get());
+    QCOMPARE(u->yilOzeti()->yil, 2025);  // May: the previous year
+    QCOMPARE(u->ilkYil(), QVariant::fromValue(*Uygulama::ilkYilBul(u->analiz()->yillar)));
+    QVERIFY(!u->hesaplaniyor());
+}
+
+void UygulamaTesti::ayniDonemHicbirSeyYapmaz() {
+    auto u = deneme::yuklu(deneme::depo());
+    QSignalSpy donem(u.get(), &Uygulama::donemDegisti);
+    QSignalSpy hesap(u.get(), &Uygulama::hesaplaniyorDegisti);
+    u->setDonem("Tüm zamanlar");
+    u->setDonem("Son 2 yıl");  // not a period title
+    QCOMPARE(donem.count(), 0);
+    QCOMPARE(hesap.count(), 0);
+    QVERIFY(!u->hesaplaniyor());
+
+    u->setDonem("Son 30 gün");
+    QVERIFY(u->hesaplaniyor());
+    QTRY_VERIFY(!u->hesaplaniyor());
+    QCOMPARE(*u->analiz()->baslangic, deneme::simdi - 30 * 86400.0);
+    QCOMPARE(u->donemDegeri(), Uygulama::Donem::ay);
+}
+
+void UygulamaTesti::eskiDonemSonucuAtilir() {
+    auto u = deneme::yuklu(deneme::depo());
+    const auto yuklenen = u->analiz();
+    QSignalSpy analiz(u.get(), &Uygulama::analizDegisti);
+    u->setDonem("Son 1 yıl");
+    u->setDonem("Tüm zamanlar");  // before the one-year result is back
+    QVERIFY(u->hesaplaniyor());
+    QTRY_VERIFY(!u->hesaplaniyor());
+    QTest::qWait(50);  // both results delivered
+    QCOMPARE(analiz.count(), 1);
+    QVERIFY(u->analiz() != yuklenen);
+    QVERIFY(!u->analiz()->baslangic.has_value());
+    QCOMPARE(u->analiz()->toplamMesaj, yuklenen->toplamMesaj);
+}
+
+void UygulamaTesti::eskiAnalizVerisiniYasatir() {
+    auto u = deneme::yuklu(deneme::depo());
+    std::shared_ptr<const Analiz> eski = u->analiz();
+    std::weak_ptr<const orlivo::Veri> eskiVeri = u->veri();
+    u->yukle();
+    QVERIFY(deneme::bekle(*u));
+    QCOMPARE(u->durum(), "hazir");
+    QVERIFY(u->veri() != eskiVeri.lock());
+    // The old analysis still reads its own dataset, which lives on for it.
+    QVERIFY(!eskiVeri.expired());
+    QCOMPARE(eski->veri().mesajlar().size(), u->veri()->mesajlar().size());
+    QVERIFY(!eski->enCokYazistigin().empty());
+    eski.reset();
+    QVERIFY(eskiVeri.expired());
+}
+
+void UygulamaTesti::ilkYil_data() {
+    QTest::addColumn<Yillar>("yillar");
+    QTest::addColumn<int>("beklenen");  // 0: none
+    QTest::newRow("bos") << Yillar{} << 0;
+    QTest::newRow("hicbiri 100 degil") << Yillar{{2019, {50, 49}}, {2020, {0, 99}}} << 0;
+    QTest::newRow("60 giden 40 gelen yeter") << Yillar{{2019, {60, 40}}} << 2019;
+    QTest::newRow("ilk yeten yil") << Yillar{{2017, {10, 0}}, {2018, {0, 100}}, {2019, {500, 500}}}
+                                   << 2018;
+}
+
+void UygulamaTesti::ilkYil() {
+    QFETCH(Yillar, yillar);
+    QFETCH(int, beklenen);
+    QCOMPARE(Uygulama::ilkYilBul(yillar).value_or(0), beklenen);
+}
+
+QTEST_GUILESS_MAIN(UygulamaTesti)
+#include "test_uygulama.moc"
