@@ -46,13 +46,6 @@ const Bicimciler& bicimciler() {
     return *b;
 }
 
-std::string bicimle(const sayi::LocalizedNumberFormatter& f, double deger, bool& oldu) {
-    UErrorCode hata = U_ZERO_ERROR;
-    const icu::UnicodeString metin = f.formatDouble(deger, hata).toString(hata);
-    oldu = U_SUCCESS(hata) && !metin.isEmpty();
-    return oldu ? yerel::utf8(metin) : std::string();
-}
-
 std::string tamSayi(const sayi::LocalizedNumberFormatter& f, int64_t n) {
     UErrorCode hata = U_ZERO_ERROR;
     const icu::UnicodeString metin = f.formatInt(n, hata).toString(hata);
@@ -91,16 +84,16 @@ std::string yerel::buyukHarf(const std::string& metin) {
 
 std::string Sayi::yerel() { return yerelKodu(Dil::secili()); }
 
-
 std::string Sayi::tam(int64_t n) { return tamSayi(bicimciler().tam, n); }
 
 std::string Sayi::yalin(int64_t n) { return tamSayi(bicimciler().yalin, n); }
 
 std::string Sayi::y(double pay) {
-    bool oldu = false;
-    std::string metin = bicimle(bicimciler().yuzde, pay, oldu);
-    if (oldu) return metin;
-    return std::to_string(std::isfinite(pay) ? static_cast<int64_t>(std::clamp(pay * 100, -1e15, 1e15)) : 0) + "%";
+    UErrorCode hata = U_ZERO_ERROR;
+    const icu::UnicodeString metin = bicimciler().yuzde.formatDouble(pay, hata).toString(hata);
+    if (U_SUCCESS(hata) && !metin.isEmpty()) return orlivo::yerel::utf8(metin);
+    const double yuzde = std::isfinite(pay) ? std::clamp(pay * 100, -1e15, 1e15) : 0;
+    return std::to_string(static_cast<int64_t>(yuzde)) + "%";
 }
 
 std::string Sayi::sure(double saniye) {
