@@ -144,8 +144,6 @@ QStringList Tarayici::uzunGunler() {
 QString Tarayici::sayi(double n) { return qs(Bicim::sayi(n)); }
 QString Tarayici::saat(int h) { return qs(saatMetni(h)); }
 
-QString Tarayici::donem() const { return uygulama_ ? uygulama_->donem() : QString(); }
-
 QVariantMap Tarayici::kisiAyrinti(int k) const {
     if (!analiz_ || k < 0 || static_cast<size_t>(k) >= veri_->kisiler.size()) return {};
     const auto d = analiz_->kisiAyrinti(static_cast<size_t>(k));
@@ -170,9 +168,7 @@ QVariantMap Tarayici::kisiAyrinti(int k) const {
     const int64_t birebir = d.benden + d.ondan;
     return {
         {QStringLiteral("ad"), qs(kisi.ad)},
-        {QStringLiteral("alt"), (kisi.rehberde ? QStringLiteral("Rehberinde kayıtlı")
-                                               : QStringLiteral("Rehberinde yok")) +
-                                    QStringLiteral(" · ") + donem()},
+        {QStringLiteral("rehberde"), kisi.rehberde},
         {QStringLiteral("birebir"), static_cast<qint64>(birebir)},
         {QStringLiteral("benden"), sayiMetni(d.benden)},
         {QStringLiteral("ondan"), sayiMetni(d.ondan)},
@@ -207,8 +203,7 @@ QVariantMap Tarayici::grupAyrinti(int g) const {
                                                  static_cast<double>(d.toplam)));
     return {
         {QStringLiteral("ad"), qs(sohbet.ad)},
-        {QStringLiteral("alt"),
-         (sohbet.ayrildim ? QStringLiteral("Bu gruptan ayrıldın · ") : QString()) + donem()},
+        {QStringLiteral("ayrildim"), sohbet.ayrildim},
         {QStringLiteral("bilgiler"),
          QVariantList{bilgi(QStringLiteral("Mesaj"), sayiMetni(d.toplam)),
                       bilgi(QStringLiteral("Senin payın"), pay),

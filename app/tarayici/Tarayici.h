@@ -61,7 +61,6 @@ signals:
 
 private:
     void uygulamadanYukle();
-    QString donem() const;
 
     QPointer<Uygulama> uygulama_;
     std::shared_ptr<const orlivo::Veri> veri_;

@@ -1,11 +1,98 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
+import Orlivo
 
-// The root of the --tum window: everything the statistics browser shows.
-Item {
+// The root of the statistics browser: the sample banner, then loading, the
+// error, or the sidebar with the chosen page and the detail sheet.
+Rectangle {
     id: kok
-    Label {
-        anchors.centerIn: parent
-        text: "Yükleniyor…"
+    readonly property Uygulama uygulama: Ortam.uygulama
+    property string bolum: "kisiler"   // the sidebar's selection
+
+    color: Renk.palet.window
+
+    // Built once per analysis and per load; the pages only read them.
+    Tarayici { id: sonuclar; uygulama: kok.uygulama }
+    Bulucu { id: bulma; uygulama: kok.uygulama }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        OrnekSeridi {
+            visible: kok.uygulama.ornek
+            Layout.fillWidth: true
+        }
+        Loader {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            sourceComponent: kok.uygulama.durum === "hazir" ? bolunmus
+                           : kok.uygulama.durum === "hata" ? hata : yukleniyor
+        }
+    }
+
+    Component {
+        id: yukleniyor
+        YukleniyorGorunum { objectName: "yukleniyor"; adim: kok.uygulama.yukleniyorMetni }
+    }
+    Component {
+        id: hata
+        HataGorunum { objectName: "hata"; uygulama: kok.uygulama }
+    }
+    Component {
+        id: bolunmus
+        SplitView {
+            objectName: "bolunmus"
+            orientation: Qt.Horizontal
+            handle: Rectangle {
+                implicitWidth: 1
+                color: Renk.ayirici
+            }
+            YanCubuk {
+                objectName: "yanCubuk"
+                uygulama: kok.uygulama
+                bolum: kok.bolum
+                onSecildi: b => kok.bolum = b
+                SplitView.minimumWidth: 200
+                SplitView.preferredWidth: 220
+                SplitView.maximumWidth: 260
+            }
+            ColumnLayout {
+                spacing: 0
+                SplitView.fillWidth: true
+                AracCubugu {
+                    uygulama: kok.uygulama
+                    Layout.fillWidth: true
+                }
+                // A section's page is made anew each time it is chosen.
+                Loader {
+                    objectName: "sayfa"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    sourceComponent: ({ gruplar: gruplar, zaman: zaman, arama: arama,
+                                        kesfet: kesfet })[kok.bolum] ?? kisiler
+                }
+            }
+        }
+    }
+    Component { id: kisiler; KisilerSayfasi { uygulama: kok.uygulama; tarayici: sonuclar } }
+    Component { id: gruplar; GruplarSayfasi { uygulama: kok.uygulama; tarayici: sonuclar } }
+    Component { id: zaman; ZamanSayfasi { uygulama: kok.uygulama; tarayici: sonuclar } }
+    Component { id: arama; OrtakGruplarSayfasi { uygulama: kok.uygulama; bulucu: bulma } }
+    Component { id: kesfet; KesfetSayfasi { uygulama: kok.uygulama; bulucu: bulma } }
+
+    AyrintiPenceresi {
+        id: ayrinti
+        objectName: "ayrinti"
+        uygulama: kok.uygulama
+        tarayici: sonuclar
+    }
+    Connections {
+        target: kok.uygulama
+        function onSecimDegisti() {
+            const s = kok.uygulama.secim
+            if (s && !ayrinti.opened) ayrinti.ac(s)
+        }
     }
 }

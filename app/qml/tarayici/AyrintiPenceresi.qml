@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orlivo
+
+// The detail sheet: a person or group page, and the pages walked to from it.
+Popup {
+    id: kok
+    required property Uygulama uygulama
+    required property Tarayici tarayici
+    readonly property alias derinlik: yigin.depth
+
+    // Shows `hedef` ({tur, no}) as the root page, with an empty path.
+    function ac(hedef) {
+        yigin.clear()
+        yigin.push(sayfa, { hedef: hedef })
+        open()
+    }
+    function git(hedef) { yigin.push(sayfa, { hedef: hedef }) }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 640
+    height: 700
+    modal: true
+    focus: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape
+    background: Rectangle { color: Renk.palet.window; radius: 10; border.color: Renk.ayirici }
+    onClosed: {
+        yigin.clear()
+        uygulama.secim = null
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+        RowLayout {
+            spacing: 8
+            Layout.fillWidth: true
+            Layout.margins: 10
+            Button {
+                objectName: "kapat"
+                text: "Kapat"
+                onClicked: kok.close()
+            }
+            Button {
+                objectName: "geri"
+                visible: yigin.depth > 1
+                flat: true
+                Accessible.name: "Geri"
+                contentItem: Ikon { ad: "chevron.backward"; renk: Renk.palet.highlight; boyut: Yazi.title3 }
+                onClicked: yigin.pop()
+            }
+            Item { Layout.fillWidth: true }
+        }
+        Rectangle { color: Renk.ayirici; implicitHeight: 1; Layout.fillWidth: true }
+        StackView {
+            id: yigin
+            objectName: "yigin"
+            clip: true
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+
+    Component {
+        id: sayfa
+        Loader {
+            property var hedef
+            sourceComponent: hedef.tur === "grup" ? grupSayfasi : kisiSayfasi
+            Component {
+                id: kisiSayfasi
+                KisiAyrintisi {
+                    uygulama: kok.uygulama
+                    tarayici: kok.tarayici
+                    k: hedef.no
+                    onGit: h => kok.git(h)
+                }
+            }
+            Component {
+                id: grupSayfasi
+                GrupAyrintisi {
+                    uygulama: kok.uygulama
+                    tarayici: kok.tarayici
+                    g: hedef.no
+                    onGit: h => kok.git(h)
+                }
+            }
+        }
+    }
+}

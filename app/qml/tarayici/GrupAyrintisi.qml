@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orlivo
+
+// One group in the current period: figures and who talks and sends media most.
+ScrollView {
+    id: kok
+    required property Uygulama uygulama
+    required property Tarayici tarayici
+    property int g: -1
+    readonly property var d: (tarayici.surum, uygulama.donem, tarayici.grupAyrinti(g))
+    signal git(var hedef)
+
+    contentWidth: availableWidth
+    ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+
+    ColumnLayout {
+        visible: kok.d.ad !== undefined
+        width: kok.availableWidth - 48
+        x: 24
+        y: 24
+        spacing: 16
+
+        SayfaBasligi {
+            baslik: kok.d.ad ?? ""
+            alt: (kok.d.ayrildim ? "Bu gruptan ayrıldın · " : "") + kok.uygulama.donem
+            Layout.fillWidth: true
+        }
+        GridLayout {
+            columns: 3
+            rowSpacing: 10
+            columnSpacing: 10
+            Layout.fillWidth: true
+            Repeater {
+                model: kok.d.bilgiler ?? []
+                Bilgi {
+                    required property var modelData
+                    baslik: modelData.baslik
+                    deger: modelData.deger
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+            }
+            Item { Layout.fillWidth: true; Layout.preferredWidth: 1 }
+        }
+        RowLayout {
+            spacing: 16
+            Layout.fillWidth: true
+            UyeSiralamasi {
+                objectName: "enCokKonusan"
+                baslik: "En çok konuşan"
+                satirlar: kok.d.enCokKonusan ?? []
+                renk: Renk.mor
+                onGit: h => kok.git(h)
+            }
+            UyeSiralamasi {
+                objectName: "enCokMedyaGonderen"
+                baslik: "En çok medya gönderen"
+                satirlar: kok.d.enCokMedyaGonderen ?? []
+                renk: Renk.pembe
+                onGit: h => kok.git(h)
+            }
+        }
+        Item { implicitHeight: 8 }
+    }
+
+    // A member ranking; the user's own row is shown but opens nothing.
+    component UyeSiralamasi: ColumnLayout {
+        id: liste
+        property string baslik
+        property var satirlar: []   // at most 15, each with `acilir`
+        property color renk
+        signal git(var hedef)
+        spacing: 6
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.alignment: Qt.AlignTop
+        Text {
+            text: liste.baslik
+            font.pixelSize: Yazi.headline
+            font.weight: Font.DemiBold
+            color: Renk.metin
+        }
+        Text {
+            visible: liste.satirlar.length === 0
+            text: "Bu dönemde yok"
+            color: Renk.ucuncul
+            font.pixelSize: Yazi.body
+        }
+        Repeater {
+            model: liste.satirlar
+            SiraSatirGorunum {
+                required property var modelData
+                sira: modelData.sira
+                satir: modelData
+                oran: modelData.oran
+                renk: liste.renk
+                enabled: modelData.acilir
+                Layout.fillWidth: true
+                onClicked: liste.git(modelData.hedef)
+            }
+        }
+    }
+}

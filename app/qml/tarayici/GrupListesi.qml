@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orlivo
+
+// Groups as clickable entries: name, whether I left, members and messages.
+KartZemini {
+    id: kok
+    required property Uygulama uygulama
+    property var gruplar: []   // {ad, ayrildim, etiket, hedef}
+
+    radius: 12
+    implicitHeight: sutun.implicitHeight
+
+    ColumnLayout {
+        id: sutun
+        width: parent.width
+        spacing: 2
+        Repeater {
+            model: kok.gruplar
+            ColumnLayout {
+                id: giris
+                required property var modelData
+                spacing: 0
+                Layout.fillWidth: true
+                AbstractButton {
+                    id: dugme
+                    objectName: "grup"
+                    hoverEnabled: true
+                    Layout.fillWidth: true
+                    topPadding: 7
+                    bottomPadding: 7
+                    leftPadding: 10
+                    rightPadding: 10
+                    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                    Accessible.name: giris.modelData.ad
+                    background: Rectangle {
+                        radius: 12
+                        color: dugme.hovered ? Qt.rgba(Renk.metin.r, Renk.metin.g,
+                                                       Renk.metin.b, 0.06) : "transparent"
+                    }
+                    contentItem: RowLayout {
+                        spacing: 8
+                        Ikon {
+                            ad: "person.3.fill"
+                            renk: Renk.mor
+                            boyut: Yazi.body + 2
+                            Layout.preferredWidth: 26
+                        }
+                        Text {
+                            text: giris.modelData.ad
+                            font.pixelSize: Yazi.body
+                            color: Renk.metin
+                            elide: Text.ElideRight
+                            Layout.fillWidth: !giris.modelData.ayrildim
+                            Layout.maximumWidth: implicitWidth
+                        }
+                        Text {
+                            visible: giris.modelData.ayrildim
+                            text: "ayrıldın"
+                            font.pixelSize: Yazi.caption
+                            color: Renk.ikincil
+                        }
+                        Item { Layout.fillWidth: true }
+                        Text {
+                            text: giris.modelData.etiket
+                            font.pixelSize: Yazi.callout
+                            color: Renk.ikincil
+                        }
+                    }
+                    onClicked: kok.uygulama.secim = giris.modelData.hedef
+                }
+                Rectangle {
+                    color: Renk.ayirici
+                    opacity: 0.4
+                    implicitHeight: 1
+                    Layout.fillWidth: true
+                }
+            }
+        }
+    }
+}

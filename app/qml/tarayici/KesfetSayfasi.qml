@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orlivo
+
+// Explore: three ready-made lists the client itself does not offer.
+Item {
+    id: kok
+    required property Uygulama uygulama
+    required property Bulucu bulucu
+    readonly property var turler: ["Bir grubun üyeleri", "Hiç yazışmadıkların", "Rehberinde olmayanlar"]
+    property int tur: 0
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 24
+        spacing: 16
+
+        SayfaBasligi {
+            baslik: "Keşfet"
+            alt: "WhatsApp'ta olmayan aramalar"
+            Layout.fillWidth: true
+        }
+        BolumluSecim {
+            objectName: "tur"
+            secenekler: kok.turler
+            secili: kok.tur
+            onSecildi: no => kok.tur = no
+            Layout.fillWidth: true
+            Layout.maximumWidth: 560
+        }
+        // A new kind builds its view afresh: the members view starts without filter or group.
+        Loader {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            sourceComponent: [grupUyeleri, hicYazismadigin, rehberdeOlmayan][kok.tur]
+        }
+    }
+
+    Component {
+        id: grupUyeleri
+        GrupUyeleriGorunum { objectName: "grupUyeleri"; uygulama: kok.uygulama; bulucu: kok.bulucu }
+    }
+    Component {
+        id: hicYazismadigin
+        KisiSayiListesi {
+            uygulama: kok.uygulama
+            aciklama: "Birebir hiç yazışmadığın ama en az 2 grupta birlikte olduğun kişiler."
+            liste: kok.bulucu.hicYazismadiklarim
+        }
+    }
+    Component {
+        id: rehberdeOlmayan
+        KisiSayiListesi {
+            uygulama: kok.uygulama
+            aciklama: "Rehberinde kayıtlı değil ama en az 2 grupta karşılaştığın kişiler. Adı ~ ile başlayanlar kendi profil adlarıdır."
+            liste: kok.bulucu.rehberdeOlmayanlar
+        }
+    }
+}

@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orlivo
+
+// Picks people by name: chosen people as chips, suggestions while typing.
+ColumnLayout {
+    id: kok
+    required property Bulucu bulucu
+    property string baslik
+    property string ikon
+    property color renk: Renk.mavi
+    property var secili: []           // person indexes, in the order chosen
+    readonly property alias metin: alan.text
+    readonly property var oneriler: bulucu.hazir && alan.text.length > 0
+                                    ? bulucu.oneriler(alan.text, secili) : []
+    signal seciliDegisti(var yeni)
+
+    spacing: 8
+
+    RowLayout {
+        spacing: 6
+        Ikon { ad: kok.ikon; renk: kok.renk; boyut: Yazi.headline + 2 }
+        Text {
+            text: kok.baslik
+            font.pixelSize: Yazi.headline
+            font.weight: Font.DemiBold
+            color: kok.renk
+        }
+    }
+    Flickable {
+        visible: kok.secili.length > 0
+        clip: true
+        contentWidth: cipler.implicitWidth
+        implicitHeight: cipler.implicitHeight
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        Layout.fillWidth: true
+        Row {
+            id: cipler
+            spacing: 6
+            Repeater {
+                model: kok.secili
+                Rectangle {
+                    required property var modelData
+                    radius: height / 2
+                    color: Qt.rgba(kok.renk.r, kok.renk.g, kok.renk.b, 0.15)
+                    implicitWidth: cip.implicitWidth + 20
+                    implicitHeight: cip.implicitHeight + 10
+                    RowLayout {
+                        id: cip
+                        anchors.centerIn: parent
+                        spacing: 4
+                        Text {
+                            text: kok.bulucu.kisiAdi(modelData)
+                            font.pixelSize: Yazi.body
+                            color: Renk.metin
+                        }
+                        AbstractButton {
+                            objectName: "cikar"
+                            implicitWidth: x_.implicitWidth
+                            implicitHeight: x_.implicitHeight
+                            Accessible.name: "Çıkar"
+                            contentItem: Ikon {
+                                id: x_
+                                ad: "xmark.circle.fill"
+                                renk: Renk.ikincil
+                                boyut: Yazi.body + 1
+                            }
+                            onClicked: kok.seciliDegisti(kok.secili.filter(k => k !== modelData))
+                        }
+                    }
+                }
+            }
+        }
+    }
+    TextField {
+        id: alan
+        objectName: "metin"
+        placeholderText: "Ad yaz…"
+        Layout.fillWidth: true
+        Layout.maximumWidth: 420
+    }
+    Rectangle {
+        objectName: "oneriKutusu"
+        visible: kok.bulucu.hazir && alan.text.length > 0
+        radius: 8
+        color: Renk.palet.window
+        border.color: Renk.ayirici
+        border.width: 1
+        implicitHeight: oneriSutunu.implicitHeight
+        Layout.fillWidth: true
+        Layout.maximumWidth: 420
+        ColumnLayout {
+            id: oneriSutunu
+            width: parent.width
+            spacing: 0
+            Text {
+                visible: kok.oneriler.length === 0
+                text: "Bulunamadı"
+                color: Renk.ikincil
+                font.pixelSize: Yazi.body
+                padding: 8
+            }
+            Repeater {
+                model: kok.oneriler
+                AbstractButton {
+                    id: oneri
+                    required property var modelData
+                    objectName: "oneri"
+                    hoverEnabled: true
+                    Layout.fillWidth: true
+                    topPadding: 6
+                    bottomPadding: 6
+                    leftPadding: 10
+                    rightPadding: 10
+                    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                    Accessible.name: modelData.ad
+                    background: Rectangle {
+                        radius: 8
+                        color: oneri.hovered ? Qt.rgba(kok.renk.r, kok.renk.g, kok.renk.b, 0.1)
+                                             : "transparent"
+                    }
+                    contentItem: RowLayout {
+                        Text {
+                            text: oneri.modelData.ad
+                            font.pixelSize: Yazi.body
+                            color: Renk.metin
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+                        Text {
+                            text: oneri.modelData.grupMetni
+                            font.pixelSize: Yazi.caption
+                            color: Renk.ikincil
+                        }
+                    }
+                    onClicked: {
+                        kok.seciliDegisti(kok.secili.concat([modelData.no]))
+                        alan.text = ""
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orlivo
+
+// A ranked-list card: title, description and the top rows, with the whole
+// list one click away in a sheet.
+KartZemini {
+    id: kok
+    required property Uygulama uygulama
+    property string baslik
+    property string aciklama
+    property string ikon
+    property color renk: Renk.mavi
+    property SiraListesi liste: null
+    property bool cubuk: true
+    property int adet: 5
+    readonly property int sayi: liste ? liste.sayi : 0
+    readonly property var satirlar: liste ? liste.ilk(adet) : []
+
+    radius: 14
+    implicitHeight: sutun.implicitHeight + 32
+
+    ColumnLayout {
+        id: sutun
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+        spacing: 10
+
+        RowLayout {
+            spacing: 8
+            Layout.fillWidth: true
+            Ikon {
+                ad: kok.ikon
+                renk: kok.renk
+                boyut: Yazi.headline + 2
+                Layout.preferredWidth: 22
+            }
+            Text {
+                text: kok.baslik
+                font.pixelSize: Yazi.headline
+                font.weight: Font.DemiBold
+                color: Renk.metin
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+            }
+            BaglantiDugmesi {
+                objectName: "tumuDugmesi"
+                visible: kok.adet < kok.sayi
+                metin: "Tümü (" + (kok.liste ? kok.liste.sayiMetni : "") + ")"
+                onClicked: tamListe.open()
+            }
+        }
+        Text {
+            text: kok.aciklama
+            font.pixelSize: Yazi.caption
+            color: Renk.ikincil
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        Text {
+            visible: kok.sayi === 0
+            text: "Bu dönemde yok"
+            font.pixelSize: Yazi.callout
+            color: Renk.ucuncul
+            topPadding: 6
+            bottomPadding: 6
+        }
+        ColumnLayout {
+            visible: kok.sayi > 0
+            spacing: 2
+            Layout.fillWidth: true
+            Repeater {
+                model: kok.satirlar
+                SiraSatirGorunum {
+                    required property var modelData
+                    sira: modelData.sira
+                    satir: modelData
+                    oran: kok.cubuk ? modelData.oran : -1
+                    renk: kok.renk
+                    Layout.fillWidth: true
+                    onClicked: kok.uygulama.secim = modelData.hedef
+                }
+            }
+        }
+    }
+
+    TamListe {
+        id: tamListe
+        uygulama: kok.uygulama
+        baslik: kok.baslik
+        liste: kok.liste
+        renk: kok.renk
+        cubuk: kok.cubuk
+    }
+}

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orlivo
+
+// The whole ranked list in a sheet, filterable by name. Rows keep their rank
+// in the unfiltered list; at most 500 are shown, built while scrolling.
+Popup {
+    id: kok
+    required property Uygulama uygulama
+    property string baslik
+    property SiraListesi liste: null
+    property color renk: Renk.mavi
+    property bool cubuk: true
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 560
+    height: 640
+    modal: true
+    focus: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape
+    background: Rectangle { color: Renk.palet.window; radius: 10; border.color: Renk.ayirici }
+
+    onOpened: filtreAlani.forceActiveFocus()
+    onClosed: filtreAlani.text = ""  // the filter lives only as long as the sheet
+
+    // Opens the detail once the sheet has gone, so the two never overlap.
+    Timer {
+        id: gecikme
+        property var hedef
+        interval: 300
+        onTriggered: kok.uygulama.secim = hedef
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+        RowLayout {
+            spacing: 8
+            Layout.fillWidth: true
+            Layout.margins: 20
+            Text {
+                text: kok.baslik
+                font.pixelSize: Yazi.title2
+                font.weight: Font.DemiBold
+                color: Renk.metin
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+            TextField {
+                id: filtreAlani
+                objectName: "filtre"
+                placeholderText: "Ara"
+                Layout.preferredWidth: 180
+            }
+            Button {
+                objectName: "kapat"
+                text: "Kapat"
+                onClicked: kok.close()
+            }
+        }
+        Rectangle { color: Renk.ayirici; implicitHeight: 1; Layout.fillWidth: true }
+        ListView {
+            id: liste
+            objectName: "satirlar"
+            clip: true
+            spacing: 2
+            topMargin: 16
+            bottomMargin: 16
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+            model: SiraFiltresi {
+                liste: kok.liste
+                filtre: filtreAlani.text
+            }
+            delegate: SiraSatirGorunum {
+                required property var model
+                x: 16
+                width: ListView.view.width - 32
+                sira: model.sira
+                satir: ({ ad: model.ad, etiket: model.etiket })
+                oran: kok.cubuk ? model.oran : -1
+                renk: kok.renk
+                onClicked: {
+                    kok.close()
+                    gecikme.hedef = model.hedef
+                    gecikme.start()
+                }
+            }
+        }
+    }
+}

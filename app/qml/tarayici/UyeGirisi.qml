@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orlivo
+
+// A collapsible member entry: the member, and when opened their other groups.
+ColumnLayout {
+    id: kok
+    required property Uygulama uygulama
+    required property var modelData   // {ad, hedef, grupMetni, gruplar: [{ad, hedef}]}
+    property bool acik: false
+
+    spacing: 3
+
+    Item { implicitHeight: 3 }
+    RowLayout {
+        spacing: 6
+        Layout.fillWidth: true
+        AbstractButton {
+            objectName: "ac"
+            implicitWidth: ok.implicitWidth
+            implicitHeight: ok.implicitHeight
+            Accessible.name: kok.acik ? "Kapat" : "Aç"
+            contentItem: Ikon {
+                id: ok
+                ad: "chevron.right"
+                rotation: kok.acik ? 90 : 0
+                renk: Renk.ikincil
+                boyut: Yazi.body
+            }
+            onClicked: kok.acik = !kok.acik
+        }
+        BaglantiDugmesi {
+            objectName: "uye"
+            metin: kok.modelData.ad
+            boyut: Yazi.body
+            onClicked: kok.uygulama.secim = kok.modelData.hedef
+        }
+        Item { Layout.fillWidth: true }
+        Text {
+            text: kok.modelData.grupMetni
+            font.pixelSize: Yazi.callout
+            color: Renk.ikincil
+        }
+    }
+    ColumnLayout {
+        visible: kok.acik
+        spacing: 3
+        Layout.leftMargin: 8 + 20
+        Repeater {
+            model: kok.acik ? kok.modelData.gruplar : []
+            BaglantiDugmesi {
+                required property var modelData
+                metin: modelData.ad
+                onClicked: kok.uygulama.secim = modelData.hedef
+            }
+        }
+    }
+    Item { implicitHeight: 3 }
+}

@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orlivo
+
+// The sidebar: two sections of pages, and the privacy footer below them.
+Rectangle {
+    id: kok
+    required property Uygulama uygulama
+    property string bolum: "kisiler"
+    signal secildi(string bolum)
+
+    readonly property var bolumler: [
+        { baslik: "İstatistikler", satirlar: [
+            { bolum: "kisiler", ad: "Kişiler", ikon: "person.2" },
+            { bolum: "gruplar", ad: "Gruplar", ikon: "person.3" },
+            { bolum: "zaman", ad: "Zaman", ikon: "clock" } ] },
+        { baslik: "Arama", satirlar: [
+            { bolum: "arama", ad: "Ortak gruplar", ikon: "magnifyingglass" },
+            { bolum: "kesfet", ad: "Keşfet", ikon: "sparkles" } ] }
+    ]
+
+    color: Renk.palet.window
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Flickable {
+            clip: true
+            contentHeight: liste.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            ColumnLayout {
+                id: liste
+                width: parent.width
+                spacing: 2
+                Repeater {
+                    model: kok.bolumler
+                    ColumnLayout {
+                        required property var modelData
+                        spacing: 2
+                        Layout.fillWidth: true
+                        Layout.topMargin: 10
+                        Text {
+                            text: modelData.baslik
+                            font.pixelSize: Yazi.caption
+                            font.weight: Font.DemiBold
+                            color: Renk.ikincil
+                            Layout.leftMargin: 18
+                            Layout.bottomMargin: 2
+                        }
+                        Repeater {
+                            model: modelData.satirlar
+                            AbstractButton {
+                                id: satir
+                                required property var modelData
+                                objectName: "bolum_" + modelData.bolum
+                                readonly property bool secili: kok.bolum === modelData.bolum
+                                hoverEnabled: true
+                                checkable: false
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 8
+                                Layout.rightMargin: 8
+                                topPadding: 5
+                                bottomPadding: 5
+                                leftPadding: 10
+                                rightPadding: 10
+                                implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                                Accessible.name: modelData.ad
+                                background: Rectangle {
+                                    radius: 6
+                                    color: satir.secili ? Qt.rgba(Renk.palet.highlight.r, Renk.palet.highlight.g, Renk.palet.highlight.b, 0.18)
+                                         : satir.hovered ? Qt.rgba(Renk.metin.r, Renk.metin.g,
+                                                                   Renk.metin.b, 0.05)
+                                                         : "transparent"
+                                }
+                                contentItem: RowLayout {
+                                    spacing: 8
+                                    Ikon {
+                                        ad: satir.modelData.ikon
+                                        renk: Renk.palet.highlight
+                                        boyut: Yazi.body + 3
+                                        Layout.preferredWidth: 20
+                                    }
+                                    Text {
+                                        text: satir.modelData.ad
+                                        font.pixelSize: Yazi.body
+                                        color: Renk.metin
+                                        Layout.fillWidth: true
+                                    }
+                                }
+                                onClicked: kok.secildi(modelData.bolum)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        ColumnLayout {
+            objectName: "gizlilik"
+            spacing: 6
+            Layout.fillWidth: true
+            Layout.margins: 12
+            RowLayout {
+                spacing: 4
+                Ikon { ad: "lock.shield"; renk: Renk.yesil; boyut: Yazi.caption + 1 }
+                Text {
+                    text: "İnternete bağlanmaz"
+                    font.pixelSize: Yazi.caption
+                    font.weight: Font.DemiBold
+                    color: Renk.yesil
+                }
+            }
+            Text {
+                text: "Veri bu Mac'ten çıkmaz; yalnız okunur, hiçbir şey kaydedilmez."
+                font.pixelSize: Yazi.caption2
+                color: Renk.ikincil
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            Text {
+                objectName: "ilkYil"
+                visible: kok.uygulama.ilkYil !== null && kok.uygulama.ilkYil !== undefined
+                text: "Mac'teki WhatsApp verisi: " + kok.uygulama.ilkYil + "'ten bugüne"
+                font.pixelSize: Yazi.caption2
+                color: Renk.ikincil
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+        }
+    }
+    Rectangle {
+        anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+        width: 1
+        color: Renk.ayirici
+    }
+}
