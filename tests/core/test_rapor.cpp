@@ -1,0 +1,178 @@
+// orlivo-rapor: exit codes, and the JSON object's shape and consistency.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Program.h"
+#include "SQLite.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using orlivo::test::calistir;
+
+namespace {
+
+constexpr double simdi = 1797638400;  // 2026-12-19
+const std::string simdiMetni = "1797638400";
+
+class Rapor : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        klasor_ = orlivo::test::geciciKlasor("rapor");
+        const auto c = calistir(ORLIVO_URET, {"--cikti", klasor_.string(), "--simdi", simdiMetni, "--mesaj", "2500"});
+        ASSERT_EQ(c.kod, 0) << c.hata;
+    }
+    static void TearDownTestSuite() { fs::remove_all(klasor_); }
+
+    static orlivo::test::Cikti rapor(std::vector<std::string> ekler) {
+        std::vector<std::string> a = {"--klasor", klasor_.string(), "--simdi", simdiMetni};
+        a.insert(a.end(), ekler.begin(), ekler.end());
+        return calistir(ORLIVO_RAPOR, a);
+    }
+
+    static json jsonRapor(std::vector<std::string> ekler) {
+        ekler.push_back("--json");
+        const auto c = rapor(ekler);
+        EXPECT_EQ(c.kod, 0) << c.hata;
+        return json::parse(c.standart);
+    }
+
+    static inline fs::path klasor_;
+};
+
+}  // namespace
+
+TEST_F(Rapor, CikisKodlari) {
+    struct Durum {
+        std::vector<std::string> argumanlar;
+        int kod;
+    };
+    const Durum durumlar[] = {
+        {{}, 0},
+        {{"--donem", "ay"}, 0},
+        {{"--hikaye", "--dil", "tr"}, 0},
+        {{"--help"}, 0},
+        {{"--bilinmeyen"}, 2},
+        {{"--donem", "hafta"}, 2},
+        {{"--simdi", "yarin"}, 2},
+        {{"--ornek"}, 2},           // together with --klasor
+        {{"--dil", "de"}, 2},       // without --hikaye
+        {{"--hikaye", "--dil", "xx"}, 2},
+        {{"--hikaye", "--json"}, 2},
+        {{"--donem"}, 2},
+    };
+    for (const Durum& d : durumlar) {
+        const auto c = rapor(d.argumanlar);
+        EXPECT_EQ(c.kod, d.kod) << ::testing::PrintToString(d.argumanlar) << c.hata;
+        if (d.kod == 2) {
+            EXPECT_NE(c.hata.find("Kullanım"), std::string::npos);
+        } else {
+            EXPECT_FALSE(c.standart.empty());
+        }
+    }
+}
+
+TEST_F(Rapor, OkumaHatasiAciklamasiylaUcVerir) {
+    const auto bos = orlivo::test::geciciKlasor("rapor-bos");
+    auto c = calistir(ORLIVO_RAPOR, {"--klasor", bos.string()});
+    EXPECT_EQ(c.kod, 3);
+    EXPECT_NE(c.hata.find(orlivo::OkumaHatasi::bulunamadi().aciklama()), std::string::npos) << c.hata;
+
+    std::ofstream(bos / "ChatStorage.sqlite") << "bu bir veritabanı değil";
+    c = calistir(ORLIVO_RAPOR, {"--klasor", bos.string(), "--json"});
+    EXPECT_EQ(c.kod, 3);
+    EXPECT_TRUE(c.standart.empty());
+    fs::remove_all(bos);
+}
+
+TEST_F(Rapor, JsonBicimiVeTutarliligi) {
+    const json j = jsonRapor({"--donem", "yil", "--ayrinti"});
+    for (const char* anahtar : {"okumaOzeti", "kisiler", "sohbetler", "mesajlar", "analiz", "arama", "ilkYil",
+                                "yilOzeti", "kisiAyrinti", "grupAyrinti"})
+        EXPECT_TRUE(j.contains(anahtar)) << anahtar;
+
+    const json& o = j["okumaOzeti"];
+    EXPECT_EQ(o.size(), 26u);
+    EXPECT_EQ(o["mesaj"], 2500);
+    EXPECT_TRUE(o["sayilmayanTip"].contains("6"));
+    int64_t yilToplami = 0;
+    for (const auto& [yil, n] : o["yillar"].items()) {
+        EXPECT_EQ(yil.size(), 4u);
+        yilToplami += n.get<int64_t>();
+    }
+    EXPECT_EQ(yilToplami, 2500);
+
+    const json& kisiler = j["kisiler"];
+    for (size_t i = 0; i < kisiler.size(); ++i) EXPECT_EQ(kisiler[i]["id"], i);
+    const json& sohbetler = j["sohbetler"];
+    std::vector<std::string> grupIdleri;
+    for (const json& s : sohbetler) {
+        EXPECT_EQ(s["grup"].get<bool>(), s["kisi"].is_null());
+        if (s["grup"]) grupIdleri.push_back(std::to_string(s["id"].get<int64_t>()));
+    }
+    const json& m = j["mesajlar"];
+    EXPECT_EQ(m["toplam"], 2500);
+    ASSERT_EQ(m["sohbetBasina"].size(), sohbetler.size());
+    int64_t sohbetToplami = 0;
+    for (const json& n : m["sohbetBasina"]) sohbetToplami += n.get<int64_t>();
+    EXPECT_EQ(sohbetToplami, 2500);
+
+    const json& a = j["analiz"];
+    EXPECT_EQ(a["donem"], "yil");
+    EXPECT_EQ(a["baslangic"], simdi - 31536000);
+    EXPECT_EQ(a["simdi"], simdi);
+    ASSERT_EQ(a["isiHaritasi"].size(), 7u);
+    int64_t isiToplami = 0;
+    for (const json& satir : a["isiHaritasi"]) {
+        ASSERT_EQ(satir.size(), 24u);
+        for (const json& n : satir) isiToplami += n.get<int64_t>();
+    }
+    EXPECT_EQ(isiToplami, a["toplamMesaj"]);
+    EXPECT_LT(a["toplamMesaj"], 2500);  // one year of several
+    EXPECT_EQ(a["listeler"].size(), 16u);
+    for (const json& satir : a["listeler"]["enCokYazistigin"]) {
+        EXPECT_TRUE(satir["hedef"].contains("kisi"));
+        for (const char* alan : {"ad", "deger", "etiket"}) EXPECT_TRUE(satir.contains(alan));
+    }
+    for (const json& satir : a["listeler"]["enAktifGruplar"]) EXPECT_TRUE(satir["hedef"].contains("grup"));
+    for (const char* liste : {"hicYazismadiklarim", "rehberdeOlmayanlar"})
+        for (const json& k : j["arama"][liste]) EXPECT_GE(k["ortak"], 2);
+
+    EXPECT_EQ(j["kisiAyrinti"].size(), kisiler.size());
+    std::vector<std::string> ayrintiIdleri;
+    for (const auto& [id, g] : j["grupAyrinti"].items()) ayrintiIdleri.push_back(id);
+    std::sort(grupIdleri.begin(), grupIdleri.end());
+    EXPECT_EQ(ayrintiIdleri, grupIdleri);
+
+    const json& y = j["yilOzeti"];
+    EXPECT_EQ(y["yil"], 2026);
+    EXPECT_EQ(y["gonderilen"].get<int64_t>() + y["gelen"].get<int64_t>(), y["toplam"].get<int64_t>());
+    EXPECT_TRUE(y["kisilik"].is_string());
+    for (const auto& [tur, n] : y["medyaGelen"].items())
+        EXPECT_NE(std::string("foto video ses belge gif cikartma").find(tur), std::string::npos) << tur;
+}
+
+TEST_F(Rapor, AyrintisizJsondaAyrintiYok) {
+    const json j = jsonRapor({});
+    EXPECT_FALSE(j.contains("kisiAyrinti"));
+    EXPECT_EQ(j["analiz"]["donem"], "tum");
+    EXPECT_TRUE(j["analiz"]["baslangic"].is_null());
+    EXPECT_EQ(j["analiz"]["toplamMesaj"], 2500);
+}
+
+TEST_F(Rapor, HikayeSecilenDildeYazilir) {
+    const auto tr = rapor({"--hikaye", "--dil", "tr"});
+    const auto en = rapor({"--hikaye", "--dil", "en"});
+    ASSERT_EQ(tr.kod, 0);
+    ASSERT_EQ(en.kod, 0);
+    EXPECT_NE(tr.standart, en.standart);
+    EXPECT_NE(tr.standart.find("2026"), std::string::npos);
+}
+
+TEST(RaporOrnek, ProgramininYanindakiOrnekKlasoruOkunur) {
+    const fs::path ornek = fs::path(ORLIVO_RAPOR).parent_path().parent_path() / "share/orlivo/ornek-veri";
+    if (!fs::exists(ornek / "ChatStorage.sqlite")) GTEST_SKIP() << "sample folder not built";
+    const auto c = calistir(ORLIVO_RAPOR, {"--ornek"});
+    EXPECT_EQ(c.kod, 0) << c.hata;
+    EXPECT_NE(c.standart.find(ornek.string()), std::string::npos);
+}

@@ -1,0 +1,124 @@
+// orlivo-uret: the generated folder is deterministic, shaped like the
+// client's files, and reads back with the counts the generator promises.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "Okuyucu.h"
+#include "Program.h"
+
+namespace fs = std::filesystem;
+using orlivo::test::calistir;
+
+namespace {
+
+constexpr const char* simdi = "1797638400";  // 2026-12-19
+const char* const tercihYolu = "Library/Preferences/group.net.whatsapp.WhatsApp.shared.plist";
+
+fs::path uret(const std::string& ad, std::vector<std::string> ekler) {
+    const fs::path klasor = orlivo::test::geciciKlasor(ad);
+    std::vector<std::string> a = {"--cikti", klasor.string(), "--simdi", simdi};
+    a.insert(a.end(), ekler.begin(), ekler.end());
+    const auto c = calistir(ORLIVO_URET, a);
+    EXPECT_EQ(c.kod, 0) << c.hata;
+    return klasor;
+}
+
+int64_t sorgu(const fs::path& db, const std::string& sql) {
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(h, sql.c_str(), -1, &s, nullptr), SQLITE_OK) << sql;
+    const int64_t sonuc = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+    sqlite3_finalize(s);
+    sqlite3_close(h);
+    return sonuc;
+}
+
+}  // namespace
+
+TEST(Uret, AyniTohumAyniDosyalarFarkliTohumFarkliDepo) {
+    const auto a = uret("uret-a", {"--tohum", "5", "--mesaj", "3000"});
+    const auto b = uret("uret-b", {"--tohum", "5", "--mesaj", "3000"});
+    const auto c = uret("uret-c", {"--tohum", "6", "--mesaj", "3000"});
+    for (const char* dosya : {"ChatStorage.sqlite", "ContactsV2.sqlite", tercihYolu}) {
+        const std::string icerik = orlivo::test::dosyaOku(a / dosya);
+        EXPECT_FALSE(icerik.empty()) << dosya;
+        EXPECT_EQ(icerik, orlivo::test::dosyaOku(b / dosya)) << dosya;
+    }
+    EXPECT_NE(orlivo::test::dosyaOku(a / "ChatStorage.sqlite"), orlivo::test::dosyaOku(c / "ChatStorage.sqlite"));
+    for (const auto& k : {a, b, c}) fs::remove_all(k);
+}
+
+TEST(Uret, IstemcininDeposuGibiDurur) {
+    const auto k = uret("uret-bicim", {"--mesaj", "2000"});
+    const fs::path db = k / "ChatStorage.sqlite";
+    // WAL mode in the header (read and write version 2), nothing left beside it.
+    const std::string bas = orlivo::test::dosyaOku(db).substr(18, 2);
+    EXPECT_EQ(bas, std::string("\2\2"));
+    EXPECT_FALSE(fs::exists(k / "ChatStorage.sqlite-wal"));
+    EXPECT_FALSE(fs::exists(k / "ChatStorage.sqlite-shm"));
+    // Core Data: every Z table carries the three bookkeeping columns.
+    EXPECT_EQ(sorgu(db, "SELECT count(*) FROM sqlite_master m WHERE type = 'table' AND name LIKE 'Z%' "
+                        "AND name NOT IN ('Z_PRIMARYKEY', 'Z_METADATA') AND (SELECT count(*) FROM "
+                        "pragma_table_info(m.name) WHERE name IN ('Z_PK', 'Z_ENT', 'Z_OPT')) <> 3"),
+              0);
+    // Dates as the client leaves them: whole seconds beside fractions.
+    EXPECT_GT(sorgu(db, "SELECT count(*) FROM ZWAMESSAGE WHERE typeof(ZMESSAGEDATE) = 'integer'"), 0);
+    EXPECT_GT(sorgu(db, "SELECT count(*) FROM ZWAMESSAGE WHERE typeof(ZMESSAGEDATE) = 'real'"), 0);
+    // Outgoing rows have no sender; group system messages mostly no member.
+    EXPECT_EQ(sorgu(db, "SELECT count(*) FROM ZWAMESSAGE WHERE ZISFROMME = 1 AND ZFROMJID IS NOT NULL"), 0);
+    EXPECT_GT(sorgu(db, "SELECT count(*) FROM ZWAMESSAGE WHERE ZMESSAGETYPE = 6 AND ZGROUPMEMBER IS NULL"), 0);
+    EXPECT_GT(sorgu(db, "SELECT count(*) FROM ZWACHATSESSION WHERE ZCONTACTJID LIKE '%@lid'"), 0);
+    EXPECT_GT(sorgu(k / "ContactsV2.sqlite", "SELECT count(*) FROM ZWAADDRESSBOOKCONTACT WHERE ZLID LIKE '%@lid'"), 0);
+    fs::remove_all(k);
+}
+
+TEST(Uret, OkuyucuSozVerilenSayilariBulur) {
+    const auto k = uret("uret-oku", {"--tohum", "11", "--mesaj", "4321"});
+    const auto [veri, o] = orlivo::WhatsAppOkuyucu::oku(k.string(), {}, std::stod(simdi));
+    EXPECT_EQ(o.mesaj, 4321);
+    EXPECT_EQ(veri.mesajlar().size(), 4321u);
+    EXPECT_FALSE(o.rehberOkunamadi);
+    EXPECT_EQ(o.kendiKimlikAyardan, 1);
+    EXPECT_EQ(o.kendiKimlikUyelikten, 1);  // the linked identity, from the memberships
+    EXPECT_EQ(o.benimKimlik, 2);
+    EXPECT_EQ(o.kendiSohbetimAtlandi, 1);
+    EXPECT_EQ(o.tarihiGecersiz, 2);
+    EXPECT_EQ(o.grup, 13);
+    EXPECT_EQ(o.grupAyrildimDurum, 2);
+    EXPECT_EQ(o.grupAyrildimUyelik, 2);
+    EXPECT_EQ(o.grupAyrildimIkisi, 1);
+    EXPECT_GT(o.grupMesajiGondereniBilinmeyen, 0);
+    EXPECT_GE(o.ayniGruptaAyniAdFarkliKisi, 1);
+    for (int tip : {6, 10, 14}) EXPECT_GT(o.sayilmayanTip.count(tip), 0u) << tip;
+    // Every naming source is in use.
+    for (int64_t n : {o.kisiRehberden, o.kisiSohbetAdindan, o.kisiProfilAdindan, o.kisiAdMesajdan,
+                      o.kisiAdUyeden, o.kisiNumaradan, o.kisiTaninmayan})
+        EXPECT_GT(n, 0);
+    EXPECT_GE(o.yillar.size(), 7u);  // several years of history
+    fs::remove_all(k);
+}
+
+TEST(Uret, RehbersizVeTercihsizKlasorDeOkunur) {
+    const auto k = uret("uret-yalin", {"--mesaj", "1500", "--rehber", "0", "--tercih", "0"});
+    EXPECT_FALSE(fs::exists(k / "ContactsV2.sqlite"));
+    EXPECT_FALSE(fs::exists(k / tercihYolu));
+    const auto [veri, o] = orlivo::WhatsAppOkuyucu::oku(k.string(), {}, std::stod(simdi));
+    EXPECT_EQ(o.kisiRehberden, 0);
+    EXPECT_EQ(o.kendiKimlikAyardan, 0);
+    EXPECT_EQ(o.kendiKimlikUyelikten, 1);
+    // Unknown to the reader, the notes-to-self chat is an ordinary chat now.
+    EXPECT_EQ(o.kendiSohbetimAtlandi, 0);
+    EXPECT_GT(o.mesaj, 1500);
+    fs::remove_all(k);
+}
+
+TEST(Uret, HataliArgumanlar) {
+    for (const std::vector<std::string>& a : std::vector<std::vector<std::string>>{
+             {}, {"--mesaj", "10"}, {"--cikti"}, {"--cikti", "x", "--mesaj", "-1"}, {"--cikti", "x", "--rehber", "2"},
+             {"--cikti", "x", "--tohum", "abc"}, {"--cikti", "x", "--bilinmeyen", "1"}}) {
+        const auto c = calistir(ORLIVO_URET, a);
+        EXPECT_EQ(c.kod, 2) << ::testing::PrintToString(a);
+        EXPECT_NE(c.hata.find("Kullanım"), std::string::npos);
+    }
+}
