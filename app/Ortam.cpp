@@ -2,6 +2,14 @@
 
 #include <QQmlEngine>
 
+namespace {
+QPointer<Uygulama> varsayilan;
+}
+
+void Ortam::varsayilanYap(Uygulama* u) { varsayilan = u; }
+
+Ortam* Ortam::create(QQmlEngine*, QJSEngine*) { return new Ortam(varsayilan); }
+
 Ortam* Ortam::ornegi(QQmlEngine& motor) {
     return motor.singletonInstance<Ortam*>(qmlTypeId("Orlivo", 1, 0, "Ortam"));
 }

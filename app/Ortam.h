@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
+class QJSEngine;
 
 #include "Uygulama.h"
 
@@ -18,9 +19,10 @@ class Ortam : public QObject {
     Q_PROPERTY(Uygulama* uygulama READ uygulama WRITE setUygulama NOTIFY uygulamaDegisti)
 
 public:
-    using QObject::QObject;
-
-    // The engine's instance of this singleton.
+    // Each engine's Ortam starts with this Uygulama; main sets it first.
+    static void varsayilanYap(Uygulama* u);
+    static Ortam* create(QQmlEngine*, QJSEngine*);
+    // The engine's instance; null until the engine has imported the module.
     static Ortam* ornegi(QQmlEngine& motor);
 
     Uygulama* uygulama() const { return uygulama_; }
@@ -30,5 +32,7 @@ signals:
     void uygulamaDegisti();
 
 private:
+    // Not default-constructible, so that the engine builds it through create().
+    explicit Ortam(Uygulama* u) : uygulama_(u) {}
     QPointer<Uygulama> uygulama_;
 };

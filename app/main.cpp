@@ -64,13 +64,19 @@ int main(int argc, char** argv) {
     Uygulama uygulama(argumanlar);
 
 #ifdef ORLIVO_KART_KOMUTU
-    const QString kart = Uygulama::argumanDegeri(argumanlar, QStringLiteral("--kart"));
-    if (!kart.isEmpty()) return kartKomutu(uygulama, kart);
+    if (argumanlar.contains(QStringLiteral("--kart"))) {
+        const QString kart = Uygulama::argumanDegeri(argumanlar, QStringLiteral("--kart"));
+        if (kart.isEmpty()) {
+            std::fputs("--kart bir dosya adı ister\n", stderr);
+            return 2;
+        }
+        return kartKomutu(uygulama, kart);
+    }
 #endif
 
+    Ortam::varsayilanYap(&uygulama);
     QQmlApplicationEngine motor;
     motor.addImportPath(QStringLiteral("qrc:/"));
-    Ortam::ornegi(motor)->setUygulama(&uygulama);
     motor.load(QUrl(QStringLiteral("qrc:/Orlivo/qml/Ana.qml")));
     if (motor.rootObjects().isEmpty()) return 1;
     goruntuAyarla(motor);

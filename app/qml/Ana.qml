@@ -14,7 +14,8 @@ Window {
     height: Math.max(900, enAzYukseklik)
     minimumWidth: enAzGenislik
     minimumHeight: enAzYukseklik
-    color: "#100d1a"
+    // The recap paints its own background to the edges; so does the browser.
+    color: tum ? Renk.palet.window : Qt.rgba(0.06, 0.05, 0.10, 1)
     visible: true
 
     Loader {
