@@ -1,0 +1,108 @@
+// Shared pieces of the benchmarks: generated stores cached between runs, a
+// stopwatch, the bare sqlite3 loop every figure is compared with, and
+// running a child program with its peak memory.
+#pragma once
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+inline constexpr double simdi = 1797638400;  // 2026-12-19, fixed so runs compare
+inline const char* const simdiMetni = "1797638400";
+
+struct Cocuk {
+    int kod = -1;
+    double saniye = 0;
+    long tepeKb = 0;  // peak resident set of the child
+};
+
+// Runs a program with its output thrown away.
+inline Cocuk calistir(const std::string& program, const std::vector<std::string>& argumanlar) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const auto& a : argumanlar) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::fflush(stdout);  // else the child's copy of the buffer is written twice
+    const auto bas = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!std::freopen("/dev/null", "w", stdout)) _exit(127);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int durum = 0;
+    rusage kullanim{};
+    wait4(pid, &durum, 0, &kullanim);
+    const std::chrono::duration<double> sure = std::chrono::steady_clock::now() - bas;
+    return {WIFEXITED(durum) ? WEXITSTATUS(durum) : -1, sure.count(), kullanim.ru_maxrss};
+}
+
+// A generated folder with `mesaj` messages, made once and kept in the
+// temporary folder until the generator changes.
+inline std::string depo(int64_t mesaj) {
+    namespace fs = std::filesystem;
+    const fs::path klasor = fs::temp_directory_path() / "orlivo-bench" / std::to_string(mesaj);
+    const fs::path db = klasor / "ChatStorage.sqlite";
+    if (!fs::exists(db) || fs::last_write_time(db) < fs::last_write_time(ORLIVO_URET)) {
+        const Cocuk c = calistir(ORLIVO_URET, {"--cikti", klasor.string(), "--mesaj", std::to_string(mesaj),
+                                               "--tohum", "7", "--simdi", simdiMetni});
+        if (c.kod != 0) throw std::runtime_error("orlivo-uret failed");
+        std::printf("generated %lld messages in %.2f s\n", static_cast<long long>(mesaj), c.saniye);
+    }
+    return klasor.string();
+}
+
+template <class F>
+double enIyiSure(F&& is, int tekrar = 3) {
+    double enIyi = 1e300;
+    for (int i = 0; i < tekrar; ++i) {
+        const auto bas = std::chrono::steady_clock::now();
+        is();
+        const std::chrono::duration<double> sure = std::chrono::steady_clock::now() - bas;
+        enIyi = std::min(enIyi, sure.count());
+    }
+    return enIyi;
+}
+
+// The reader's message statement stepped over with nothing else done: the
+// five columns read, summed so the work cannot be optimised away.
+inline double ciplakDongu(const std::string& klasor) {
+    const std::string uri = "file:" + klasor + "/ChatStorage.sqlite?mode=ro&immutable=1";
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + uri);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT ZCHATSESSION, ZISFROMME, ZMESSAGETYPE, ZMESSAGEDATE, ZGROUPMEMBER\nFROM ZWAMESSAGE",
+                       -1, &s, nullptr);
+    double toplam = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        toplam += static_cast<double>(sqlite3_column_int64(s, 0) + sqlite3_column_int64(s, 1) +
+                                      sqlite3_column_int64(s, 2));
+        toplam += sqlite3_column_double(s, 3);
+        if (sqlite3_column_type(s, 4) != SQLITE_NULL) toplam += static_cast<double>(sqlite3_column_int64(s, 4));
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return toplam;
+}
+
+inline void oran(const char* ad, double deger, double taban, double hedef) {
+    const double r = deger / taban;
+    if (hedef > 0) std::printf("%-40s %8.3f s  ratio %.3f  (target <= %.2f) %s\n", ad, deger, r, hedef,
+                               r <= hedef ? "ok" : "OVER");
+    else std::printf("%-40s %8.3f s  ratio %.3f\n", ad, deger, r);
+}
+
+}  // namespace bench

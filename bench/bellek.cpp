@@ -1,0 +1,26 @@
+// Peak memory of orlivo-rapor per message: a 2,000,000-message store
+// against a tiny one, whose peak is the program's own baseline.
+#include <cstdio>
+
+#include "Ortak.h"
+
+int main() {
+    const std::string buyuk = bench::depo(2000000), kucuk = bench::depo(1000);
+    for (const std::vector<std::string>& ek : {std::vector<std::string>{}, {"--json"}}) {
+        auto argumanlar = [&](const std::string& klasor) {
+            std::vector<std::string> a = {"--klasor", klasor, "--simdi", bench::simdiMetni};
+            a.insert(a.end(), ek.begin(), ek.end());
+            return a;
+        };
+        const bench::Cocuk taban = bench::calistir(ORLIVO_RAPOR, argumanlar(kucuk));
+        const bench::Cocuk olcum = bench::calistir(ORLIVO_RAPOR, argumanlar(buyuk));
+        if (taban.kod != 0 || olcum.kod != 0) {
+            std::printf("orlivo-rapor failed\n");
+            return 1;
+        }
+        const double baytMesaj = static_cast<double>(olcum.tepeKb - taban.tepeKb) * 1024 / 1999000;
+        std::printf("orlivo-rapor%-8s peak %ld KB, baseline %ld KB: %.1f bytes per message (target <= 80) %s\n",
+                    ek.empty() ? "" : " --json", olcum.tepeKb, taban.tepeKb, baytMesaj,
+                    baytMesaj <= 80 ? "ok" : "OVER");
+    }
+}

@@ -1,0 +1,60 @@
+// The computations after the read against the bare sqlite3 loop over the
+// message statement, on a 2,000,000-message store.
+#include <cstdio>
+
+#include "Analiz.h"
+#include "Arama.h"
+#include "Okuyucu.h"
+#include "Ortak.h"
+#include "Sayi.h"
+#include "YilOzeti.h"
+
+int main() {
+    using namespace orlivo;
+    const std::string klasor = bench::depo(2000000);
+    volatile double isaret = 0;
+    const double taban = bench::enIyiSure([&] { isaret = isaret + bench::ciplakDongu(klasor); });
+    std::printf("%-40s %8.3f s\n", "bare sqlite3 loop", taban);
+
+    const Veri veri = WhatsAppOkuyucu::oku(klasor, {}, bench::simdi).first;
+    const Takvim takvim = Takvim::kullanici();
+    const double tum = bench::enIyiSure([&] { isaret = isaret + Analiz(veri, std::nullopt, bench::simdi, takvim).toplamMesaj; });
+    bench::oran("Analiz, all time", tum, taban, 0.25);
+    const double ay = bench::enIyiSure([&] {
+        isaret = isaret + Analiz(veri, bench::simdi - 2592000, bench::simdi, takvim).toplamMesaj;
+    });
+    bench::oran("Analiz, last 30 days", ay, taban, 0.1);
+
+    const Analiz analiz(veri, std::nullopt, bench::simdi, takvim);
+    const double listeler = bench::enIyiSure([&] {
+        size_t n = 0;
+        for (auto liste : {&Analiz::enCokYazistigin, &Analiz::sanaEnCokYazan, &Analiz::seninEnCokYazdigin,
+                           &Analiz::tekTarafli, &Analiz::sohbetiBaslatan, &Analiz::enHizliCevapVeren,
+                           &Analiz::sessizlesenler, &Analiz::enCokMedyaGonderen, &Analiz::gruplaraEnCokMedyaAtan,
+                           &Analiz::gruplardaEnCokKonusan, &Analiz::enCokOrtakGrup, &Analiz::enAktifGruplar,
+                           &Analiz::seninEnCokKonustugunGruplar, &Analiz::enCokMedyaGrup,
+                           &Analiz::yalnizOkuyucuGruplar, &Analiz::oluGruplar})
+            n += (analiz.*liste)().size();
+        isaret = isaret + static_cast<double>(n);
+    });
+    bench::oran("the sixteen lists", listeler, taban, 0.1);
+
+    const double arama = bench::enIyiSure([&] { isaret = isaret + static_cast<double>(Arama(veri).gruplari.size()); });
+    bench::oran("Arama built", arama, taban, 0.05);
+    const Arama dizin(veri);
+    const double bul = bench::enIyiSure([&] { isaret = isaret + static_cast<double>(dizin.kisiBul("e", veri.kisiler.size()).size()); });
+    std::printf("%-40s %8.6f s for %zu people  ratio %.5f\n", "kisiBul over all people", bul, veri.kisiler.size(),
+                bul / taban);
+
+    const Takvim& recap = takvim::gregoryen();
+    const double ozet = bench::enIyiSure([&] {
+        isaret = isaret + static_cast<double>(YilOzeti(veri, YilOzeti::ozetYili(bench::simdi, recap), bench::simdi, recap).toplam);
+    });
+    bench::oran("YilOzeti", ozet, taban, 0.3);
+
+    const double rapor = bench::enIyiSure([&] {
+        if (bench::calistir(ORLIVO_RAPOR, {"--klasor", klasor, "--simdi", bench::simdiMetni}).kod != 0)
+            std::printf("orlivo-rapor failed\n");
+    });
+    bench::oran("whole orlivo-rapor run, no --json", rapor, taban, 0);
+}
