@@ -168,10 +168,16 @@ std::vector<int64_t> Arama::kisiBul(const std::string& metin, size_t sinir) cons
         if (gruplari[i].empty() && birebirMesaj[i] == 0) continue;  // nobody we ever met
         if (kisiAdi_[i].find(aranan) != std::string::npos) sonuc.push_back(static_cast<int64_t>(i));
     }
-    sirala(
-        sonuc, [&](int64_t i) { return static_cast<int64_t>(gruplari[i].size()) + birebirMesaj[i]; },
-        [&](int64_t i) -> const std::string& { return veri_->kisiler[i].ad; });
-    if (sonuc.size() > sinir) sonuc.resize(sinir);
+    // It runs on every key press: pick the first `sinir` rather than sorting every match.
+    const auto puan = [&](int64_t i) { return static_cast<int64_t>(gruplari[i].size()) + birebirMesaj[i]; };
+    const auto once = [&](int64_t a, int64_t b) {
+        if (puan(a) != puan(b)) return puan(a) > puan(b);
+        const std::string &x = veri_->kisiler[a].ad, &y = veri_->kisiler[b].ad;
+        return adOnce(x, y) || (!adOnce(y, x) && a < b);
+    };
+    const size_t n = std::min(sinir, sonuc.size());
+    std::partial_sort(sonuc.begin(), sonuc.begin() + static_cast<std::ptrdiff_t>(n), sonuc.end(), once);
+    sonuc.resize(n);
     return sonuc;
 }
 
