@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
     try {
         const Hesap hesap(klasor, *ayarlar, simdi);
         if (ayarlar->hikaye) std::cout << orlivo::hikayeMetni(*hesap.yilOzeti, hesap.veri);
-        else if (ayarlar->json) std::cout << raporJson(hesap, ayarlar->ayrinti).dump() << "\n";
+        else if (ayarlar->json)  // a name with broken UTF-8 must not stop the output
+            std::cout << raporJson(hesap, ayarlar->ayrinti).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                      << "\n";
         else std::cout << raporMetni(hesap, klasor);
     } catch (const orlivo::OkumaHatasi& e) {
         std::cerr << "orlivo-rapor: " << e.aciklama() << "\n";

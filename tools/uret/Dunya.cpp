@@ -247,7 +247,7 @@ Dunya dunyaKur(Zar& zar, const Zaman& zaman, int64_t mesaj) {
     k.grup("Düğün Hazırlıkları 💍", 3, k.once(3), son - 400 * gun,
            birlestir({zeynep, elif, isik, annem}, k.sec(tanidik, 4)));  // dead, never left
     k.grup("Eski İş Arkadaşları", 3, k.once(6), k.once(2), k.sec(birlestir(tanidik, yabancilar), 9)).durum = 5;
-    k.grup("Yoga Kursu 2022", 1, k.once(4.5), k.once(3.5), k.sec(yabancilar, 6)).benAktifim = false;
+    k.grup("Yoga Kursu", 1, k.once(4.5), k.once(3.5), k.sec(yabancilar, 6)).benAktifim = false;
     {
         Sohbet& g = k.grup("Tatil Planı 🏖️", 1, k.once(2), k.once(1.5), {mert, isik, elif, tuna});
         g.durum = 5;

@@ -14,6 +14,7 @@ namespace {
 // The sample folder shipped with the program: always the same world.
 constexpr uint64_t ornekTohum = 2026;
 constexpr int64_t ornekMesaj = 60000;
+constexpr double enErkenSimdi = 1483228800;  // 2017-01-01
 
 template <class T>
 bool sayiOku(const std::string& metin, T& deger) {
@@ -58,7 +59,9 @@ std::optional<Secenekler> secenekleriOku(const std::vector<std::string>& arguman
             tamam = sayiOku(d, *mesaj) && *mesaj >= 0;
         } else if (a == "--simdi") {
             simdi.emplace();
-            tamam = sayiOku(d, *simdi) && *simdi > 1262304000;  // after 2010
+            // The made-up history reaches back more than seven years, and
+            // the client's dates start in 2009.
+            tamam = sayiOku(d, *simdi) && *simdi >= enErkenSimdi;
         } else if (a == "--rehber") {
             tamam = bayrakOku(d, s.rehber);
         } else if (a == "--tercih") {
