@@ -8,6 +8,7 @@ import Orlivo
 // card as a PNG and copying it to the clipboard (Linux has no share sheet).
 Item {
     id: sayfa
+    objectName: "kartSayfasi"
     required property HikayeModeli modeli
     required property RecapDurumu durum
     required property var metinler

@@ -8,11 +8,14 @@ import Orlivo
 FocusScope {
     id: hikaye
     property Uygulama uygulama: Ortam.uygulama
+    // Right-to-left languages swap the arrow keys.
+    property bool sagdanSola: Metin.sagdanSola
     readonly property alias durum: durum
     readonly property alias modeli: modeli
     readonly property var sayfalar: modeli.sayfalar
     readonly property string gecerliSayfa: sayfalar[durum.gosterilen] || ""
     readonly property bool sonSayfa: durum.gosterilen >= sayfalar.length - 1
+    readonly property Item gecerliGorunum: yigin.currentItem
 
     function git(adim) { durum.git(adim) }
 
@@ -22,7 +25,7 @@ FocusScope {
         forceActiveFocus()
     }
     Keys.onPressed: olay => {
-        const ileri = Metin.sagdanSola ? -1 : 1
+        const ileri = sagdanSola ? -1 : 1
         if (olay.key === Qt.Key_Right) git(ileri)
         else if (olay.key === Qt.Key_Left) git(-ileri)
         else if (olay.key === Qt.Key_Space) git(1)

@@ -9,6 +9,7 @@ Shape {
     property color son
     property real yaricap: 0
     readonly property bool ters: LayoutMirroring.enabled
+    readonly property real r: Math.min(yaricap, width / 2, height / 2)
 
     ShapePath {
         strokeWidth: -1
@@ -20,15 +21,14 @@ Shape {
             GradientStop { position: 0; color: zemin.bas }
             GradientStop { position: 1; color: zemin.son }
         }
-        readonly property real r: Math.min(zemin.yaricap, zemin.width / 2, zemin.height / 2)
-        startX: r; startY: 0
-        PathLine { x: zemin.width - r; y: 0 }
-        PathArc { x: zemin.width; y: r; radiusX: r; radiusY: r }
-        PathLine { x: zemin.width; y: zemin.height - r }
-        PathArc { x: zemin.width - r; y: zemin.height; radiusX: r; radiusY: r }
-        PathLine { x: r; y: zemin.height }
-        PathArc { x: 0; y: zemin.height - r; radiusX: r; radiusY: r }
-        PathLine { x: 0; y: r }
-        PathArc { x: r; y: 0; radiusX: r; radiusY: r }
+        startX: zemin.r; startY: 0
+        PathLine { x: zemin.width - zemin.r; y: 0 }
+        PathArc { x: zemin.width; y: zemin.r; radiusX: zemin.r; radiusY: zemin.r }
+        PathLine { x: zemin.width; y: zemin.height - zemin.r }
+        PathArc { x: zemin.width - zemin.r; y: zemin.height; radiusX: zemin.r; radiusY: zemin.r }
+        PathLine { x: zemin.r; y: zemin.height }
+        PathArc { x: 0; y: zemin.height - zemin.r; radiusX: zemin.r; radiusY: zemin.r }
+        PathLine { x: 0; y: zemin.r }
+        PathArc { x: zemin.r; y: 0; radiusX: zemin.r; radiusY: zemin.r }
     }
 }

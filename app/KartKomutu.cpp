@@ -1,0 +1,56 @@
+#include "KartKomutu.h"
+
+#include <QEventLoop>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <cstdio>
+
+#include "HikayeModeli.h"
+#include "KartGorseli.h"
+#include "Uygulama.h"
+
+namespace {
+
+int hata(const QString& metin) {
+    std::fprintf(stderr, "orlivo: %s\n", qPrintable(metin));
+    return 1;
+}
+
+}  // namespace
+
+int kartKomutu(Uygulama& uygulama, const QString& dosya) {
+    QEventLoop dongu;
+    QObject::connect(&uygulama, &Uygulama::durumDegisti, &dongu, [&] {
+        if (uygulama.durum() != QLatin1String("yukleniyor")) dongu.quit();
+    });
+    uygulama.yukle();
+    if (uygulama.durum() == QLatin1String("yukleniyor")) dongu.exec();
+    if (uygulama.durum() == QLatin1String("hata")) return hata(uygulama.hataAciklama());
+
+    HikayeModeli modeli;
+    modeli.setUygulama(&uygulama);
+    if (!modeli.hazir()) return hata(QStringLiteral("yıl özeti yok"));
+
+    QQmlEngine motor;
+    motor.addImportPath(QStringLiteral("qrc:/"));
+    QQuickView pencere(&motor, nullptr);
+    pencere.setInitialProperties({{QStringLiteral("veri"), modeli.kart(false, false)}});
+    pencere.setSource(QUrl(QStringLiteral("qrc:/Orlivo/qml/recap/OzetKarti.qml")));
+    auto* kart = pencere.rootObject();
+    if (!kart) return hata(QStringLiteral("kart yüklenemedi"));
+    pencere.resize(int(kart->width()), int(kart->height()));
+    pencere.show();  // grabbing needs a window that is shown
+
+    QImage gorsel;
+    bool bitti = false;
+    KartGorseli::ciz(kart, [&](const QImage& img) {
+        gorsel = img;
+        bitti = true;
+        dongu.quit();
+    });
+    if (!bitti) dongu.exec();
+    if (gorsel.isNull()) return hata(QStringLiteral("kart çizilemedi"));
+    if (!KartGorseli::yaz(gorsel, dosya)) return hata(QStringLiteral("yazılamadı: ") + dosya);
+    return 0;
+}

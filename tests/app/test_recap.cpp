@@ -1,0 +1,205 @@
+// The recap story's glue: navigation state, the page list handed to QML, the
+// summary card's content and its 1080 x 1350 PNG, and the --kart command.
+#include <QImageReader>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "DenemeOrtami.h"
+#include "HikayeModeli.h"
+#include "KartGorseli.h"
+#include "KartKomutu.h"
+#include "RecapDurumu.h"
+
+using namespace orlivo;
+
+namespace {
+
+// Four people and two chats, one of them a group.
+std::shared_ptr<const Veri> kucukVeri() {
+    std::vector<Kisi> kisiler;
+    for (const char* ad : {"Ayşe Yılmaz", "Deniz Kaya", "Can Demir", "Ece Su"})
+        kisiler.push_back({static_cast<int64_t>(kisiler.size()), ad, ad, true});
+    std::vector<Sohbet> sohbetler{{0, false, "Ayşe Yılmaz", 0, false, {}}, {1, true, "Kampçılar", std::nullopt, false, {0, 1}}};
+    return std::make_shared<Veri>(std::move(kisiler), std::move(sohbetler), std::vector<Mesaj>{});
+}
+
+// A year with `kisi` people in the ranking and, optionally, a group.
+std::shared_ptr<const YilOzeti> ozet(int kisi, bool grup) {
+    auto o = std::make_shared<YilOzeti>();
+    o->yil = 2025;
+    o->toplam = o->gonderilen = 1234;
+    for (int i = 0; i < kisi; ++i) o->enCokKisiler.push_back({i, 100 - i});
+    if (grup) o->enCokGruplar.push_back({1, 50});
+    return o;
+}
+
+// Shows the card in a window of its own, as the story and --kart do.
+struct KartPenceresi {
+    QQmlEngine motor;
+    QQuickView pencere{&motor, nullptr};
+
+    explicit KartPenceresi(const QVariantMap& veri) {
+        motor.addImportPath(QStringLiteral("qrc:/"));
+        pencere.setInitialProperties({{QStringLiteral("veri"), veri}});
+        pencere.setSource(QUrl(QStringLiteral("qrc:/Orlivo/qml/recap/OzetKarti.qml")));
+        pencere.show();
+    }
+    QQuickItem* kart() const { return pencere.rootObject(); }
+    template <class T>
+    T* bul(const char* ad) const { return kart()->findChild<T*>(QString::fromLatin1(ad)); }
+};
+
+QImage ciz(QQuickItem* kart) {
+    QImage sonuc;
+    bool bitti = false;
+    KartGorseli::ciz(kart, [&](const QImage& img) {
+        sonuc = img;
+        bitti = true;
+    });
+    if (!QTest::qWaitFor([&] { return bitti; }, 10000)) return {};
+    return sonuc;
+}
+
+}  // namespace
+
+class RecapTesti : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gezinme_data() {
+        QTest::addColumn<int>("sayfaSayisi");
+        QTest::addColumn<int>("baslangic");
+        QTest::addColumn<int>("adim");
+        QTest::addColumn<int>("sonra");
+        QTest::addColumn<bool>("degisti");
+        QTest::newRow("ileri") << 9 << 0 << 1 << 1 << true;
+        QTest::newRow("ilk sayfada geri") << 9 << 0 << -1 << 0 << false;
+        QTest::newRow("son sayfada ileri") << 9 << 8 << 1 << 8 << false;
+        QTest::newRow("tek sayfa") << 1 << 0 << 1 << 0 << false;
+        QTest::newRow("liste kisalinca sinirdan geri") << 3 << 7 << -1 << 1 << true;
+    }
+    void gezinme() {
+        QFETCH(int, sayfaSayisi);
+        QFETCH(int, baslangic);
+        QFETCH(int, adim);
+        QFETCH(int, sonra);
+        QFETCH(bool, degisti);
+        RecapDurumu d;
+        d.setSayfa(baslangic);
+        d.setSayfaSayisi(sayfaSayisi);
+        QSignalSpy sinyal(&d, &RecapDurumu::sayfaDegisti);
+        QCOMPARE(d.git(adim), degisti);
+        QCOMPARE(d.gosterilen(), sonra);
+        QCOMPARE(sinyal.count(), degisti ? 1 : 0);
+    }
+
+    void sayfaListesi() {
+        HikayeModeli m;
+        QVERIFY(m.sayfalar().isEmpty());
+        auto bos = std::make_shared<YilOzeti>();
+        m.setOzet(bos, kucukVeri());
+        QCOMPARE(m.sayfalar(), QStringList{"bos"});
+
+        auto eksik = std::make_shared<YilOzeti>(*ozet(2, true));
+        m.setOzet(eksik, kucukVeri());
+        QCOMPARE(m.sayfalar(), (QStringList{"giris", "toplam", "birinci", "ilk5", "grup", "gun", "medya",
+                                            "kisilik", "kart"}));
+
+        auto tam = std::make_shared<YilOzeti>(*eksik);
+        tam->enHizliCevapVeren = 1;
+        tam->enHizliCevapSuresi = 300;
+        tam->benimOrtalamaCevabim = 600;
+        tam->baslatmaPayim = 0.5;
+        tam->yeniDostlar = {{3, 60}};
+        m.setOzet(tam, kucukVeri());
+        QCOMPARE(m.sayfalar().size(), 13);
+        QCOMPARE(m.sayfalar().mid(7, 4), (QStringList{"hizli", "cevabim", "baslat", "yeni"}));
+    }
+
+    void sayfaMetinleri() {
+        HikayeModeli m;
+        m.setOzet(ozet(3, true), kucukVeri());
+        const QVariantList acik = m.sayfa("ilk5", false)["satirlar"].toList();
+        const QVariantList gizli = m.sayfa("ilk5", true)["satirlar"].toList();
+        QCOMPARE(acik.size(), 3);
+        QCOMPARE(acik[0].toMap()["ad"].toString(), QStringLiteral("Ayşe Yılmaz"));
+        QCOMPARE(gizli[0].toMap()["ad"].toString(), QStringLiteral("A.Y."));
+        QVERIFY(m.sayfa("yok", false).isEmpty());
+        QCOMPARE(m.renkler("giris").size(), 2);
+    }
+
+    // The card with and without a group, and with fewer than three people.
+    void kartIcerigi_data() {
+        QTest::addColumn<int>("kisi");
+        QTest::addColumn<bool>("grup");
+        QTest::newRow("uc kisi ve grup") << 5 << true;
+        QTest::newRow("iki kisi, grup yok") << 2 << false;
+        QTest::newRow("kimse yok") << 0 << true;
+    }
+    void kartIcerigi() {
+        QFETCH(int, kisi);
+        QFETCH(bool, grup);
+        HikayeModeli m;
+        m.setOzet(ozet(kisi, grup), kucukVeri());
+        const QVariantMap veri = m.kart(true, true);
+        KartPenceresi p(veri);
+        QVERIFY(p.kart());
+        QCOMPARE(p.bul<QQuickItem>("kartKisiler")->property("count").toInt(), std::min(kisi, 3));
+        QCOMPARE(p.bul<QQuickItem>("kartGrup")->isVisible(), grup);
+        if (grup) QCOMPARE(veri["grup"].toMap()["deger"].toString(), QStringLiteral("Kampçılar"));
+        // With the switches off, initials and the group placeholder.
+        const QVariantMap gizli = m.kart(false, false);
+        if (kisi) QCOMPARE(gizli["kisiler"].toStringList()[0], m.tamsayi(1) + QStringLiteral("  A.Y."));
+        if (grup) QVERIFY(gizli["grup"].toMap()["deger"].toString() != QStringLiteral("Kampçılar"));
+    }
+
+    void kartGorseliBoyutu() {
+        HikayeModeli m;
+        m.setOzet(ozet(3, true), kucukVeri());
+        KartPenceresi p(m.kart(false, false));
+        p.pencere.resize(900, 1100);  // the window's size must not matter
+        const QImage img = ciz(p.kart());
+        QCOMPARE(img.size(), KartGorseli::boyut);
+
+        QTemporaryDir klasor;
+        const QString dosya = klasor.filePath(QStringLiteral("Orlivo 2025.png"));
+        QVERIFY(KartGorseli::yaz(img, dosya));
+        QImageReader okuyucu(dosya);
+        QCOMPARE(okuyucu.format(), QByteArray("png"));
+        QCOMPARE(okuyucu.size(), KartGorseli::boyut);
+        QVERIFY(!KartGorseli::yaz(QImage(), klasor.filePath(QStringLiteral("bos.png"))));
+        QVERIFY(!QFile::exists(klasor.filePath(QStringLiteral("bos.png"))));
+    }
+
+    // A platform with a display scale may grab at another size.
+    void olcekliGorselDuzeltilir() {
+        QImage iki(2160, 2700, QImage::Format_ARGB32);
+        iki.setDevicePixelRatio(2);
+        QCOMPARE(KartGorseli::boyutla(iki).size(), KartGorseli::boyut);
+        QVERIFY(KartGorseli::boyutla(QImage()).isNull());
+        QVERIFY(ciz(nullptr).isNull());
+    }
+
+    void kartKomutu_data() {
+        QTest::addColumn<bool>("hatali");
+        QTest::newRow("yuklenen veri") << false;
+        QTest::newRow("veri bulunamadi") << true;
+    }
+    void kartKomutu() {
+        QFETCH(bool, hatali);
+        const QString klasor = hatali ? deneme::hataliKlasor(QStringLiteral("bulunamadi")) : deneme::depo();
+        Uygulama u({QStringLiteral("orlivo"), QStringLiteral("--klasor"), klasor}, deneme::simdi);
+        QTemporaryDir cikti;
+        const QString dosya = cikti.filePath(QStringLiteral("kart.png"));
+        const int sonuc = ::kartKomutu(u, dosya);
+        QCOMPARE(sonuc == 0, !hatali);
+        QCOMPARE(QFile::exists(dosya), !hatali);
+        if (!hatali) QCOMPARE(QImageReader(dosya).size(), KartGorseli::boyut);
+    }
+};
+
+QTEST_MAIN(RecapTesti)
+#include "test_recap.moc"

@@ -1,0 +1,105 @@
+import QtQuick
+import QtTest
+import Orlivo
+import OrlivoDeneme
+
+// The story on a generated store: keys (also mirrored for Arabic), buttons,
+// the progress strip, and hide-names carried to later pages and the card.
+Item {
+    id: kok
+    width: 760
+    height: 900
+
+    property Uygulama uygulama: null
+
+    Component {
+        id: hikayeBileseni
+        RecapHikaye { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "RecapHikaye"
+        when: windowShown
+
+        property var hikaye: null
+
+        function initTestCase() {
+            kok.uygulama = Deneme.uygulama(["orlivo", "--klasor", Deneme.depo()])
+            kok.uygulama.yukle()
+            tryCompare(kok.uygulama, "durum", "hazir", 60000)
+        }
+
+        function init() {
+            hikaye = createTemporaryObject(hikayeBileseni, kok, { uygulama: kok.uygulama })
+            verify(hikaye)
+            verify(hikaye.sayfalar.length >= 9)
+            tryCompare(hikaye, "activeFocus", true)
+        }
+
+        function test_tuslar_data() {
+            return [
+                { tag: "soldan saga", sagdanSola: false, ileri: Qt.Key_Right, geri: Qt.Key_Left },
+                { tag: "sagdan sola", sagdanSola: true, ileri: Qt.Key_Left, geri: Qt.Key_Right }
+            ]
+        }
+        function test_tuslar(d) {
+            hikaye.sagdanSola = d.sagdanSola
+            keyClick(d.geri)
+            compare(hikaye.durum.sayfa, 0)
+            keyClick(d.ileri)
+            compare(hikaye.durum.sayfa, 1)
+            keyClick(Qt.Key_Space)
+            compare(hikaye.durum.sayfa, 2)
+            keyClick(d.geri)
+            compare(hikaye.durum.sayfa, 1)
+            for (let i = 0; i < hikaye.sayfalar.length + 2; ++i)
+                keyClick(Qt.Key_Space)
+            compare(hikaye.durum.sayfa, hikaye.sayfalar.length - 1)
+            tryCompare(hikaye.gecerliGorunum, "sayfa", "kart")
+        }
+
+        function test_dugmelerVeSerit() {
+            const geri = findChild(hikaye, "geriDugmesi")
+            const ileri = findChild(hikaye, "ileriDugmesi")
+            verify(!geri.enabled)
+            verify(ileri.enabled)
+            mouseClick(ileri)
+            compare(hikaye.durum.sayfa, 1)
+            verify(geri.enabled)
+            verify(hikaye.activeFocus)   // buttons leave the keys to the story
+
+            const kapsuller = Array.from(findChild(hikaye, "serit").children).filter(c => c.height === 3)
+            compare(kapsuller.length, hikaye.sayfalar.length)
+            compare(kapsuller.filter(c => c.opacity > 0.9).length, 2)
+
+            hikaye.git(hikaye.sayfalar.length)
+            verify(!ileri.enabled)
+            mouseClick(geri)
+            compare(hikaye.durum.sayfa, hikaye.sayfalar.length - 2)
+        }
+
+        function test_adlariGizleSonrakiSayfalaraVeKarta() {
+            hikaye.git(2)
+            mouseClick(findChild(hikaye, "adlariGizleDugmesi"))
+            verify(hikaye.durum.adlariGizle)
+
+            hikaye.git(1)
+            tryCompare(hikaye.gecerliGorunum, "sayfa", "ilk5")
+            compare(hikaye.gecerliGorunum.metinler.satirlar[0].ad,
+                    hikaye.modeli.sayfa("ilk5", true).satirlar[0].ad)
+            verify(hikaye.gecerliGorunum.metinler.satirlar[0].ad
+                   !== hikaye.modeli.sayfa("ilk5", false).satirlar[0].ad)
+
+            // Hide-names overrides the card's switches.
+            hikaye.durum.kartAdlar = true
+            hikaye.durum.kartGrupAdi = true
+            hikaye.git(hikaye.sayfalar.length)
+            tryCompare(hikaye.gecerliGorunum, "sayfa", "kart")
+            const kart = findChild(hikaye.gecerliGorunum, "kartSayfasi")
+            compare(kart.kartVerisi, hikaye.modeli.kart(false, false))
+
+            mouseClick(findChild(hikaye, "adlariGizleDugmesi"))
+            compare(kart.kartVerisi, hikaye.modeli.kart(true, true))
+        }
+    }
+}
