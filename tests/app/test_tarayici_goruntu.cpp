@@ -4,6 +4,7 @@
 // Every view must come up without a QML warning. With ORLIVO_GORUNTU_DIZINI
 // set, each step is also saved there as a PNG to look at.
 #include <QDir>
+#include <functional>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -77,9 +78,27 @@ void TarayiciGoruntuTesti::goster(std::unique_ptr<Uygulama> u) {
     QVERIFY(QTest::qWaitForWindowExposed(pencere_.get()));
 }
 
+// Depth first over object children and visual children (sheets live in the
+// window's overlay, delegates under their views), visible items first.
 QObject* TarayiciGoruntuTesti::bul(const char* ad) const {
-    QObject* o = pencere_->rootObject()->findChild<QObject*>(QString::fromLatin1(ad));
-    if (!o) qWarning("no object named %s", ad);
+    QObject* gizli = nullptr;
+    std::function<QObject*(QObject*)> ara = [&](QObject* o) -> QObject* {
+        QObjectList altlar = o->children();
+        if (auto* oge = qobject_cast<QQuickItem*>(o))
+            for (QQuickItem* c : oge->childItems()) altlar.append(c);
+        for (QObject* c : altlar) {
+            if (c->objectName() == QLatin1String(ad)) {
+                auto* oge = qobject_cast<QQuickItem*>(c);
+                if (!oge || oge->isVisible()) return c;
+                if (!gizli) gizli = c;
+            }
+            if (QObject* b = ara(c)) return b;
+        }
+        return nullptr;
+    };
+    QObject* o = ara(pencere_->contentItem());
+    if (!o) o = gizli;
+    if (!o) fprintf(stderr, "no object named %s\n", ad);
     return o;
 }
 
@@ -95,7 +114,7 @@ void TarayiciGoruntuTesti::tikla(const char* ad) {
 }
 
 void TarayiciGoruntuTesti::resim(const QString& ad) {
-    QTest::qWait(250);  // layouts, lazy lists and sheet transitions settle
+    QTest::qWait(600);  // layouts, lazy lists and sheet and page transitions settle
     const QString dizin = qEnvironmentVariable("ORLIVO_GORUNTU_DIZINI");
     if (dizin.isEmpty()) return;
     QDir().mkpath(dizin);

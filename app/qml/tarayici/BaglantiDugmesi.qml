@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import Orlivo
 
-// A link-style button: accent-coloured text, no frame.
+// A borderless text button, link-style (accent-coloured) unless told otherwise.
 AbstractButton {
     id: kok
     property string metin
     property int boyut: Yazi.callout
+    property color renk: Renk.palet.highlight
     hoverEnabled: true
     implicitWidth: yazi.implicitWidth
     implicitHeight: yazi.implicitHeight
@@ -16,7 +17,7 @@ AbstractButton {
         text: kok.metin
         font.pixelSize: kok.boyut
         font.underline: kok.hovered
-        color: Renk.palet.highlight
+        color: kok.renk
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

@@ -52,8 +52,8 @@ KartZemini {
                             font.pixelSize: Yazi.body
                             color: Renk.metin
                             elide: Text.ElideRight
-                            Layout.fillWidth: !giris.modelData.ayrildim
-                            Layout.maximumWidth: implicitWidth
+                            Layout.fillWidth: true
+                            Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                         }
                         Text {
                             visible: giris.modelData.ayrildim

@@ -18,6 +18,7 @@ RowLayout {
     ColumnLayout {
         spacing: 8
         Layout.preferredWidth: 300
+        Layout.maximumWidth: 300
         Layout.fillHeight: true
         Layout.alignment: Qt.AlignTop
         Text {

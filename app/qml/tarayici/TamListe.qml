@@ -21,6 +21,7 @@ Popup {
     focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
+    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.25) }
     background: Rectangle { color: Renk.palet.window; radius: 10; border.color: Renk.ayirici }
 
     onOpened: filtreAlani.forceActiveFocus()

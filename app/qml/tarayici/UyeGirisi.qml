@@ -34,6 +34,7 @@ ColumnLayout {
             objectName: "uye"
             metin: kok.modelData.ad
             boyut: Yazi.body
+            renk: Renk.metin
             onClicked: kok.uygulama.secim = kok.modelData.hedef
         }
         Item { Layout.fillWidth: true }

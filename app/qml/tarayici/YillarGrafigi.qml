@@ -14,6 +14,9 @@ ChartView {
     legend.alignment: Qt.AlignBottom
     legend.labelColor: Renk.ikincil
     margins { left: 0; right: 0; top: 0; bottom: 0 }
+    // Round tick values instead of the largest column's own count.
+    onEnBuyukChanged: mesajEkseni.applyNiceNumbers()
+    Component.onCompleted: mesajEkseni.applyNiceNumbers()
 
     StackedBarSeries {
         axisX: BarCategoryAxis {
@@ -23,6 +26,7 @@ ChartView {
             gridVisible: false
         }
         axisY: ValueAxis {
+            id: mesajEkseni
             titleText: "Mesaj"
             min: 0
             max: kok.enBuyuk
