@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QQmlEngineExtensionPlugin>
 #include <QtQml/qqml.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 // Every test program gets the views and types of the module "Orlivo".
@@ -46,6 +47,17 @@ QString hataliKlasor(const QString& tur) {
     if (tur == QLatin1String("okunamadi")) {
         QFile f(depo);
         if (f.open(QIODevice::WriteOnly)) f.write("Bu bir veritabanı değil, düz bir metin.\n");
+    } else if (tur == QLatin1String("mesgul")) {
+        // A writer that never finishes, as the client mid-transaction; the
+        // connection stays open until the process ends.
+        static sqlite3* yazan = nullptr;
+        if (!yazan) {
+            sqlite3_open(depo.toUtf8().constData(), &yazan);
+            sqlite3_exec(yazan,
+                         "PRAGMA journal_mode=DELETE; CREATE TABLE ZWAMESSAGE(Z_PK INTEGER);"
+                         "BEGIN EXCLUSIVE; INSERT INTO ZWAMESSAGE VALUES (1);",
+                         nullptr, nullptr, nullptr);
+        }
     } else {
         QFile f(depo);
         if (f.open(QIODevice::WriteOnly)) f.write("SQLite format 3");

@@ -19,8 +19,9 @@ inline constexpr double simdi = 1780011200;
 // once per process and argument pair, removed when the process ends.
 QString depo(int tohum = 7, int mesaj = 3000);
 // A folder whose read fails as `tur` says: "bulunamadi" (no such folder),
-// "okunamadi" (the chat store is a text file), "erisimYok" (the chat store
-// may not be read; see erisimEngellenebilir).
+// "okunamadi" (the chat store is a text file), "mesgul" (the store is locked
+// by a writer; the reader waits its busy timeout), "erisimYok" (the store may
+// not be read; see erisimEngellenebilir).
 QString hataliKlasor(const QString& tur);
 // Whether file permissions can deny this process anything (not as root).
 bool erisimEngellenebilir();

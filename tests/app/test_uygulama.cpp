@@ -78,6 +78,7 @@ void UygulamaTesti::hataVeYenidenDeneme_data() {
     QTest::addColumn<int>("kod");
     QTest::newRow("klasor yok") << "bulunamadi" << 0;
     QTest::newRow("veritabani degil") << "okunamadi" << 26;  // SQLITE_NOTADB
+    QTest::newRow("kilitli") << "mesgul" << 0;
     QTest::newRow("acilamiyor") << "erisimYok" << 14;        // SQLITE_CANTOPEN
 }
 
