@@ -43,7 +43,7 @@ public:
 
 private:
     const std::unordered_set<int64_t>& gruplariOf(int64_t kisi) const;
-    bool etkin(int64_t grup, bool ayrildiklarim) const;
+    bool etkin(int64_t grup, bool ayrildiklarim) const;  // false for a left group unless they count
     size_t etkinlik(int64_t grup) const;  // messages of the whole history
     std::vector<KisiOrtak> ortaklar(int64_t enAz, const std::function<bool(size_t)>& kosul) const;
 
