@@ -38,6 +38,6 @@ int main() {
     });
     std::printf("%zu messages\n", mesaj);
     std::printf("%-40s %8.3f s\n", "bare sqlite3 loop", taban);
-    bench::oran("push-name statement alone", itme, taban, 0);
+    bench::oran("separate push-name statement alone", itme, taban, 0);
     bench::oran("WhatsAppOkuyucu::oku", okuma, taban, 1.3);
 }

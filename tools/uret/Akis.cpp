@@ -167,13 +167,9 @@ std::vector<Olay> akisUret(const Dunya& dunya, const Zaman& zaman, Zar& zar, int
     for (size_t i = 0; i < dunya.sohbetler.size(); ++i) {
         const Sohbet& s = dunya.sohbetler[i];
         SohbetAkisi akis(dunya, zaman, zar.sonraki(), static_cast<int32_t>(i), olaylar);
-        const bool gercek = s.tur == Sohbet::Tur::birebir || s.grup();
-        if (s.sayilir()) {
-            akis.uret(pay[i]);
-        } else if (!gercek || s.kendim || s.kaldirildi) {
-            akis.uret(ekSayisi);  // messages in chats a reader does not take
-        }
-        if (gercek) akis.sistemMesajlari(std::max<int64_t>(1, pay[i] / 200));
+        if (s.sayilir()) akis.uret(pay[i]);
+        else if (!s.grup()) akis.uret(ekSayisi);  // removed, own, broadcast, status or channel chat
+        if (s.tur == Sohbet::Tur::birebir || s.grup()) akis.sistemMesajlari(std::max<int64_t>(1, pay[i] / 200));
         if (s.sayilir() && !s.grup() && !bozukYazildi) {
             akis.bozukTarihler();
             bozukYazildi = true;

@@ -46,7 +46,7 @@ public:
     std::string yeniLid() { return benzersiz("", 14); }
 
     int ekle(Kisi k) {
-        if (k.konuskanlik == 1) k.konuskanlik = zar.lognormal(1, 0.8);
+        k.konuskanlik = zar.lognormal(1, 0.8);
         d.kisiler.push_back(std::move(k));
         return static_cast<int>(d.kisiler.size()) - 1;
     }

@@ -20,7 +20,7 @@ struct Kisi {
     std::string mesajAdi;    // push name carried by their group messages
     std::string uyeAdi;      // first name in group member rows
     std::string cihaz;       // device part of the identity used in groups
-    double konuskanlik = 1;  // weight as a group sender
+    double konuskanlik = 1;  // weight as a group sender, drawn for each person
 
     std::string telefonJid() const { return telefon + "@s.whatsapp.net"; }
     std::string lidJid() const { return lid + "@lid"; }
