@@ -32,8 +32,9 @@ std::span<const Mesaj> Analiz::donemdeki(size_t sohbet) const {
 void Analiz::sayaclar(const Takvim& takvim) {
     const Veri& v = *veri_;
     const size_t kisiSayisi = v.kisiler.size();
-    // Slices are time-sorted, so the year changes rarely: keep its entry at hand.
-    int64_t sonYil = 0;
+    // Slices are time-sorted and messages come in bursts: split each local hour once.
+    Takvim::SaatDilimi saat;
+    int satir = 0;  // heat-map row, Monday = 0
     Yil* yil = nullptr;
 
     for (size_t c = 0; c < v.sohbetler.size(); ++c) {
@@ -48,14 +49,15 @@ void Analiz::sayaclar(const Takvim& takvim) {
             toplamBenden += benden;
             toplamMedya += medya;
 
-            const Takvim::Parcalar p = takvim.parcala(m.tarih);
-            const int satir = ((p.haftaGunu ? p.haftaGunu : 2) + 5) % 7;  // Monday = 0
-            ++isiHaritasi[satir][p.saat];
-            isiHaritasiBenim[satir][p.saat] += benden;
-            if (!yil || p.yil != sonYil) {
-                sonYil = p.yil;
-                yil = &yillar[sonYil];
+            if (!saat.icinde(m.tarih)) {
+                const int oncekiYil = saat.parcalar.yil;
+                saat = takvim.saatDilimi(m.tarih);
+                const Takvim::Parcalar& p = saat.parcalar;
+                satir = ((p.haftaGunu ? p.haftaGunu : 2) + 5) % 7;
+                if (!yil || p.yil != oncekiYil) yil = &yillar[p.yil];
             }
+            ++isiHaritasi[satir][saat.parcalar.saat];
+            isiHaritasiBenim[satir][saat.parcalar.saat] += benden;
             (benden ? yil->benden : yil->gelen) += 1;
 
             if (grup) {

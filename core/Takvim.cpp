@@ -19,17 +19,18 @@ constexpr int64_t tabloBasi = -2208988800000;
 constexpr int64_t tabloSonu = 7258118400000;
 constexpr int kovaKaydir = 32;  // buckets of 2^32 ms (about 50 days) index the transitions
 
-// Proleptic Gregorian date of a day count since 1970-01-01 (H. Hinnant's algorithm).
+// Gregorian date of a day count since 1970-01-01 (H. Hinnant's algorithm), for the days
+// of the table, which all lie after 0000-03-01 and so need only unsigned arithmetic.
 void tarihGunden(int64_t gunler, int& yil, int& ay, int& gun) {
-    gunler += 719468;
-    const int64_t cag = (gunler >= 0 ? gunler : gunler - 146096) / 146097;
-    const int64_t gc = gunler - cag * 146097;                             // [0, 146096]
-    const int64_t yc = (gc - gc / 1460 + gc / 36524 - gc / 146096) / 365;  // [0, 399]
-    const int64_t yg = gc - (365 * yc + yc / 4 - yc / 100);               // [0, 365]
-    const int64_t mp = (5 * yg + 2) / 153;                                 // [0, 11], March = 0
+    const auto g = static_cast<uint32_t>(gunler + 719468);  // days since 0000-03-01
+    const uint32_t cag = g / 146097;
+    const uint32_t gc = g - cag * 146097;                                  // [0, 146096]
+    const uint32_t yc = (gc - gc / 1460 + gc / 36524 - gc / 146096) / 365;  // [0, 399]
+    const uint32_t yg = gc - (365 * yc + yc / 4 - yc / 100);               // [0, 365]
+    const uint32_t mp = (5 * yg + 2) / 153;                                 // [0, 11], March = 0
     gun = static_cast<int>(yg - (153 * mp + 2) / 5 + 1);
     ay = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    yil = static_cast<int>(yc + cag * 400 + (ay <= 2));
+    yil = static_cast<int>(yc + cag * 400) + (ay <= 2);
 }
 
 std::unique_ptr<icu::Calendar> takvimAc(const icu::TimeZone& bolge) {
@@ -103,25 +104,36 @@ Takvim Takvim::bolge(const std::string& zoneId) {
 
 const std::string& Takvim::bolgeAdi() const { return tablo_->ad; }
 
-Takvim::Parcalar Takvim::parcala(double an) const {
+Takvim::Parcalar Takvim::parcala(double an) const { return saatDilimi(an).parcalar; }
+
+Takvim::SaatDilimi Takvim::saatDilimi(double an) const {
     const Tablo& t = *tablo_;
     const double msd = an * 1000.0;
-    if (!(msd >= tabloBasi && msd < tabloSonu) || t.hepsiIcu) return std::isfinite(msd) ? t.icuIle(msd) : Parcalar{};
+    SaatDilimi d;
+    if (!(msd >= tabloBasi && msd < tabloSonu) || t.hepsiIcu) {
+        if (std::isfinite(msd)) d.parcalar = t.icuIle(msd);
+        return d;
+    }
 
     int64_t ms = static_cast<int64_t>(msd);
     ms -= ms > msd;  // floor, as ICU does
     size_t i = t.kovalar[static_cast<uint64_t>(ms - tabloBasi) >> kovaKaydir];
     while (i < t.gecisler.size() && t.gecisler[i] <= ms) ++i;
-    ms += t.ofsetler[i];
-    int64_t g = ms / gunMs, gunIci = ms % gunMs;  // local day and ms since its midnight
+    const int64_t yerel = ms + t.ofsetler[i];
+    int64_t g = yerel / gunMs, gunIci = yerel % gunMs;  // local day and ms since its midnight
     if (gunIci < 0) gunIci += gunMs, --g;
 
-    Parcalar p;
+    Parcalar& p = d.parcalar;
     tarihGunden(g, p.yil, p.ay, p.gun);
     p.saat = static_cast<int>(gunIci / 3600000);
     p.dakika = static_cast<int>(gunIci / 60000 % 60);
-    p.haftaGunu = static_cast<int>(((g + 4) % 7 + 7) % 7) + 1;  // 1970-01-01 was a Thursday (5)
-    return p;
+    p.haftaGunu = static_cast<int>((g + 719468 + 3) % 7) + 1;  // 0000-03-01 was a Wednesday (4)
+
+    // The local hour, cut short by the zone's transitions on either side.
+    const int64_t saatBasi = ms - gunIci % 3600000;
+    d.basMs = static_cast<double>(std::max(saatBasi, i > 0 ? t.gecisler[i - 1] : tabloBasi));
+    d.sonMs = static_cast<double>(std::min(saatBasi + 3600000, i < t.gecisler.size() ? t.gecisler[i] : tabloSonu));
+    return d;
 }
 
 double Takvim::an(int yil, int ay, int gun, int saat) const {

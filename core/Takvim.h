@@ -21,6 +21,18 @@ public:
     static Takvim bolge(const std::string& zoneId);
 
     Parcalar parcala(double an) const;  // an: seconds since 1970-01-01 UTC
+
+    // The local hour around a moment: its parts and the moments that share them (all but
+    // dakika). A walk over time-sorted moments splits each hour once and tests the rest.
+    struct SaatDilimi {
+        Parcalar parcalar;
+        double basMs = 0, sonMs = 0;  // [basMs, sonMs) in ms; empty when ICU answered
+        bool icinde(double an) const {
+            const double ms = an * 1000.0;
+            return ms >= basMs && ms < sonMs;
+        }
+    };
+    SaatDilimi saatDilimi(double an) const;
     // The moment of local yil-ay-gun saat:00 (the first, when it occurs twice).
     double an(int yil, int ay, int gun, int saat = 0) const;
     double gunBasi(double an) const;  // local 00:00 of the moment's day

@@ -39,6 +39,19 @@ void esit(const Takvim::Parcalar& a, const Takvim::Parcalar& b, const char* bolg
         << b.saat << ":" << b.dakika << " w" << b.haftaGunu;
 }
 
+// The hour span around a moment holds it, and ICU gives its first and last ms the same hour.
+void dilimTutarli(const Takvim& takvim, IcuTakvim& icu, const char* bolge, double an) {
+    const Takvim::SaatDilimi d = takvim.saatDilimi(an);
+    if (d.basMs == d.sonMs) return;  // answered by ICU, nothing to share
+    ASSERT_TRUE(d.icinde(an)) << bolge << " " << an;
+    ASSERT_LE(d.sonMs - d.basMs, 3600000);
+    for (double ucMs : {d.basMs, d.sonMs - 1}) {
+        Takvim::Parcalar p = icu.parcala(ucMs / 1000), beklenen = d.parcalar;
+        p.dakika = beklenen.dakika = 0;
+        esit(p, beklenen, bolge, ucMs / 1000);
+    }
+}
+
 }  // namespace
 
 TEST(Takvim, IcuIleAyniParcalar) {
@@ -51,6 +64,7 @@ TEST(Takvim, IcuIleAyniParcalar) {
         for (int i = 0; i < 20000; ++i) {
             const double an = i % 2 ? std::floor(ani(rastgele)) : ani(rastgele);
             esit(takvim.parcala(an), icu.parcala(an), id, an);
+            dilimTutarli(takvim, icu, id, an);
         }
     }
 }
@@ -71,6 +85,7 @@ TEST(Takvim, GecislerCevresindeIcuIleAyni) {
             for (double fark : {-3600.0, -1.0, -0.001, 0.0, 0.001, 1.0, 1800.0, 3600.0}) {
                 const double an = t / 1000.0 + fark;
                 esit(takvim.parcala(an), icu.parcala(an), id, an);
+                dilimTutarli(takvim, icu, id, an);
             }
         }
         if (std::string(id) != "UTC" && std::string(id) != "Asia/Kolkata") {
