@@ -21,6 +21,14 @@ const char* donemBasligi(Donem d) {
 
 std::string sayi(int64_t n) { return Bicim::sayi(static_cast<double>(n)); }
 
+// " a: 1, b: 2" for a map of counts.
+template <class F>
+std::string sayilar(const std::map<int64_t, int64_t>& harita, F anahtar) {
+    std::string s;
+    for (const auto& [k, n] : harita) s += (s.empty() ? " " : ", ") + anahtar(k) + ": " + sayi(n);
+    return s;
+}
+
 void ozetSatirlari(std::ostream& o, const OkumaOzeti& z) {
     o << "Kişi: " << sayi(z.kisi) << " (rehberden " << sayi(z.kisiRehberden) << ", sohbet adından "
       << sayi(z.kisiSohbetAdindan) << ", profil adından " << sayi(z.kisiProfilAdindan) << ", mesajdaki addan "
@@ -32,16 +40,13 @@ void ozetSatirlari(std::ostream& o, const OkumaOzeti& z) {
     o << "Mesaj: " << sayi(z.mesaj) << " (göndereni bilinmeyen grup mesajı " << sayi(z.grupMesajiGondereniBilinmeyen)
       << ", tarihi geçersiz " << sayi(z.tarihiGecersiz) << ")\n";
     if (!z.sayilmayanTip.empty()) {
-        o << "Sayılmayan türler:";
-        for (const auto& [tip, n] : z.sayilmayanTip) o << " " << tip << ": " << sayi(n);
-        o << "\n";
+        o << "Sayılmayan türler:" << sayilar(z.sayilmayanTip, [](int64_t tip) { return "tür " + std::to_string(tip); })
+          << "\n";
     }
     o << "Kendi kimliğim: " << sayi(z.benimKimlik) << " (ayardan " << z.kendiKimlikAyardan << ", üyelikten "
       << z.kendiKimlikUyelikten << "), atlanan kendi sohbetim: " << z.kendiSohbetimAtlandi << "\n";
     if (!z.yillar.empty()) {
-        o << "Yıllar:";
-        for (const auto& [yil, n] : z.yillar) o << " " << yil << ": " << sayi(n);
-        o << "\n";
+        o << "Yıllar:" << sayilar(z.yillar, [](int64_t yil) { return std::to_string(yil); }) << "\n";
     }
     if (z.rehberOkunamadi) o << "Rehber okunamadı.\n";
     if (z.degismezAcildi) o << "Veritabanı değişmez kipte açıldı.\n";
