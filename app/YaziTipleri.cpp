@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QStringList>
 
 namespace {
 
@@ -15,11 +14,16 @@ QString cjkAilesi(const QString& dil) {
 
 }  // namespace
 
-void yaziTipleriniKur(const QString& dil) {
-    const QString ana = QStringLiteral("Noto Sans");
+QStringList yaziAileleri(const QString& dil) {
     // Emoji come last, so that digits and '#' stay in the text font.
-    QFont::insertSubstitutions(ana, {QStringLiteral("Noto Sans Arabic"), cjkAilesi(dil),
-                                     QStringLiteral("Noto Color Emoji")});
+    return {QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic"), cjkAilesi(dil),
+            QStringLiteral("Noto Color Emoji")};
+}
+
+void yaziTipleriniKur(const QString& dil) {
+    QStringList aileler = yaziAileleri(dil);
+    const QString ana = aileler.takeFirst();
+    QFont::insertSubstitutions(ana, aileler);
     QFont yazi(ana);
     yazi.setPixelSize(13);  // body
     QGuiApplication::setFont(yazi);

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// Sets the application font; `dil` (a recap language code) picks the CJK
-// variant, so that Japanese, Korean and Chinese names get their own forms.
+// The text font first, then its fallbacks in order. `dil` (a recap language
+// code) picks the CJK variant, so Japanese, Korean and Chinese get their forms.
+QStringList yaziAileleri(const QString& dil);
+// Makes the first family the application font, the others its fallbacks.
 void yaziTipleriniKur(const QString& dil);
