@@ -66,18 +66,23 @@ Item {
         RowLayout {
             spacing: 10
             Layout.alignment: Qt.AlignHCenter
-            Button {
+            BelirginDugme {
                 objectName: "ayarlar"
                 visible: kok.tur === "erisimYok"
                 text: "Sistem Ayarları'nı aç"
-                highlighted: true
                 onClicked: kok.uygulama.izinAyarlariniAc()
+            }
+            // Prominent when retrying is the only way on.
+            BelirginDugme {
+                objectName: "yenidenDene"
+                visible: kok.tur === "okunamadi" || kok.tur === "mesgul"
+                text: "Yeniden dene"
+                onClicked: kok.uygulama.yukle()
             }
             Button {
                 objectName: "yenidenDene"
+                visible: !(kok.tur === "okunamadi" || kok.tur === "mesgul")
                 text: "Yeniden dene"
-                // Prominent when it is the only way on.
-                highlighted: kok.tur === "okunamadi" || kok.tur === "mesgul"
                 onClicked: kok.uygulama.yukle()
             }
         }
