@@ -20,10 +20,18 @@ Window {
 
     Loader {
         id: icerik
+        objectName: "icerik"
         anchors.fill: parent
-        source: pencere.tum ? Qt.resolvedUrl("tarayici/AnaGorunum.qml")
-                            : Qt.resolvedUrl("recap/RecapKok.qml")
+        sourceComponent: pencere.tum ? tarayici : recap
         // The first load starts once the content is there to show it.
         onLoaded: pencere.uygulama.yukle()
+    }
+    Component {
+        id: recap
+        RecapKok {}
+    }
+    Component {
+        id: tarayici
+        AnaGorunum {}
     }
 }

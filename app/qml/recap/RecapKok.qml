@@ -53,7 +53,7 @@ Rectangle {
         objectName: "hikaye"
         anchors.fill: parent
         active: kok.durum === "hazir"
-        source: Qt.resolvedUrl("RecapHikaye.qml")
+        sourceComponent: RecapHikaye {}
     }
 
     OrnekSeridi {
