@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "Analiz.h"
+#include "Arama.h"
 #include "Okuyucu.h"
 #include "Program.h"
+#include "YilOzeti.h"
 
 namespace fs = std::filesystem;
 using orlivo::test::calistir;
@@ -111,6 +114,50 @@ TEST(Uret, RehbersizVeTercihsizKlasorDeOkunur) {
     EXPECT_EQ(o.kendiSohbetimAtlandi, 0);
     EXPECT_GT(o.mesaj, 1500);
     fs::remove_all(k);
+}
+
+// The sample has to fill every page of the recap and every list of the
+// browser, whenever it is generated: late in the recap year, in the spring
+// after it, and on the day a new recap year begins.
+TEST(Uret, OrnekHerListeyiVeHerSayfayiDoldurur) {
+    const orlivo::Takvim takvim = orlivo::Takvim::kullanici();
+    for (const char* an : {"1797638400", "1804982400", "1825018200"}) {  // 2026-12-19, 2027-03-14, 2027-11-01 00:30
+        SCOPED_TRACE(an);
+        const fs::path k = orlivo::test::geciciKlasor("uret-ornek");
+        ASSERT_EQ(calistir(ORLIVO_URET, {"--ornek", "--cikti", k.string(), "--simdi", an}).kod, 0);
+        const double simdi = std::stod(an);
+        const auto [veri, o] = orlivo::WhatsAppOkuyucu::oku(k.string(), {}, simdi);
+        EXPECT_GE(o.kisi, 40);
+        EXPECT_GE(o.grup, 12);
+        for (std::optional<double> bas : {std::optional<double>(), std::optional<double>(simdi - 31536000)}) {
+            const orlivo::Analiz a(veri, bas, simdi, takvim);
+            for (auto liste : {&orlivo::Analiz::enCokYazistigin, &orlivo::Analiz::sanaEnCokYazan,
+                               &orlivo::Analiz::seninEnCokYazdigin, &orlivo::Analiz::tekTarafli,
+                               &orlivo::Analiz::sohbetiBaslatan, &orlivo::Analiz::enHizliCevapVeren,
+                               &orlivo::Analiz::sessizlesenler, &orlivo::Analiz::enCokMedyaGonderen,
+                               &orlivo::Analiz::gruplaraEnCokMedyaAtan, &orlivo::Analiz::gruplardaEnCokKonusan,
+                               &orlivo::Analiz::enCokOrtakGrup, &orlivo::Analiz::enAktifGruplar,
+                               &orlivo::Analiz::seninEnCokKonustugunGruplar, &orlivo::Analiz::enCokMedyaGrup,
+                               &orlivo::Analiz::yalnizOkuyucuGruplar, &orlivo::Analiz::oluGruplar})
+                EXPECT_FALSE((a.*liste)().empty()) << (bas ? "yil" : "tum");
+        }
+        const orlivo::Arama arama(veri);
+        EXPECT_FALSE(arama.hicYazismadiklarim(2).empty());
+        EXPECT_FALSE(arama.rehberdeOlmayanlar(2).empty());
+        const orlivo::YilOzeti y(veri, orlivo::YilOzeti::ozetYili(simdi, takvim), simdi, takvim);
+        EXPECT_TRUE(y.veriYilBasindanOnce);
+        EXPECT_EQ(y.enCokKisiler.size(), 5u);
+        EXPECT_FALSE(y.enCokGruplar.empty());
+        EXPECT_TRUE(y.enYogunGun.has_value());
+        EXPECT_FALSE(y.medyaGonderilen.empty());
+        EXPECT_FALSE(y.medyaGelen.empty());
+        EXPECT_TRUE(y.enCokMedyaGonderen.has_value());
+        EXPECT_TRUE(y.enHizliCevapVeren.has_value());
+        EXPECT_TRUE(y.benimOrtancaCevabim.has_value());
+        EXPECT_TRUE(y.baslatmaPayim.has_value());
+        EXPECT_FALSE(y.yeniDostlar.empty());
+        fs::remove_all(k);
+    }
 }
 
 TEST(Uret, HataliArgumanlar) {
