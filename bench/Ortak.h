@@ -76,22 +76,24 @@ double enIyiSure(F&& is, int tekrar = 3) {
 }
 
 // The reader's message statement stepped over with nothing else done: the
-// five columns read, summed so the work cannot be optimised away.
-inline double ciplakDongu(const std::string& klasor) {
+// five columns read, summed so the work cannot be optimised away. With
+// `itmeAdi` the push name is read as a sixth column, as the reader does.
+inline double ciplakDongu(const std::string& klasor, bool itmeAdi = false) {
     const std::string uri = "file:" + klasor + "/ChatStorage.sqlite?mode=ro&immutable=1";
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
         throw std::runtime_error("cannot open " + uri);
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT ZCHATSESSION, ZISFROMME, ZMESSAGETYPE, ZMESSAGEDATE, ZGROUPMEMBER\nFROM ZWAMESSAGE",
-                       -1, &s, nullptr);
+    const std::string sql = std::string("SELECT ZCHATSESSION, ZISFROMME, ZMESSAGETYPE, ZMESSAGEDATE, ZGROUPMEMBER") +
+                            (itmeAdi ? ", ZPUSHNAME" : "") + "\nFROM ZWAMESSAGE";
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
     double toplam = 0;
     while (sqlite3_step(s) == SQLITE_ROW) {
         toplam += static_cast<double>(sqlite3_column_int64(s, 0) + sqlite3_column_int64(s, 1) +
                                       sqlite3_column_int64(s, 2));
         toplam += sqlite3_column_double(s, 3);
         if (sqlite3_column_type(s, 4) != SQLITE_NULL) toplam += static_cast<double>(sqlite3_column_int64(s, 4));
+        if (itmeAdi) toplam += sqlite3_column_bytes(s, 5);
     }
     sqlite3_finalize(s);
     sqlite3_close(db);
