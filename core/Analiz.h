@@ -97,6 +97,7 @@ public:
         std::optional<double> sonMesaj;
         std::vector<SiraSatiri> enCokKonusan, enCokMedyaGonderen;
     };
+    // An index out of range gives an empty record.
     KisiAyrinti kisiAyrinti(size_t kisi) const;
     GrupAyrinti grupAyrinti(size_t grup) const;
 

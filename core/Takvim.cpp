@@ -48,7 +48,7 @@ struct Takvim::Tablo {
     std::string ad;
     std::vector<int64_t> gecisler;  // transition moments in ms, ascending
     std::vector<int32_t> ofsetler;  // ofsetler[i]: total offset in ms after i transitions
-    std::vector<uint32_t> kovalar;  // per bucket: transitions before its start
+    std::vector<uint32_t> kovalar;  // per bucket: transitions at or before its start
     bool hepsiIcu = false;         // the zone gave no table: ICU answers every moment
 
     explicit Tablo(std::unique_ptr<icu::TimeZone> tz) {

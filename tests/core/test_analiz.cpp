@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unicode/gregocal.h>
+
 #include <cmath>
 
 #include "test_analiz_kurulum.h"
@@ -187,4 +189,39 @@ TEST(Analiz, OrtancaCevap) {
     a.cevapSureleri[0].push_back(0);
     EXPECT_EQ(a.ortancaCevap(0), 50);
     EXPECT_EQ(a.ortancaCevap(5), std::nullopt);
+}
+
+TEST(Analiz, IsiHaritasiGecislerdeIcuIleAyni) {
+    // Dense messages over DST changes and a new year, against ICU asked once per message.
+    struct Durum {
+        const char* bolge;
+        double bas;
+    };
+    const Durum durumlar[] = {
+        {"America/New_York", 1699153200},     // 2023-11-05, the hour that repeats
+        {"America/New_York", 1678590000},     // 2023-03-12, the hour that is skipped
+        {"Australia/Lord_Howe", 1696080600},  // half-hour shift
+        {"Europe/Istanbul", 1704049200},      // new year's eve
+        {"America/Caracas", 1462080000},      // 2016-05-01, a change at 02:30
+    };
+    for (const auto& d : durumlar) {
+        Kurulum k;
+        const int32_t c = k.birebir(k.kisi("Ayşe"));
+        for (int i = 0; i < 400; ++i) k.mesaj(c, i % 3 ? 0 : Mesaj::ben, d.bas + i * 97.5);
+        const Veri v = k.veri();
+        const Analiz a(v, std::nullopt, d.bas + gun, Takvim::bolge(d.bolge));
+
+        UErrorCode durum = U_ZERO_ERROR;
+        icu::GregorianCalendar icu(icu::TimeZone::createTimeZone(d.bolge), durum);
+        Analiz::IsiHaritasi beklenen{};
+        std::map<int64_t, Analiz::Yil> yillar;
+        for (const Mesaj& m : v.mesajlar()) {
+            icu.setTime(m.tarih * 1000, durum);
+            ++beklenen[(icu.get(UCAL_DAY_OF_WEEK, durum) + 5) % 7][icu.get(UCAL_HOUR_OF_DAY, durum)];
+            auto& y = yillar[icu.get(UCAL_EXTENDED_YEAR, durum)];
+            ++(m.bendenMi() ? y.benden : y.gelen);
+        }
+        EXPECT_EQ(a.isiHaritasi, beklenen) << d.bolge << " " << d.bas;
+        EXPECT_EQ(a.yillar, yillar) << d.bolge << " " << d.bas;
+    }
 }

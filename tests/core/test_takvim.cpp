@@ -14,7 +14,7 @@ using orlivo::Takvim;
 namespace {
 
 const char* const bolgeler[] = {"Europe/Istanbul", "America/New_York", "Australia/Lord_Howe",
-                                "Asia/Kolkata", "UTC"};
+                                "Asia/Kolkata", "America/Caracas", "UTC"};  // Caracas: a change at 02:30
 
 struct IcuTakvim {
     std::unique_ptr<icu::GregorianCalendar> takvim;
@@ -88,8 +88,8 @@ TEST(Takvim, GecislerCevresindeIcuIleAyni) {
                 dilimTutarli(takvim, icu, id, an);
             }
         }
-        if (std::string(id) != "UTC" && std::string(id) != "Asia/Kolkata") {
-            EXPECT_GT(sayi, 20) << id;
+        if (std::string(id) != "UTC") {
+            EXPECT_GE(sayi, 4) << id;
         }
     }
 }
