@@ -13,18 +13,19 @@ Item {
     Repeater {
         model: 12
         Rectangle {
+            id: kol
             required property int index
-            x: (donen.width - width) / 2
+            x: (donen.width - kol.width) / 2
             y: 0
             width: donen.boyut * 0.09
             height: donen.boyut * 0.28
-            radius: width / 2
+            radius: kol.width / 2
             color: donen.renk
-            opacity: 0.15 + 0.85 * (index / 11)
+            opacity: 0.15 + 0.85 * (kol.index / 11)
             transform: Rotation {
-                origin.x: width / 2
+                origin.x: kol.width / 2
                 origin.y: donen.height / 2
-                angle: index * 30
+                angle: kol.index * 30
             }
         }
     }
