@@ -1,5 +1,6 @@
 #include "Argumanlar.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -38,8 +39,10 @@ std::optional<Donem> donemOku(const std::string& metin) {
 
 // A language the recap has a table for: the choice must not fall back to English.
 bool dilVar(const std::string& kod) {
-    const std::string secilen = orlivo::Dil::sec({kod});
-    return secilen != "en" || kod == "en" || kod.rfind("en-", 0) == 0 || kod.rfind("en_", 0) == 0;
+    if (orlivo::Dil::sec({kod}) != "en") return true;
+    std::string dil = kod.substr(0, kod.find_first_of("-_"));
+    for (char& c : dil) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return dil == "en";
 }
 
 }  // namespace

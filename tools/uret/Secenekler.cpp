@@ -7,7 +7,14 @@ namespace uret {
 
 const char* const kullanim =
     "Kullanım: orlivo-uret --cikti KLASÖR [--tohum N] [--mesaj N] [--simdi SANİYE]\n"
-    "                      [--rehber 0|1] [--tercih 0|1] [--ornek]\n";
+    "                      [--rehber 0|1] [--tercih 0|1] [--ornek] [--help]\n"
+    "  --cikti   yazılacak istemci klasörü\n"
+    "  --tohum   aynı tohum aynı klasörü verir\n"
+    "  --mesaj   okuyucunun sayacağı mesaj sayısı (varsayılan 20000)\n"
+    "  --simdi   şimdi sayılacak an, 1970'ten beri saniye (2017'den sonra)\n"
+    "  --rehber  ContactsV2.sqlite yazılsın mı\n"
+    "  --tercih  tercih dosyası (kullanıcının kimliği) yazılsın mı\n"
+    "  --ornek   örnek veri: sabit tohum, 60000 mesaj\n";
 
 namespace {
 
@@ -38,8 +45,8 @@ std::optional<Secenekler> secenekleriOku(const std::vector<std::string>& arguman
     std::optional<double> simdi;
     for (size_t i = 0; i < argumanlar.size(); ++i) {
         const std::string& a = argumanlar[i];
-        if (a == "--ornek") {
-            s.ornek = true;
+        if (a == "--ornek" || a == "--help") {
+            (a == "--ornek" ? s.ornek : s.yardim) = true;
             continue;
         }
         if (i + 1 == argumanlar.size()) {
@@ -75,7 +82,7 @@ std::optional<Secenekler> secenekleriOku(const std::vector<std::string>& arguman
             return std::nullopt;
         }
     }
-    if (s.cikti.empty()) {
+    if (s.cikti.empty() && !s.yardim) {
         hata = "--cikti gerekli";
         return std::nullopt;
     }

@@ -16,6 +16,7 @@ struct Secenekler {
     bool rehber = true;
     bool tercih = true;
     bool ornek = false;
+    bool yardim = false;
 };
 
 // Parses the arguments after the program name; on bad input returns nothing

@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
         std::cerr << "orlivo-uret: " << hata << "\n" << kullanim;
         return 2;
     }
+    if (s->yardim) {
+        std::cout << kullanim;
+        return 0;
+    }
     try {
         namespace fs = std::filesystem;
         const fs::path klasor = s->cikti;
