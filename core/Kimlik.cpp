@@ -127,23 +127,13 @@ void gruplariBelirle(Calisma& c, KisiDefteri& kisiler, std::vector<Sohbet>& sohb
     }
 }
 
-GonderenCozucu::GonderenCozucu(const Calisma& c, KisiDefteri& kisiler, const std::vector<Sohbet>& sohbetler)
-    : c_(c), kisiler_(kisiler), uyeGonderen_(c.uyeKimlikleri.size(), henuzYok) {
-    ortak_.reserve(sohbetler.size());
-    for (const Sohbet& s : sohbetler) ortak_.push_back(s.kisi ? static_cast<int32_t>(*s.kisi) : -1);
-}
+GonderenCozucu::GonderenCozucu(const Calisma& c, KisiDefteri& kisiler)
+    : c_(c), kisiler_(kisiler), onbellek_(c.uyeKimlikleri.size(), henuzYok) {}
 
-int32_t GonderenCozucu::gonderen(const HamMesaj& m, OkumaOzeti& ozet) {
-    if (m.bendenMi) return Mesaj::ben;
-    if (ortak_[m.sohbet] >= 0) return ortak_[m.sohbet];
-    const uint32_t* no = m.uyeVar ? c_.uyeKaydi.bul(m.uyeKaydi) : nullptr;
-    if (!no) {
-        ++ozet.grupMesajiGondereniBilinmeyen;
-        return Mesaj::bilinmiyor;
-    }
-    int32_t& g = uyeGonderen_[*no];
+int32_t GonderenCozucu::gonderen(uint32_t uye) {
+    int32_t& g = onbellek_[uye];
     if (g == henuzYok) {
-        const std::string& kimlik = c_.uyeKimlikleri[*no];
+        const std::string& kimlik = c_.uyeKimlikleri[uye];
         g = c_.kendiKanonik.contains(c_.kanonikBicim(kimlik)) ? Mesaj::ben : kisiler_.kisi(kimlik);
     }
     return g;

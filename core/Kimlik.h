@@ -29,15 +29,9 @@ struct Uyelik {
     bool aktif = false;
 };
 
-// A message row kept by the reader, before its sender is known.
-struct HamMesaj {
-    double tarih = 0;
-    int64_t uyeKaydi = 0;  // ZGROUPMEMBER, meaningful when uyeVar
-    int32_t sohbet = 0;
-    MesajTuru tur = MesajTuru::yazi;
-    bool bendenMi = false;
-    bool uyeVar = false;
-};
+// Sender of a kept group message whose member identity is resolved once the
+// user's own identities are complete.
+inline constexpr int32_t bekleyenGonderen = -3;
 
 // The working maps of one read: the reader fills them, the steps below use
 // and extend them.
@@ -56,7 +50,8 @@ struct Calisma {
     PkHarita<uint32_t> uyeKaydi;    // ZWAGROUPMEMBER.Z_PK -> index into uyeKimlikleri
     std::vector<Uyelik> uyelikler;  // in row order
     PkHarita<bool> kendiUyeKayitlari;
-    std::vector<HamMesaj> hamMesajlar;
+    std::vector<Mesaj> mesajlar;          // kept messages in row order
+    std::vector<uint32_t> bekleyenUyeler;  // member identity of each bekleyenGonderen, in order
 
     const std::string& kanonikBicim(const std::string& kimlik) const;
     uint32_t uyeKimligiNo(const std::string& kimlik);  // interns a member identity
@@ -89,17 +84,17 @@ void kendiKimlikleriTamamla(Calisma& c, const std::vector<Sohbet>& sohbetler, Ok
 // Sets ayrildim and uyeler of every group chat from the memberships.
 void gruplariBelirle(Calisma& c, KisiDefteri& kisiler, std::vector<Sohbet>& sohbetler, OkumaOzeti& ozet);
 
-// Senders of the kept messages, in row order; memoised per member record.
+// The sender behind a group member identity: the user, or a person
+// (registered on first sight, so people follow the message order).
 class GonderenCozucu {
 public:
-    GonderenCozucu(const Calisma& c, KisiDefteri& kisiler, const std::vector<Sohbet>& sohbetler);
-    int32_t gonderen(const HamMesaj& m, OkumaOzeti& ozet);
+    GonderenCozucu(const Calisma& c, KisiDefteri& kisiler);
+    int32_t gonderen(uint32_t uye);
 
 private:
     const Calisma& c_;
     KisiDefteri& kisiler_;
-    std::vector<int32_t> ortak_;       // chat index -> partner, or -1 for groups
-    std::vector<int32_t> uyeGonderen_;  // member identity index -> sender, or unset
+    std::vector<int32_t> onbellek_;  // member identity index -> sender, once known
 };
 
 // Display names of all people; names one-to-one chats after their partner.

@@ -37,11 +37,43 @@ std::optional<MesajTuru> whatsapp(int64_t tip) {
 
 }  // namespace mesajTuru
 
+namespace {
+
+bool oncekiMi(const Mesaj& a, const Mesaj& b) {
+    return a.sohbet < b.sohbet || (a.sohbet == b.sohbet && a.tarih < b.tarih);
+}
+
+// Stable sort by chat, then time. With every chat index valid this is a
+// counting pass over the chats and a time sort of each run, most of which
+// already come in time order; otherwise a plain stable sort.
+void sirala(std::vector<Mesaj>& mesajlar, size_t sohbetSayisi) {
+    const bool gecerli = std::all_of(mesajlar.begin(), mesajlar.end(), [&](const Mesaj& m) {
+        return m.sohbet >= 0 && static_cast<size_t>(m.sohbet) < sohbetSayisi;
+    });
+    if (!gecerli) {
+        std::stable_sort(mesajlar.begin(), mesajlar.end(), oncekiMi);
+        return;
+    }
+    std::vector<size_t> bas(sohbetSayisi + 1, 0);
+    for (const Mesaj& m : mesajlar) ++bas[m.sohbet + 1];
+    for (size_t c = 0; c < sohbetSayisi; ++c) bas[c + 1] += bas[c];
+    std::vector<Mesaj> sirali(mesajlar.size());
+    std::vector<size_t> yer(bas.begin(), bas.end() - 1);
+    for (const Mesaj& m : mesajlar) sirali[yer[m.sohbet]++] = m;
+    const auto zamanla = [](const Mesaj& a, const Mesaj& b) { return a.tarih < b.tarih; };
+    for (size_t c = 0; c < sohbetSayisi; ++c) {
+        const auto ilk = sirali.begin() + static_cast<ptrdiff_t>(bas[c]);
+        const auto son = sirali.begin() + static_cast<ptrdiff_t>(bas[c + 1]);
+        if (!std::is_sorted(ilk, son, zamanla)) std::stable_sort(ilk, son, zamanla);
+    }
+    mesajlar = std::move(sirali);
+}
+
+}  // namespace
+
 Veri::Veri(std::vector<Kisi> k, std::vector<Sohbet> s, std::vector<Mesaj> m)
     : kisiler(std::move(k)), sohbetler(std::move(s)), mesajlar_(std::move(m)) {
-    std::stable_sort(mesajlar_.begin(), mesajlar_.end(), [](const Mesaj& a, const Mesaj& b) {
-        return a.sohbet < b.sohbet || (a.sohbet == b.sohbet && a.tarih < b.tarih);
-    });
+    sirala(mesajlar_, sohbetler.size());
     aralik_.assign(sohbetler.size(), Aralik{});
     const auto sohbetSayisi = static_cast<int64_t>(sohbetler.size());
     for (size_t bas = 0; bas < mesajlar_.size();) {

@@ -5,6 +5,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -170,51 +171,106 @@ void uyeleriOku(const SaltOkunurDB& db, Calisma& c, const std::vector<Sohbet>& s
                 });
 }
 
-void mesajAdlariniOku(const SaltOkunurDB& db, Calisma& c) {
-    if (!db.sutunVarMi("ZWAMESSAGE", "ZPUSHNAME")) return;
-    // SQLite takes the bare ZPUSHNAME from the row holding max(ZMESSAGEDATE):
-    // the name each member last used.
-    db.satirlar("SELECT ZGROUPMEMBER, ZPUSHNAME, max(ZMESSAGEDATE) FROM ZWAMESSAGE\n"
-                "WHERE ZGROUPMEMBER IS NOT NULL AND ZPUSHNAME IS NOT NULL AND ZPUSHNAME <> ''\n"
-                "GROUP BY ZGROUPMEMBER",
-                [&](const Satir& s) {
-                    const uint32_t* uye = c.uyeKaydi.bul(s.tamsayi(0));
-                    if (!uye) return;
-                    if (std::string ad = kirpilmis(s, 1); !ad.empty())
-                        c.mesajAdi[c.uyeKimlikleri[*uye]] = std::move(ad);
-                });
-}
+// The push name on each member record's latest message, gathered during the
+// message scan: a GROUP BY query of its own would read the whole table again.
+// The choice is that of SQLite's max(ZMESSAGEDATE) with a bare ZPUSHNAME:
+// numbers rank below text and blobs, NULL dates only count while no dated row
+// has been met, and among equal dates the first row wins.
+class SonPushAdlari {
+public:
+    void gor(sqlite3_value* tarihDegeri, sqlite3_value* uyeDegeri, sqlite3_value* adDegeri) {
+        const int adTuru = sqlite3_value_type(adDegeri);
+        if (adTuru == SQLITE_NULL || sqlite3_value_type(uyeDegeri) == SQLITE_NULL) return;
+        const auto* ad = reinterpret_cast<const char*>(sqlite3_value_text(adDegeri));
+        const int uzunluk = sqlite3_value_bytes(adDegeri);
+        if (!ad || (adTuru == SQLITE_TEXT && uzunluk == 0)) return;
+        const int tarihTuru = sqlite3_value_type(tarihDegeri);
+        const int8_t sira = tarihTuru == SQLITE_NULL ? 0 : tarihTuru == SQLITE_TEXT ? 2 : tarihTuru == SQLITE_BLOB ? 3 : 1;
+        const double tarih = sira == 1 ? sqlite3_value_double(tarihDegeri) : 0;
+        const int64_t kayit = sqlite3_value_int64(uyeDegeri);
+        Aday* a = adaylar_.bul(kayit);
+        if (!a) {
+            adaylar_.koy(kayit, Aday{});
+            a = adaylar_.bul(kayit);
+        } else if (!(sira > a->sira || (sira == 0 && a->sira == 0) || (sira == 1 && a->sira == 1 && tarih > a->tarih))) {
+            return;
+        }
+        a->sira = sira;
+        a->tarih = tarih;
+        // Reuses the string's buffer: no allocation once a member's name fits.
+        a->ad.assign(ad, static_cast<size_t>(uzunluk));
+    }
+
+    // Message names, in member record order as the GROUP BY gives them.
+    void uygula(Calisma& c) const {
+        std::vector<std::pair<int64_t, const std::string*>> sirali;
+        adaylar_.herBiri([&](int64_t kayit, const Aday& a) { sirali.push_back({kayit, &a.ad}); });
+        std::sort(sirali.begin(), sirali.end());
+        for (const auto& [kayit, ad] : sirali) {
+            const uint32_t* uye = c.uyeKaydi.bul(kayit);
+            if (!uye) continue;
+            if (std::string temiz = kirp(gecerliUtf8(*ad)); !temiz.empty())
+                c.mesajAdi[c.uyeKimlikleri[*uye]] = std::move(temiz);
+        }
+    }
+
+private:
+    struct Aday {
+        double tarih = 0;
+        int8_t sira = 0;  // 0 NULL date, 1 number, 2 text, 3 blob
+        std::string ad;
+    };
+    PkHarita<Aday> adaylar_;
+};
 
 // The hot loop: one row per message of the store, read straight from the
 // statement without allocating.
-void mesajlariOku(const SaltOkunurDB& db, Calisma& c, double simdi, OkumaOzeti& ozet) {
-    db.satirlar("SELECT ZCHATSESSION, ZISFROMME, ZMESSAGETYPE, ZMESSAGEDATE, ZGROUPMEMBER\n"
-                "FROM ZWAMESSAGE",
-                [&](const Satir& s) {
-                    sqlite3_stmt* st = s.ham();
-                    const int64_t tip = sqlite3_column_int64(st, 2);
-                    const auto tur = mesajTuru::whatsapp(tip);
-                    if (!tur) {
-                        ++ozet.sayilmayanTip[tip];
-                        return;
-                    }
-                    const int32_t* sohbet = c.sohbetNo.bul(sqlite3_column_int64(st, 0));
-                    if (!sohbet || sqlite3_column_type(st, 3) == SQLITE_NULL) return;
-                    kimlik::HamMesaj m;
-                    m.sohbet = *sohbet;
-                    m.tur = *tur;
-                    m.bendenMi = sqlite3_column_int64(st, 1) == 1;
-                    m.uyeVar = sqlite3_column_type(st, 4) != SQLITE_NULL;
-                    if (m.uyeVar) {
-                        m.uyeKaydi = sqlite3_column_int64(st, 4);
-                        if (m.bendenMi) c.kendiUyeKayitlari.koy(m.uyeKaydi, true);
-                    }
-                    m.tarih = sqlite3_column_double(st, 3) + unixIle2001Farki;
-                    if (m.tarih >= enErkenTarih && m.tarih <= simdi + gelecekPayi)
-                        c.hamMesajlar.push_back(m);
-                    else
-                        ++ozet.tarihiGecersiz;
-                });
+void mesajlariOku(const SaltOkunurDB& db, Calisma& c, const std::vector<Sohbet>& sohbetler, double simdi,
+                  OkumaOzeti& ozet) {
+    std::vector<int32_t> ortak;  // chat index -> partner, or -1 for a group
+    ortak.reserve(sohbetler.size());
+    for (const Sohbet& s : sohbetler) ortak.push_back(s.kisi ? static_cast<int32_t>(*s.kisi) : -1);
+    // Without the ZPUSHNAME column there are no message names.
+    const std::string pushAdi = db.sutunVarMi("ZWAMESSAGE", "ZPUSHNAME") ? "ZPUSHNAME" : "NULL";
+    SonPushAdlari sonAdlar;
+    db.satirlar(mesajSorgusu(pushAdi), [&](const Satir& s) {
+        sqlite3_stmt* st = s.ham();
+        // Each column is fetched once; its value is then read without further API checks.
+        sqlite3_value* tarih = sqlite3_column_value(st, 3);
+        sqlite3_value* uye = sqlite3_column_value(st, 4);
+        sonAdlar.gor(tarih, uye, sqlite3_column_value(st, 5));
+        const int64_t tip = sqlite3_column_int64(st, 2);
+        const auto tur = mesajTuru::whatsapp(tip);
+        if (!tur) {
+            ++ozet.sayilmayanTip[tip];
+            return;
+        }
+        const int32_t* sohbet = c.sohbetNo.bul(sqlite3_column_int64(st, 0));
+        if (!sohbet || sqlite3_value_type(tarih) == SQLITE_NULL) return;
+        const bool benden = sqlite3_column_int64(st, 1) == 1;
+        const bool uyeVar = sqlite3_value_type(uye) != SQLITE_NULL;
+        const int64_t uyeKaydi = uyeVar ? sqlite3_value_int64(uye) : 0;
+        if (benden && uyeVar) c.kendiUyeKayitlari.koy(uyeKaydi, true);
+        const double an = sqlite3_value_double(tarih) + unixIle2001Farki;
+        if (!(an >= enErkenTarih && an <= simdi + gelecekPayi)) {
+            ++ozet.tarihiGecersiz;
+            return;
+        }
+        // From me, else the partner; a group sender waits for the own identities.
+        int32_t gonderen = benden ? Mesaj::ben : ortak[*sohbet];
+        if (!benden && gonderen < 0) {
+            const uint32_t* kimlikNo = uyeVar ? c.uyeKaydi.bul(uyeKaydi) : nullptr;
+            if (kimlikNo) {
+                gonderen = kimlik::bekleyenGonderen;
+                c.bekleyenUyeler.push_back(*kimlikNo);
+            } else {
+                gonderen = Mesaj::bilinmiyor;
+                ++ozet.grupMesajiGondereniBilinmeyen;
+            }
+        }
+        c.mesajlar.push_back(Mesaj{*sohbet, gonderen, an, *tur});
+    });
+    sonAdlar.uygula(c);
 }
 
 double suAn() {
@@ -223,6 +279,10 @@ double suAn() {
 }
 
 }  // namespace
+
+std::string mesajSorgusu(const std::string& pushAdi) {
+    return "SELECT ZCHATSESSION, ZISFROMME, ZMESSAGETYPE, ZMESSAGEDATE, ZGROUPMEMBER, " + pushAdi + "\nFROM ZWAMESSAGE";
+}
 
 std::string varsayilanKlasor() {
     const char* ev = std::getenv("HOME");
@@ -255,9 +315,8 @@ std::pair<Veri, OkumaOzeti> oku(const std::string& klasor,
         sohbetleriOku(db, c, kisiler, sohbetler, ozet);
         bildir("Grup üyeleri okunuyor");
         uyeleriOku(db, c, sohbetler);
-        mesajAdlariniOku(db, c);
         bildir("Mesajlar okunuyor");
-        mesajlariOku(db, c, simdi ? *simdi : suAn(), ozet);
+        mesajlariOku(db, c, sohbetler, simdi ? *simdi : suAn(), ozet);
     } catch (...) {
         try {
             db.calistir("COMMIT");
@@ -269,23 +328,29 @@ std::pair<Veri, OkumaOzeti> oku(const std::string& klasor,
     kimlik::kendiKimlikleriTamamla(c, sohbetler, ozet);
     kimlik::gruplariBelirle(c, kisiler, sohbetler, ozet);
 
+    // Group senders, and the messages per calendar year. Consecutive rows
+    // mostly fall in one local hour, so the calendar is asked once per hour.
     const Takvim takvim = Takvim::kullanici();
-    kimlik::GonderenCozucu cozucu(c, kisiler, sohbetler);
-    std::vector<Mesaj> mesajlar;
-    mesajlar.reserve(c.hamMesajlar.size());
-    for (const kimlik::HamMesaj& m : c.hamMesajlar) {
-        mesajlar.push_back(Mesaj{m.sohbet, cozucu.gonderen(m, ozet), m.tarih, m.tur});
-        ++ozet.yillar[takvim.parcala(m.tarih).yil];
+    kimlik::GonderenCozucu cozucu(c, kisiler);
+    size_t bekleyen = 0;
+    Takvim::SaatDilimi dilim;
+    int64_t* yilSayaci = nullptr;
+    for (Mesaj& m : c.mesajlar) {
+        if (m.gonderen == kimlik::bekleyenGonderen) m.gonderen = cozucu.gonderen(c.bekleyenUyeler[bekleyen++]);
+        if (!yilSayaci || !dilim.icinde(m.tarih)) {
+            dilim = takvim.saatDilimi(m.tarih);
+            yilSayaci = &ozet.yillar[dilim.parcalar.yil];
+        }
+        ++*yilSayaci;
     }
-    c.hamMesajlar = {};
 
     std::vector<Kisi> kisiListesi = kimlik::adlandir(c, kisiler, sohbetler, ozet);
     ozet.kisi = static_cast<int64_t>(kisiListesi.size());
     for (const Sohbet& s : sohbetler) ++(s.grup ? ozet.grup : ozet.birebir);
-    ozet.mesaj = static_cast<int64_t>(mesajlar.size());
+    ozet.mesaj = static_cast<int64_t>(c.mesajlar.size());
 
     bildir("Hesaplanıyor");
-    Veri veri(std::move(kisiListesi), std::move(sohbetler), std::move(mesajlar));
+    Veri veri(std::move(kisiListesi), std::move(sohbetler), std::move(c.mesajlar));
     try {
         db.calistir("COMMIT");
     } catch (const OkumaHatasi&) {

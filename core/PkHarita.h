@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace orlivo {
@@ -26,6 +27,7 @@ public:
     }
 
     // The value of pk, or nullptr.
+    T* bul(int64_t pk) { return const_cast<T*>(std::as_const(*this).bul(pk)); }
     const T* bul(int64_t pk) const {
         if (pk >= 0 && static_cast<size_t>(pk) < duz_.size()) return var_[pk] ? &duz_[pk] : nullptr;
         if (seyrek_.empty()) return nullptr;

@@ -48,15 +48,14 @@ struct SaltOkunurDB::Baglanti {
     ~Baglanti() { kapat(); }
 };
 
-namespace {
-
-// Invalid UTF-8 sequences become U+FFFD; valid text is returned unchanged.
-std::string utf8Onar(std::string_view bayt) {
+std::string gecerliUtf8(std::string_view bayt) {
     std::string sonuc;
     icu::UnicodeString::fromUTF8(icu::StringPiece(bayt.data(), static_cast<int32_t>(bayt.size())))
         .toUTF8String(sonuc);
     return sonuc;
 }
+
+namespace {
 
 // A statement that is finalized however its scope is left.
 struct Deyim {
@@ -182,7 +181,7 @@ void SaltOkunurDB::kapanincaSil(const std::string& klasor) { b_->silinecek = kla
 std::optional<std::string> SaltOkunurDB::Satir::metin(int sutun) const {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, sutun));
     if (!p) return std::nullopt;
-    return utf8Onar(std::string_view(p, static_cast<size_t>(sqlite3_column_bytes(s_, sutun))));
+    return gecerliUtf8(std::string_view(p, static_cast<size_t>(sqlite3_column_bytes(s_, sutun))));
 }
 
 int64_t SaltOkunurDB::Satir::tamsayi(int sutun) const { return sqlite3_column_int64(s_, sutun); }

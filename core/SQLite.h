@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -29,6 +30,9 @@ struct OkumaHatasi {
     std::string aciklama() const;  // Turkish, for the user
     bool operator==(const OkumaHatasi&) const = default;
 };
+
+// Invalid UTF-8 sequences replaced by U+FFFD; valid text comes back unchanged.
+std::string gecerliUtf8(std::string_view bayt);
 
 class SaltOkunurDB {
 public:

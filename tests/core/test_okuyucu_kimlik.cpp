@@ -299,3 +299,49 @@ TEST(Kimlik, SameNameTwiceInAGroupIsCounted) {
     EXPECT_EQ(oz.ayniGruptaAyniAdFarkliKisi, 2);
     EXPECT_EQ(v.kisiler[0].ad, "~ Mehmet");
 }
+
+TEST(Kimlik, MessagePushNamesMatchSqliteLatestPerMember) {
+    // The reader gathers push names during its one message scan; the choice
+    // must equal SQLite's max(ZMESSAGEDATE) with a bare ZPUSHNAME per member.
+    DepoYapici d;
+    const auto g = d.grup("1@g.us", "G");
+    const std::string a = "1001@lid", b = "1002@lid", c = "1003@lid", dd = "1004@lid", e = "1005@lid", f = "1006@lid";
+    const auto rA1 = d.uye(g, a), rA2 = d.uye(g, a), rB = d.uye(g, b), rC = d.uye(g, c), rD = d.uye(g, dd),
+               rE = d.uye(g, e), rF = d.uye(g, f, true, "İlk");
+    const auto m = [&](int64_t uye, std::optional<double> an, const char* ad, int64_t tip = 0, int64_t sohbet = 1) {
+        const auto no = d.mesaj({.sohbet = sohbet, .an = an.value_or(simdi), .tip = tip, .uye = uye, .pushAdi = ad});
+        if (!an) d.sohbetSql("UPDATE ZWAMESSAGE SET ZMESSAGEDATE = NULL WHERE Z_PK = " + std::to_string(no));
+    };
+    m(rA1, simdi - 50, "A eski");
+    m(rA1, simdi - 10, "A yeni");
+    m(rA2, simdi - 90, "A ikinci");  // a later member record of the same identity overrides
+    m(rB, simdi - 20, "B ilk");
+    m(rB, simdi - 20, "B eşit");     // equal dates: the first row stays
+    m(rC, std::nullopt, "C boş tarih 1");
+    m(rC, std::nullopt, "C boş tarih 2");
+    m(rD, std::nullopt, "D boş tarih");
+    m(rD, simdi - 30, "D tarihli");
+    m(rD, std::nullopt, "D sonra boş");
+    m(rE, simdi - 40, "E yazı");
+    m(rE, simdi - 5, " E sistem ", 6, 999);  // any type and any chat count for names
+    m(rF, simdi - 60, "F eski");
+    m(rF, simdi - 3, "");
+    m(rF, simdi - 2, " \t");                // latest, but blank after trimming
+    d.kapat();
+
+    std::map<int64_t, std::string> sqlite;
+    {
+        SaltOkunurDB db(d.sohbetYolu(), false);
+        db.satirlar("SELECT ZGROUPMEMBER, ZPUSHNAME, max(ZMESSAGEDATE) FROM ZWAMESSAGE\n"
+                    "WHERE ZGROUPMEMBER IS NOT NULL AND ZPUSHNAME IS NOT NULL AND ZPUSHNAME <> ''\n"
+                    "GROUP BY ZGROUPMEMBER",
+                    [&](const SaltOkunurDB::Satir& s) { sqlite[s.tamsayi(0)] = *s.metin(1); });
+    }
+    EXPECT_EQ(sqlite, (std::map<int64_t, std::string>{{rA1, "A yeni"}, {rA2, "A ikinci"}, {rB, "B ilk"},
+                                                       {rC, "C boş tarih 2"}, {rD, "D tarihli"}, {rE, " E sistem "},
+                                                       {rF, " \t"}}));
+    const auto [v, oz] = WhatsAppOkuyucu::oku(d.klasor(), {}, simdi);
+    EXPECT_EQ(adlar(v), (std::vector<std::string>{"~ A ikinci", "~ B ilk", "~ C boş tarih 2", "~ D tarihli",
+                                                  "~ E sistem", "~ İlk"}));
+    EXPECT_EQ(oz.kisiAdMesajdan, 5);
+}
