@@ -51,8 +51,9 @@ public:
     QQuickView& pencere() { return pencere_; }
     QObject* kok() { return pencere_.rootObject(); }
 
-    // Depth first over object and visual children, visible items first.
-    QObject* bul(const QString& ad) {
+    // Depth first over object and visual children, visible items first; below
+    // `icinde` when given.
+    QObject* bul(const QString& ad, QObject* icinde = nullptr) {
         QObject* gizli = nullptr;
         std::function<QObject*(QObject*)> ara = [&](QObject* o) -> QObject* {
             QObjectList altlar = o->children();
@@ -68,7 +69,7 @@ public:
             }
             return nullptr;
         };
-        QObject* o = ara(pencere_.contentItem());
+        QObject* o = ara(icinde ? icinde : pencere_.contentItem());
         return o ? o : gizli;
     }
 

@@ -92,6 +92,7 @@ ScrollView {
             model: liste.satirlar
             SiraSatirGorunum {
                 required property var modelData
+                objectName: "uyeSatiri"
                 sira: modelData.sira
                 satir: modelData
                 oran: modelData.oran

@@ -16,6 +16,12 @@ ColumnLayout {
                                     ? bulucu.oneriler(alan.text, secili) : []
     signal seciliDegisti(var yeni)
 
+    // Emptying the field first closes the box, whose buttons go with it.
+    function ekle(kisi) {
+        alan.text = ""
+        seciliDegisti(secili.concat([kisi]))
+    }
+
     spacing: 8
 
     RowLayout {
@@ -96,6 +102,7 @@ ColumnLayout {
             width: parent.width
             spacing: 0
             Text {
+                objectName: "bulunamadi"
                 visible: kok.oneriler.length === 0
                 text: "Bulunamadı"
                 color: Renk.ikincil
@@ -135,10 +142,7 @@ ColumnLayout {
                             color: Renk.ikincil
                         }
                     }
-                    onClicked: {
-                        kok.seciliDegisti(kok.secili.concat([modelData.no]))
-                        alan.text = ""
-                    }
+                    onClicked: kok.ekle(modelData.no)
                 }
             }
         }

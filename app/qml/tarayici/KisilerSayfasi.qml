@@ -9,11 +9,11 @@ SayfaCercevesi {
     baslik: "Kişiler"
     alt: uygulama.donem + " · bir kişiye tıkla, ayrıntısını gör"
     kutular: [
-        { baslik: "Toplam mesaj", deger: tarayici.ozet.toplamMesaj,
+        { baslik: "Toplam mesaj", deger: tarayici.ozet.toplamMesaj ?? "",
           ikon: "bubble.left.and.bubble.right.fill", renk: Renk.mavi },
-        { baslik: "Senin yazdığın", deger: tarayici.ozet.toplamBenden,
+        { baslik: "Senin yazdığın", deger: tarayici.ozet.toplamBenden ?? "",
           ikon: "arrow.up.message.fill", renk: Renk.yesil },
-        { baslik: "Medya", deger: tarayici.ozet.toplamMedya,
+        { baslik: "Medya", deger: tarayici.ozet.toplamMedya ?? "",
           ikon: "photo.on.rectangle.angled", renk: Renk.pembe },
         { baslik: "Birebir yazıştığın kişi", deger: kok.sayiMetni("enCokYazistigin"),
           ikon: "person.2.fill", renk: Renk.turuncu }

@@ -58,6 +58,7 @@ KartZemini {
             Layout.fillWidth: true
         }
         Text {
+            objectName: "bos"
             visible: kok.sayi === 0
             text: "Bu dönemde yok"
             font.pixelSize: Yazi.callout
@@ -73,6 +74,7 @@ KartZemini {
                 model: kok.satirlar
                 SiraSatirGorunum {
                     required property var modelData
+                    objectName: "kartSatiri"
                     sira: modelData.sira
                     satir: modelData
                     oran: kok.cubuk ? modelData.oran : -1

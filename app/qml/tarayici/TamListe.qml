@@ -7,6 +7,7 @@ import Orlivo
 // in the unfiltered list; at most 500 are shown, built while scrolling.
 Popup {
     id: kok
+    objectName: "tamListe"
     required property Uygulama uygulama
     property string baslik
     property SiraListesi liste: null
@@ -27,7 +28,13 @@ Popup {
     onOpened: filtreAlani.forceActiveFocus()
     onClosed: filtreAlani.text = ""  // the filter lives only as long as the sheet
 
-    // Opens the detail once the sheet has gone, so the two never overlap.
+    // Closes the sheet and opens the detail once it has gone, so the two never overlap.
+    function ac(hedef) {
+        gecikme.hedef = hedef
+        gecikme.start()
+        close()
+    }
+
     Timer {
         id: gecikme
         property var hedef
@@ -78,17 +85,14 @@ Popup {
             }
             delegate: SiraSatirGorunum {
                 required property var model
+                objectName: "tamSatir"
                 x: 16
                 width: ListView.view.width - 32
                 sira: model.sira
                 satir: ({ ad: model.ad, etiket: model.etiket })
                 oran: kok.cubuk ? model.oran : -1
                 renk: kok.renk
-                onClicked: {
-                    kok.close()
-                    gecikme.hedef = model.hedef
-                    gecikme.start()
-                }
+                onClicked: kok.ac(model.hedef)
             }
         }
     }

@@ -1,0 +1,475 @@
+// The statistics browser's models and views on a small hand-built dataset:
+// cards and full lists, the searches behind the pickers and the common-groups
+// page, the detail pages and their navigation, empty states, and a period
+// change that keeps the old results on screen until the new ones arrive.
+#include <QtTest>
+#include <memory>
+
+#include "Arama.h"
+#include "Bulucu.h"
+#include "DenemeOrtami.h"
+#include "SiraFiltresi.h"
+#include "SiraListesi.h"
+#include "Takvim.h"
+#include "Tarayici.h"
+#include "TarayiciSahnesi.h"
+#include "Zaman.h"
+
+using namespace orlivo;
+
+namespace {
+
+constexpr double gun = 86400;
+
+// Ahmet (0, in the address book), Şahin (1), Ayşe (2) and Deniz 1..18 (3..20).
+// Chats: 0 me -> Ahmet four times 7 hours apart; 1 Şahin -> me twice; groups
+// 2 "Aile" {0,1,2} with three messages of mine, 3 "İş" {0,1} silent, 4 "Eski"
+// {0,1} which I left, 5 "Kalabalık" {0, 3..20} where Deniz k writes k messages.
+std::shared_ptr<const Veri> veri() {
+    std::vector<Kisi> kisiler{{0, "a", "Ahmet", true}, {1, "s", "Şahin", false},
+                              {2, "y", "Ayşe", false}};
+    for (int k = 1; k <= 18; ++k)
+        kisiler.push_back({k + 2, "d" + std::to_string(k), "Deniz " + std::to_string(k), false});
+    std::vector<int64_t> kalabalik{0};
+    for (int64_t k = 3; k <= 20; ++k) kalabalik.push_back(k);
+    std::vector<Sohbet> sohbetler{{0, false, "Ahmet", 0, false, {}},
+                                  {1, false, "Şahin", 1, false, {}},
+                                  {2, true, "Aile", std::nullopt, false, {0, 1, 2}},
+                                  {3, true, "İş", std::nullopt, false, {0, 1}},
+                                  {4, true, "Eski", std::nullopt, true, {0, 1}},
+                                  {5, true, "Kalabalık", std::nullopt, false, kalabalik}};
+    const double t = deneme::simdi - 10 * gun;
+    std::vector<Mesaj> mesajlar;
+    for (int i = 0; i < 4; ++i) mesajlar.push_back({0, Mesaj::ben, t + i * 7 * 3600.0});
+    for (int i = 0; i < 2; ++i) mesajlar.push_back({1, 1, t + i * 60.0});
+    for (int i = 0; i < 3; ++i) mesajlar.push_back({2, Mesaj::ben, t + i * 60.0});
+    mesajlar.push_back({4, 0, t});
+    for (int k = 1; k <= 18; ++k)
+        for (int i = 0; i < k; ++i) mesajlar.push_back({5, k + 2, t + i * 60.0});
+    return std::make_shared<const Veri>(std::move(kisiler), std::move(sohbetler),
+                                        std::move(mesajlar));
+}
+
+std::vector<SiraSatiri> satirlar(int n, double ilk = 1000) {
+    static const char* adlar[] = {"Ahmet", "Şahin", "Elif"};
+    std::vector<SiraSatiri> s;
+    for (int i = 0; i < n; ++i)
+        s.push_back({Hedef::kisi(i), std::string(adlar[i % 3]) + " " + std::to_string(i),
+                     ilk - i * 0.5, std::to_string(i) + " mesaj"});
+    return s;
+}
+
+QStringList adlari(const QVariantList& liste) {
+    QStringList s;
+    for (const auto& v : liste) s.append(v.toMap().value("ad").toString());
+    return s;
+}
+
+QVariantMap hedef(const char* tur, qint64 no) { return {{"tur", tur}, {"no", no}}; }
+
+}  // namespace
+
+class TarayiciTesti : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void cubuklarIlkSatiraGore();
+    void filtreSiralariKorurVeSinirlar();
+    void zamanOzeti_data();
+    void zamanOzeti();
+    void oneriler();
+    void ortakGruplar();
+    void uyeGruplari();
+    void kisiAyrintisi();
+    void grupAyrintisi();
+
+    void kartSatirlari_data();
+    void kartSatirlari();
+    void tamListeFiltreVeGecikmeliAcilis();
+    void ortakGruplarSayfasi();
+    void ayrintiYolu();
+    void bosDurumlar();
+    void donemDegisirkenEskiSonuclar();
+
+private:
+    std::shared_ptr<const Veri> veri_;
+    std::shared_ptr<const Analiz> analiz_;
+    std::shared_ptr<const Arama> arama_;
+    Tarayici tarayici_;
+    Bulucu bulucu_;
+    Uygulama uygulama_{QStringList{}, deneme::simdi};  // secim and donem only
+};
+
+void TarayiciTesti::initTestCase() {
+    veri_ = veri();
+    analiz_ = std::make_shared<const Analiz>(*veri_, std::nullopt, deneme::simdi,
+                                             Takvim::bolge("Europe/Istanbul"));
+    arama_ = std::make_shared<const Arama>(*veri_);
+    tarayici_.yukle(veri_, analiz_);
+    bulucu_.yukle(arama_);
+}
+
+void TarayiciTesti::cubuklarIlkSatiraGore() {
+    // Below 1 at the top the bars divide by 1; otherwise by the first value.
+    SiraListesi kucuk({{Hedef::kisi(0), "a", 0.5, ""}, {Hedef::kisi(1), "b", 0.25, ""}});
+    const auto k = kucuk.ilk(5);
+    QCOMPARE(k.size(), 2);
+    QCOMPARE(k[0].toMap()["oran"].toDouble(), 0.5);
+    QCOMPARE(k[1].toMap()["sira"].toInt(), 2);
+    SiraListesi buyuk({{Hedef::grup(3), "a", 40, ""}, {Hedef::kisi(1), "b", 0, ""}});
+    const auto b = buyuk.ilk(5);
+    QCOMPARE(b[0].toMap()["oran"].toDouble(), 1.0);
+    QCOMPARE(b[1].toMap()["oran"].toDouble(), 0.0);
+    QCOMPARE(b[0].toMap()["hedef"].toMap(), hedef("grup", 3));
+    QCOMPARE(SiraListesi(satirlar(1234)).sayiMetni(), "1.234");
+}
+
+void TarayiciTesti::filtreSiralariKorurVeSinirlar() {
+    auto* liste = new SiraListesi(satirlar(1234));
+    SiraFiltresi f;
+    f.setListe(liste);
+    QCOMPARE(f.rowCount(), 500);
+    QCOMPARE(f.data(f.index(499), SiraFiltresi::SiraRol).toInt(), 500);
+
+    // "ah" is in Ahmet and Şahin, whatever the case; rows keep their rank.
+    for (const char* filtre : {"ah", "AH", "aH"}) {
+        f.setFiltre(QString::fromLatin1(filtre));
+        QCOMPARE(f.rowCount(), 500);
+        QCOMPARE(f.data(f.index(0), SiraFiltresi::AdRol).toString(), "Ahmet 0");
+        QCOMPARE(f.data(f.index(1), SiraFiltresi::AdRol).toString(), "Şahin 1");
+        QCOMPARE(f.data(f.index(2), SiraFiltresi::SiraRol).toInt(), 4);
+        QCOMPARE(f.data(f.index(2), SiraFiltresi::OranRol).toDouble(), (1000 - 1.5) / 1000);
+    }
+    f.setFiltre(QStringLiteral("elif 1229"));
+    QCOMPARE(f.rowCount(), 1);
+    QCOMPARE(f.data(f.index(0), SiraFiltresi::SiraRol).toInt(), 1230);
+    QCOMPARE(f.data(f.index(0), SiraFiltresi::HedefRol).toMap(), hedef("kisi", 1229));
+    f.setFiltre(QStringLiteral("zzz"));
+    QCOMPARE(f.rowCount(), 0);
+
+    // A newer analysis deletes the list; an open sheet keeps its rows.
+    f.setFiltre(QString());
+    delete liste;
+    QCOMPARE(f.data(f.index(1), SiraFiltresi::AdRol).toString(), "Şahin 1");
+}
+
+void TarayiciTesti::zamanOzeti_data() {
+    QTest::addColumn<QList<QList<int>>>("hucreler");  // {day, hour, count}
+    QTest::addColumn<qint64>("enBuyuk");
+    QTest::addColumn<QString>("saat");
+    QTest::addColumn<QString>("gun");
+    QTest::addColumn<QString>("gece");
+    QTest::newRow("bos") << QList<QList<int>>{} << qint64(1) << "—" << "—" << "—";
+    QTest::newRow("tek mesaj") << QList<QList<int>>{{3, 14, 1}} << qint64(1) << "14:00"
+                               << "Perşembe" << "%0";
+    // Equal totals: the earlier hour, the weekday earlier from Monday on.
+    QTest::newRow("esitlik") << QList<QList<int>>{{6, 3, 4}, {2, 5, 4}} << qint64(4) << "03:00"
+                             << "Çarşamba" << "%100";
+    // 5 of 40 between 00:00 and 05:59 is 12.5 %, rounded up.
+    QTest::newRow("gece") << QList<QList<int>>{{0, 5, 5}, {0, 23, 35}} << qint64(35) << "23:00"
+                          << "Pazartesi" << "%13";
+}
+
+void TarayiciTesti::zamanOzeti() {
+    QFETCH(QList<QList<int>>, hucreler);
+    QFETCH(qint64, enBuyuk);
+    Analiz::IsiHaritasi harita{};
+    for (const auto& h : hucreler) harita[h[0]][h[1]] = h[2];
+    const ZamanOzeti o = orlivo::zamanOzeti(harita);
+    QCOMPARE(o.enBuyuk, enBuyuk);
+    QTEST(QString::fromStdString(o.enYogunSaat), "saat");
+    QTEST(QString::fromStdString(o.enYogunGun), "gun");
+    QTEST(QString::fromStdString(o.gece), "gece");
+}
+
+void TarayiciTesti::oneriler() {
+    const auto hepsi = bulucu_.oneriler(QStringLiteral("deniz"), {});
+    QCOMPARE(hepsi.size(), 8);
+    QCOMPARE(hepsi[0].toMap()["grupMetni"].toString(), "1 grup");
+    // The chosen leave the eight found, so fewer remain; with none left the box
+    // says "Bulunamadı".
+    const qint64 ilk = hepsi[0].toMap()["no"].toLongLong();
+    const auto kalan = bulucu_.oneriler(QStringLiteral("deniz"), {ilk});
+    QCOMPARE(kalan.size(), 7);
+    QVERIFY(!adlari(kalan).contains(hepsi[0].toMap()["ad"].toString()));
+    QVERIFY(bulucu_.oneriler(QStringLiteral("ahmet"), {0}).isEmpty());
+    QVERIFY(bulucu_.oneriler(QString(), {}).isEmpty());
+    // Ahmet's left group does not count among his groups.
+    QCOMPARE(bulucu_.oneriler(QStringLiteral("ahmet"), {})[0].toMap()["grupMetni"], "3 grup");
+    QCOMPARE(bulucu_.kisiAdi(-1), "Sen");
+}
+
+void TarayiciTesti::ortakGruplar() {
+    QCOMPARE(adlari(bulucu_.ortakGruplar({0, 1}, {}, false)), (QStringList{"Aile", "İş"}));
+    const auto ayrildiklarimla = bulucu_.ortakGruplar({0, 1}, {}, true);
+    QCOMPARE(adlari(ayrildiklarimla), (QStringList{"Aile", "Eski", "İş"}));
+    QVERIFY(ayrildiklarimla[1].toMap()["ayrildim"].toBool());
+    QCOMPARE(ayrildiklarimla[0].toMap()["etiket"], "3 üye · 3 mesaj");
+    QCOMPARE(ayrildiklarimla[0].toMap()["hedef"].toMap(), hedef("grup", 2));
+    QCOMPARE(adlari(bulucu_.ortakGruplar({0}, {2}, false)), (QStringList{"Kalabalık", "İş"}));
+    // Only exclusions, or indexes that name nobody, find nothing and break nothing.
+    QVERIFY(bulucu_.ortakGruplar({}, {2}, false).isEmpty());
+    QVERIFY(bulucu_.ortakGruplar({999, -1, "x"}, {}, false).isEmpty());
+    QCOMPARE(adlari(bulucu_.ortakGruplar({0, 1}, {-1, 999}, false)), (QStringList{"Aile", "İş"}));
+}
+
+void TarayiciTesti::uyeGruplari() {
+    QCOMPARE(adlari(bulucu_.grupSecenekleri(QString())),
+             (QStringList{"Kalabalık", "Aile", "İş"}));  // most active first, none I left
+    const auto aile = bulucu_.uyeGruplari(2);
+    QCOMPARE(aile["baslik"], "Aile üyeleri, seninle başka hangi gruplarda");
+    QCOMPARE(aile["aciklama"], "2 üye seninle en az bir başka grupta daha.");
+    const auto uyeler = aile["uyeler"].toList();
+    QCOMPARE(adlari(uyeler), (QStringList{"Ahmet", "Şahin"}));
+    QCOMPARE(uyeler[0].toMap()["grupMetni"], "2 başka grup");
+    QCOMPARE(adlari(uyeler[0].toMap()["gruplar"].toList()), (QStringList{"Kalabalık", "İş"}));
+    QVERIFY(bulucu_.uyeGruplari(0).isEmpty());  // a one-to-one chat is no group
+    QVERIFY(bulucu_.uyeGruplari(99).isEmpty());
+}
+
+void TarayiciTesti::kisiAyrintisi() {
+    const auto ahmet = tarayici_.kisiAyrinti(0);
+    QCOMPARE(ahmet["cumle"], "4 sohbetin 4 tanesini sen, 0 tanesini o başlattı.");
+    QCOMPARE(ahmet["benden"], "4");
+    QCOMPARE(ahmet["bendenPay"].toDouble(), 1.0);
+    QCOMPARE(ahmet["ortakBaslik"], "Ortak gruplar (3)");
+    QCOMPARE(adlari(ahmet["ortakGruplar"].toList()), (QStringList{"Kalabalık", "Aile", "İş"}));
+    QCOMPARE(ahmet["ortakGruplar"].toList()[0].toMap()["etiket"], "171 mesaj");
+    const auto bilgiler = ahmet["bilgiler"].toList();
+    QCOMPARE(bilgiler.size(), 6);
+    QCOMPARE(bilgiler[0].toMap()["deger"], "4");
+    QCOMPARE(bilgiler[3].toMap()["deger"], "19 Mayıs 2026");
+    QCOMPARE(bilgiler[5].toMap()["deger"], "—");  // fewer than 10 replies
+
+    // No one-to-one chat: dashes, no balance, no sentence.
+    const auto ayse = tarayici_.kisiAyrinti(2);
+    QCOMPARE(ayse["birebir"].toLongLong(), 0);
+    QCOMPARE(ayse["cumle"], "");
+    QCOMPARE(ayse["bilgiler"].toList()[3].toMap()["deger"], "—");
+    QCOMPARE(ayse["bilgiler"].toList()[4].toMap()["deger"], "—");
+    QVERIFY(tarayici_.kisiAyrinti(-1).isEmpty());
+    QVERIFY(tarayici_.kisiAyrinti(21).isEmpty());
+}
+
+void TarayiciTesti::grupAyrintisi() {
+    // Only my messages: one row "Sen", which opens nothing.
+    const auto aile = tarayici_.grupAyrinti(2);
+    QCOMPARE(aile["bilgiler"].toList()[1].toMap()["deger"], "%100");
+    const auto konusan = aile["enCokKonusan"].toList();
+    QCOMPARE(adlari(konusan), QStringList{"Sen"});
+    QVERIFY(!konusan[0].toMap()["acilir"].toBool());
+    QVERIFY(aile["enCokMedyaGonderen"].toList().isEmpty());
+
+    const auto is = tarayici_.grupAyrinti(3);
+    QCOMPARE(is["bilgiler"].toList()[1].toMap()["deger"], "—");
+    QCOMPARE(is["bilgiler"].toList()[4].toMap()["deger"], "—");
+    QVERIFY(tarayici_.grupAyrinti(4)["ayrildim"].toBool());
+
+    const auto kalabalik = tarayici_.grupAyrinti(5)["enCokKonusan"].toList();
+    QCOMPARE(kalabalik.size(), 15);
+    QCOMPARE(kalabalik[0].toMap()["ad"], "Deniz 18");
+    QVERIFY(kalabalik[0].toMap()["acilir"].toBool());
+    QVERIFY(tarayici_.grupAyrinti(0).isEmpty());
+    QVERIFY(tarayici_.grupAyrinti(6).isEmpty());
+}
+
+void TarayiciTesti::kartSatirlari_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("gorunen");
+    QTest::addColumn<QString>("tumu");  // empty: no full-list button
+    QTest::newRow("bos") << 0 << 0 << "";
+    QTest::newRow("bes") << 5 << 5 << "";
+    QTest::newRow("alti") << 6 << 5 << "Tümü (6)";
+    QTest::newRow("binlerce") << 1234 << 5 << "Tümü (1.234)";
+}
+
+void TarayiciTesti::kartSatirlari() {
+    QFETCH(int, n);
+    QFETCH(int, gorunen);
+    QFETCH(QString, tumu);
+    SiraListesi liste(satirlar(n));
+    TarayiciSahnesi s(&uygulama_);
+    QVERIFY(s.goster(QUrl(QStringLiteral("kart.qml")),
+                     "import QtQuick\nimport Orlivo\n"
+                     "Item { property SiraListesi liste: null\n"
+                     "  SiraKarti { width: 420; uygulama: Ortam.uygulama; liste: parent.liste;"
+                     " baslik: \"Kart\" } }",
+                     {500, 700}));
+    s.kok()->setProperty("liste", QVariant::fromValue(&liste));
+    QTest::qWait(50);
+    QCOMPARE(s.hepsi(QStringLiteral("kartSatiri")).size(), gorunen);
+    QCOMPARE(s.hepsi(QStringLiteral("bos")).size(), n == 0 ? 1 : 0);
+    const auto dugme = s.hepsi(QStringLiteral("tumuDugmesi"));
+    QCOMPARE(dugme.size(), tumu.isEmpty() ? 0 : 1);
+    if (!dugme.isEmpty()) QCOMPARE(dugme[0]->property("metin").toString(), tumu);
+}
+
+void TarayiciTesti::tamListeFiltreVeGecikmeliAcilis() {
+    SiraListesi liste(satirlar(1234));
+    TarayiciSahnesi s(&uygulama_);
+    QVERIFY(s.goster(QUrl(QStringLiteral("kart.qml")),
+                     "import QtQuick\nimport Orlivo\n"
+                     "Item { property SiraListesi liste: null\n"
+                     "  SiraKarti { width: 420; uygulama: Ortam.uygulama; liste: parent.liste } }",
+                     {900, 800}));
+    s.kok()->setProperty("liste", QVariant::fromValue(&liste));
+    QTest::qWait(50);
+    QVERIFY(s.tikla(QStringLiteral("tumuDugmesi")));
+    QObject* tam = s.bul(QStringLiteral("tamListe"));
+    QTRY_VERIFY(tam->property("opened").toBool());
+    QCOMPARE(s.bul(QStringLiteral("satirlar"))->property("count").toInt(), 500);
+
+    for (char c : {'a', 'h'}) QTest::keyClick(&s.pencere(), c);  // the filter has the focus
+    QTRY_COMPARE(s.bul(QStringLiteral("filtre"))->property("text").toString(), "ah");
+    QTest::qWait(50);
+    const auto satirlar = s.hepsi(QStringLiteral("tamSatir"));
+    QVERIFY(satirlar.size() > 3);
+    QCOMPARE(satirlar[2]->property("sira").toInt(), 4);
+
+    // The sheet goes first; the detail follows 0.3 s later.
+    uygulama_.setSecim({});
+    QVERIFY(s.tikla(satirlar[1]));
+    QTRY_VERIFY(!tam->property("visible").toBool());
+    QVERIFY(!uygulama_.secim().isValid());
+    QTRY_COMPARE(uygulama_.secim().toMap(), hedef("kisi", 1));
+
+    // Opened again: empty filter; Escape closes it.
+    QVERIFY(s.tikla(QStringLiteral("tumuDugmesi")));
+    QTRY_VERIFY(tam->property("opened").toBool());
+    QCOMPARE(s.bul(QStringLiteral("filtre"))->property("text").toString(), "");
+    QTest::keyClick(&s.pencere(), Qt::Key_Escape);
+    QTRY_VERIFY(!tam->property("visible").toBool());
+    uygulama_.setSecim({});
+}
+
+void TarayiciTesti::ortakGruplarSayfasi() {
+    TarayiciSahnesi s(&uygulama_);
+    QVERIFY(s.goster(QUrl(QStringLiteral("ortak.qml")),
+                     "import QtQuick\nimport Orlivo\n"
+                     "OrtakGruplarSayfasi { uygulama: Ortam.uygulama;"
+                     " bulucu: Bulucu { objectName: \"bulucu\" } }"));
+    qobject_cast<Bulucu*>(s.bul(QStringLiteral("bulucu")))->yukle(arama_);
+    QObject* sayfa = s.kok();
+    QVERIFY(s.bul(QStringLiteral("ipucu")));
+    QVERIFY(s.hepsi(QStringLiteral("sonuc")).isEmpty());
+
+    // Typing shows at most 8 suggestions; choosing one makes a chip and clears the field.
+    QObject* dahil = s.bul(QStringLiteral("dahilSecici"));
+    s.bul(QStringLiteral("metin"), dahil)->setProperty("text", "Deniz 1");
+    QTRY_COMPARE(s.hepsi(QStringLiteral("oneri")).size(), 8);
+    QVERIFY(s.tikla(s.hepsi(QStringLiteral("oneri"))[0]));
+    QTRY_COMPARE(sayfa->property("dahil").toList().size(), 1);
+    QCOMPARE(s.bul(QStringLiteral("metin"), dahil)->property("text"), "");
+    QCOMPARE(s.hepsi(QStringLiteral("oneri")).size(), 0);
+    QCOMPARE(s.bul(QStringLiteral("sonuc"))->property("text"), "1 ortak grup");
+    QCOMPARE(s.hepsi(QStringLiteral("grup")).size(), 1);
+
+    // Ahmet is in Kalabalık too: excluding him leaves nothing.
+    QObject* haric = s.bul(QStringLiteral("haricSecici"));
+    s.bul(QStringLiteral("metin"), haric)->setProperty("text", "ahmet");
+    QTRY_COMPARE(s.hepsi(QStringLiteral("oneri")).size(), 1);
+    QVERIFY(s.tikla(s.hepsi(QStringLiteral("oneri"))[0]));
+    QTRY_COMPARE(s.bul(QStringLiteral("sonuc"))->property("text"), "Ortak grup yok.");
+
+    // Already chosen, so not suggested again.
+    s.bul(QStringLiteral("metin"), haric)->setProperty("text", "ahmet");
+    QTRY_COMPARE(s.hepsi(QStringLiteral("bulunamadi")).size(), 1);
+
+    // Removing the only included person brings the hint back, exclusions or not.
+    QVERIFY(s.tikla(s.bul(QStringLiteral("cikar"), dahil)));
+    QTRY_VERIFY(sayfa->property("dahil").toList().isEmpty());
+    QVERIFY(s.bul(QStringLiteral("ipucu"))->property("visible").toBool());
+}
+
+void TarayiciTesti::ayrintiYolu() {
+    TarayiciSahnesi s(&uygulama_);
+    QVERIFY(s.goster(QUrl(QStringLiteral("ayrinti.qml")),
+                     "import QtQuick\nimport Orlivo\n"
+                     "Item { AyrintiPenceresi { objectName: \"pencere\"; uygulama: Ortam.uygulama;"
+                     " tarayici: Tarayici { objectName: \"tarayici\" } } }"));
+    qobject_cast<Tarayici*>(s.bul(QStringLiteral("tarayici")))->yukle(veri_, analiz_);
+    QObject* pencere = s.bul(QStringLiteral("pencere"));
+    QObject* yigin = s.bul(QStringLiteral("yigin"));
+    uygulama_.setSecim(hedef("kisi", 0));
+    QMetaObject::invokeMethod(pencere, "ac", Q_ARG(QVariant, QVariant(hedef("kisi", 0))));
+    QTRY_VERIFY(pencere->property("opened").toBool());
+    QCOMPARE(yigin->property("depth").toInt(), 1);
+    QVERIFY(s.hepsi(QStringLiteral("geri")).isEmpty());
+
+    // Person -> their most active common group -> its top member.
+    QVERIFY(s.tikla(QStringLiteral("ortakGrup")));
+    QTRY_COMPARE(yigin->property("depth").toInt(), 2);
+    QTest::qWait(500);  // the push transition
+    QVERIFY(s.tikla(QStringLiteral("uyeSatiri")));
+    QTRY_COMPARE(yigin->property("depth").toInt(), 3);
+    QTest::qWait(500);
+    QVERIFY(s.tikla(QStringLiteral("geri")));
+    QTRY_COMPARE(yigin->property("depth").toInt(), 2);
+    QTest::qWait(500);
+    QVERIFY(s.tikla(QStringLiteral("geri")));
+    QTRY_COMPARE(yigin->property("depth").toInt(), 1);
+    QTest::qWait(500);
+
+    // In a group of only my messages, my own row opens nothing.
+    QMetaObject::invokeMethod(pencere, "git", Q_ARG(QVariant, QVariant(hedef("grup", 2))));
+    QTRY_COMPARE(yigin->property("depth").toInt(), 2);
+    QTest::qWait(500);
+    QVERIFY(s.tikla(QStringLiteral("uyeSatiri")));
+    QTest::qWait(100);
+    QCOMPARE(yigin->property("depth").toInt(), 2);
+
+    // Escape closes the whole sheet and clears the selection.
+    QTest::keyClick(&s.pencere(), Qt::Key_Escape);
+    QTRY_VERIFY(!pencere->property("visible").toBool());
+    QVERIFY(uygulama_.secim().isNull());
+    QCOMPARE(yigin->property("depth").toInt(), 0);
+}
+
+void TarayiciTesti::bosDurumlar() {
+    // Before an analysis the pages are blank; without a first year the footer has two lines.
+    TarayiciSahnesi s(&uygulama_);
+    QVERIFY(s.goster(QUrl(QStringLiteral("bos.qml")),
+                     "import QtQuick\nimport Orlivo\n"
+                     "Row {\n"
+                     "  YanCubuk { uygulama: Ortam.uygulama; width: 220; height: 800 }\n"
+                     "  KisilerSayfasi {\n"
+                     "    uygulama: Ortam.uygulama\n"
+                     "    tarayici: Tarayici {}\n"
+                     "    width: 600; height: 800\n"
+                     "  }\n"
+                     "  KisiSayiListesi { uygulama: Ortam.uygulama; width: 300; height: 800 }\n"
+                     "}"));
+    QVERIFY(s.hepsi(QStringLiteral("kartSatiri")).isEmpty());
+    QVERIFY(s.hepsi(QStringLiteral("tumuDugmesi")).isEmpty());
+    QVERIFY(s.bul(QStringLiteral("gizlilik")));
+    QVERIFY(s.hepsi(QStringLiteral("ilkYil")).isEmpty());
+    QCOMPARE(s.bul(QStringLiteral("toplam"))->property("text"), "0 kişi");
+}
+
+void TarayiciTesti::donemDegisirkenEskiSonuclar() {
+    auto u = deneme::yuklu(deneme::depo(7, 3000), {QStringLiteral("--tum")});
+    QCOMPARE(u->durum(), "hazir");
+    TarayiciSahnesi s(u.get());
+    QVERIFY(s.goster(QUrl(QStringLiteral("qrc:/Orlivo/qml/tarayici/AnaGorunum.qml"))));
+    QCOMPARE(s.bul(QStringLiteral("ilkYil"))->property("text"),
+             QStringLiteral("Mac'teki WhatsApp verisi: %1'ten bugüne").arg(u->ilkYil().toInt()));
+    const auto once = s.hepsi(QStringLiteral("kartSatiri"));
+    QVERIFY(!once.isEmpty());
+    const QString ilkSatir = once[0]->property("satir").toMap()["etiket"].toString();
+
+    // While recomputing: the indicator shows, the cards keep the old rows.
+    u->setDonem(QStringLiteral("Son 30 gün"));
+    QVERIFY(u->hesaplaniyor());
+    QVERIFY(s.bul(QStringLiteral("hesaplaniyor"))->property("visible").toBool());
+    QCOMPARE(s.hepsi(QStringLiteral("kartSatiri"))[0]->property("satir").toMap()["etiket"],
+             ilkSatir);
+    QTRY_VERIFY_WITH_TIMEOUT(!u->hesaplaniyor(), 30000);
+    QVERIFY(!s.bul(QStringLiteral("hesaplaniyor"))->property("visible").toBool());
+    QTRY_VERIFY(s.hepsi(QStringLiteral("kartSatiri"))[0]->property("satir").toMap()["etiket"] !=
+                ilkSatir);
+}
+
+QTEST_MAIN(TarayiciTesti)
+#include "test_tarayici.moc"
