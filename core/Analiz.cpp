@@ -86,9 +86,10 @@ void Analiz::sayaclar(const Takvim& takvim) {
 void Analiz::sohbetBaslangiclari() {
     const Veri& v = *veri_;
     std::vector<std::vector<size_t>> sohbetleri(v.kisiler.size());
-    for (const Sohbet& s : v.sohbetler)
-        if (!s.grup && s.kisi && static_cast<uint64_t>(*s.kisi) < sohbetleri.size())
-            sohbetleri[*s.kisi].push_back(static_cast<size_t>(s.id));
+    for (size_t c = 0; c < v.sohbetler.size(); ++c) {
+        const Sohbet& s = v.sohbetler[c];
+        if (!s.grup && s.kisi && static_cast<uint64_t>(*s.kisi) < sohbetleri.size()) sohbetleri[*s.kisi].push_back(c);
+    }
 
     std::vector<Mesaj> birlesik;
     for (size_t k = 0; k < sohbetleri.size(); ++k) {

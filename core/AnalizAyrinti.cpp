@@ -20,13 +20,14 @@ Analiz::KisiAyrinti Analiz::kisiAyrinti(size_t k) const {
     a.ortancaCevap = ortancaCevap(k);
 
     const auto kisi = static_cast<int64_t>(k);
-    for (const Sohbet& s : v.sohbetler) {
+    for (size_t c = 0; c < v.sohbetler.size(); ++c) {
+        const Sohbet& s = v.sohbetler[c];
         if (s.grup) {
             if (!s.ayrildim && std::find(s.uyeler.begin(), s.uyeler.end(), kisi) != s.uyeler.end())
-                a.ortakGruplar.push_back(s.id);
+                a.ortakGruplar.push_back(static_cast<int64_t>(c));
             continue;
         }
-        const auto mesajlar = v.mesajlar(static_cast<size_t>(s.id));
+        const auto mesajlar = v.mesajlar(c);
         if (s.kisi != kisi || mesajlar.empty()) continue;
         a.ilkMesaj = std::min(a.ilkMesaj.value_or(mesajlar.front().tarih), mesajlar.front().tarih);
         a.sonMesaj = std::max(a.sonMesaj.value_or(mesajlar.back().tarih), mesajlar.back().tarih);

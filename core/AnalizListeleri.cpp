@@ -70,10 +70,10 @@ std::vector<SiraSatiri> kisiSirasi(const Veri& v, DegerFn deger, bool artan, Eti
 template <class DegerFn, class EtiketFn>
 std::vector<SiraSatiri> grupSirasi(const Veri& v, DegerFn deger, EtiketFn etiket) {
     std::vector<SiraSatiri> satirlar;
-    for (const Sohbet& s : v.sohbetler)
-        if (s.grup)
-            if (const std::optional<double> d = deger(s))
-                satirlar.push_back({Hedef::grup(s.id), s.ad, *d, etiket(s, *d)});
+    for (size_t g = 0; g < v.sohbetler.size(); ++g)
+        if (v.sohbetler[g].grup)
+            if (const std::optional<double> d = deger(g))
+                satirlar.push_back({Hedef::grup(static_cast<int64_t>(g)), v.sohbetler[g].ad, *d, etiket(g, *d)});
     siraya(satirlar);
     return satirlar;
 }
@@ -150,9 +150,10 @@ std::vector<SiraSatiri> Analiz::sessizlesenler() const {
     std::vector<int64_t> eskiMesaj(v.kisiler.size(), 0);
     std::vector<double> sonMesaj(v.kisiler.size(), 0);
     std::vector<bool> yakin(v.kisiler.size(), false);
-    for (const Sohbet& s : v.sohbetler) {
+    for (size_t c = 0; c < v.sohbetler.size(); ++c) {
+        const Sohbet& s = v.sohbetler[c];
         if (s.grup || !s.kisi || static_cast<uint64_t>(*s.kisi) >= v.kisiler.size()) continue;
-        const auto mesajlar = v.mesajlar(static_cast<size_t>(s.id));
+        const auto mesajlar = v.mesajlar(c);
         if (mesajlar.empty()) continue;
         const size_t k = static_cast<size_t>(*s.kisi);
         // The slice is time-sorted: count the two years before the cutoff by binary search.
@@ -198,42 +199,43 @@ std::vector<SiraSatiri> Analiz::enCokOrtakGrup() const {
 }
 
 std::vector<SiraSatiri> Analiz::enAktifGruplar() const {
-    return grupSirasi(*veri_, [&](const Sohbet& s) { return varsa(grupToplam[s.id]); }, sayiIle(" mesaj"));
+    return grupSirasi(*veri_, [&](size_t g) { return varsa(grupToplam[g]); }, sayiIle(" mesaj"));
 }
 
 std::vector<SiraSatiri> Analiz::seninEnCokKonustugunGruplar() const {
-    return grupSirasi(*veri_, [&](const Sohbet& s) { return varsa(grupBenden[s.id]); }, sayiIle(" mesajın"));
+    return grupSirasi(*veri_, [&](size_t g) { return varsa(grupBenden[g]); }, sayiIle(" mesajın"));
 }
 
 std::vector<SiraSatiri> Analiz::enCokMedyaGrup() const {
-    return grupSirasi(*veri_, [&](const Sohbet& s) { return varsa(grupMedya[s.id]); }, sayiIle(" medya"));
+    return grupSirasi(*veri_, [&](size_t g) { return varsa(grupMedya[g]); }, sayiIle(" medya"));
 }
 
 std::vector<SiraSatiri> Analiz::yalnizOkuyucuGruplar() const {
     return grupSirasi(
         *veri_,
-        [&](const Sohbet& s) -> std::optional<double> {
-            if (s.ayrildim || grupToplam[s.id] < Esik::okuyucuEnAz || grupBenden[s.id] != 0) return std::nullopt;
-            return static_cast<double>(grupToplam[s.id]);
+        [&](size_t g) -> std::optional<double> {
+            if (veri_->sohbetler[g].ayrildim || grupToplam[g] < Esik::okuyucuEnAz || grupBenden[g] != 0)
+                return std::nullopt;
+            return static_cast<double>(grupToplam[g]);
         },
         sayiIle(" mesaj, sen hiç yazmadın"));
 }
 
 std::vector<SiraSatiri> Analiz::oluGruplar() const {
     const double sinir = simdi - Esik::oluGrupGunu * gunSaniye;
-    auto sonMesaj = [&](const Sohbet& s) {
-        const auto m = veri_->mesajlar(static_cast<size_t>(s.id));
+    // A group without messages counts as silent since 1970.
+    auto sonMesaj = [&](size_t g) {
+        const auto m = veri_->mesajlar(g);
         return m.empty() ? 0.0 : m.back().tarih;
     };
     return grupSirasi(
         *veri_,
-        [&](const Sohbet& s) -> std::optional<double> {
-            if (s.ayrildim || !(sonMesaj(s) < sinir)) return std::nullopt;
-            return simdi - sonMesaj(s);
+        [&](size_t g) -> std::optional<double> {
+            if (veri_->sohbetler[g].ayrildim || !(sonMesaj(g) < sinir)) return std::nullopt;
+            return simdi - sonMesaj(g);
         },
-        [&](const Sohbet& s, double d) {
-            return veri_->mesajlar(static_cast<size_t>(s.id)).empty() ? std::string("hiç mesaj yok")
-                                                                        : "son mesaj " + Bicim::once(d);
+        [&](size_t g, double d) {
+            return veri_->mesajlar(g).empty() ? std::string("hiç mesaj yok") : "son mesaj " + Bicim::once(d);
         });
 }
 
