@@ -32,6 +32,8 @@ CREATE TABLE ZWAMESSAGE (Z_PK INTEGER PRIMARY KEY, Z_ENT INTEGER, Z_OPT INTEGER,
   ZMEDIAITEM INTEGER, ZMESSAGEINFO INTEGER, ZPARENTMESSAGE INTEGER, ZMESSAGEDATE TIMESTAMP,
   ZSENTDATE TIMESTAMP, ZFROMJID VARCHAR, ZMEDIASECTIONID VARCHAR, ZPHASH VARCHAR, ZPUSHNAME VARCHAR,
   ZSTANZAID VARCHAR, ZTEXT VARCHAR, ZTOJID VARCHAR);
+CREATE TABLE ZWAMEDIAITEM (Z_PK INTEGER PRIMARY KEY, Z_ENT INTEGER, Z_OPT INTEGER, ZFILESIZE INTEGER,
+  ZMESSAGE INTEGER, ZMEDIALOCALPATH VARCHAR, ZTITLE VARCHAR);
 CREATE TABLE ZWAPROFILEPUSHNAME (Z_PK INTEGER PRIMARY KEY, Z_ENT INTEGER, Z_OPT INTEGER, ZJID VARCHAR,
   ZPUSHNAME VARCHAR);
 )";
@@ -41,10 +43,14 @@ CREATE INDEX ZWACHATSESSION_ZGROUPINFO_INDEX ON ZWACHATSESSION (ZGROUPINFO);
 CREATE INDEX ZWAGROUPMEMBER_ZCHATSESSION_INDEX ON ZWAGROUPMEMBER (ZCHATSESSION);
 CREATE INDEX ZWAMESSAGE_ZCHATSESSION_INDEX ON ZWAMESSAGE (ZCHATSESSION);
 CREATE INDEX ZWAMESSAGE_ZGROUPMEMBER_INDEX ON ZWAMESSAGE (ZGROUPMEMBER);
+CREATE INDEX ZWAMESSAGE_ZMEDIAITEM_INDEX ON ZWAMESSAGE (ZMEDIAITEM);
 )";
 
 // Core Data entity numbers.
-enum Varlik : int64_t { oturum = 4, grupBilgisi = 6, uye = 7, mesajVarligi = 9, profil = 13 };
+enum Varlik : int64_t { oturum = 4, grupBilgisi = 6, uye = 7, medyaOgesi = 8, mesajVarligi = 9, profil = 13 };
+
+// The client's type numbers of messages that carry a file.
+bool dosyaliMi(uint8_t tip) { return tip == 1 || tip == 2 || tip == 3 || tip == 8 || tip == 11 || tip == 15; }
 
 int64_t oturumTuru(Sohbet::Tur t) {
     switch (t) {
@@ -173,8 +179,10 @@ private:
     void mesajlar() {
         Komut k = db_.komut(
             "INSERT INTO ZWAMESSAGE (Z_PK, Z_ENT, Z_OPT, ZFLAGS, ZGROUPEVENTTYPE, ZISFROMME, ZMESSAGESTATUS,"
-            " ZMESSAGETYPE, ZSORT, ZSTARRED, ZCHATSESSION, ZGROUPMEMBER, ZMESSAGEDATE, ZSENTDATE, ZFROMJID,"
-            " ZPUSHNAME, ZSTANZAID, ZTEXT, ZTOJID) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+            " ZMESSAGETYPE, ZSORT, ZSTARRED, ZCHATSESSION, ZGROUPMEMBER, ZMEDIAITEM, ZMESSAGEDATE, ZSENTDATE,"
+            " ZFROMJID, ZPUSHNAME, ZSTANZAID, ZTEXT, ZTOJID) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        Komut medya = db_.komut(
+            "INSERT INTO ZWAMEDIAITEM (Z_PK, Z_ENT, Z_OPT, ZFILESIZE, ZMESSAGE) VALUES (?,?,1,?,?)");
         int64_t pk = 0;
         for (const Olay& o : olaylar_) {
             const auto c = static_cast<size_t>(o.sohbet);
@@ -195,6 +203,12 @@ private:
             k.tam(benden).tam(benden ? 8 : 0).tam(o.tip).tam(pk).tam(zar_.olasilik(0.01)).tam(o.sohbet + 1);
             if (uyeKaydi) k.tam(*uyeKaydi);
             else k.bos();
+            if (dosyaliMi(o.tip)) {
+                medya.tam(++medyaSayisi_).tam(medyaOgesi).tam(zar_.tamsayi(2000, 20000000)).tam(pk).calistir();
+                k.tam(medyaSayisi_);
+            } else {
+                k.bos();
+            }
             // The client stores whole seconds in some rows and fractions in others.
             const double an = istemci(o.tarih);
             if (o.tarihsiz) k.bos();
@@ -233,6 +247,7 @@ private:
         k.tam(oturum).metin(std::string("WAChatSession")).tam(static_cast<int64_t>(d_.sohbetler.size())).calistir();
         k.tam(grupBilgisi).metin(std::string("WAGroupInfo")).tam(grupSayisi()).calistir();
         k.tam(uye).metin(std::string("WAGroupMember")).tam(uyeSayisi_).calistir();
+        k.tam(medyaOgesi).metin(std::string("WAMediaItem")).tam(medyaSayisi_).calistir();
         k.tam(mesajVarligi).metin(std::string("WAMessage")).tam(static_cast<int64_t>(olaylar_.size())).calistir();
         k.tam(profil).metin(std::string("WAProfilePushName")).tam(profilSayisi_).calistir();
     }
@@ -249,7 +264,7 @@ private:
     Zar& zar_;
     std::vector<std::vector<int64_t>> uyePk_;
     std::vector<int64_t> benimPk_;
-    int64_t uyeSayisi_ = 0, profilSayisi_ = 0;
+    int64_t uyeSayisi_ = 0, profilSayisi_ = 0, medyaSayisi_ = 0;
 };
 
 }  // namespace
