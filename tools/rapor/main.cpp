@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
     } catch (const orlivo::OkumaHatasi& e) {
         std::cerr << "orlivo-rapor: " << e.aciklama() << "\n";
         return 3;
+    } catch (const std::exception& e) {  // out of memory, or an output error
+        std::cerr << "orlivo-rapor: " << e.what() << "\n";
+        return 3;
     }
     return 0;
 }
