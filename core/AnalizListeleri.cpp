@@ -26,34 +26,8 @@ std::string nfc(const std::string& ad) {
     return U_SUCCESS(durum) ? sonuc : ad;
 }
 
-std::string sayiEtiketi(double deger, const char* birim) { return Bicim::sayi(deger) + birim; }
-
 // Percentage of a share, halves away from zero, plain digits.
 std::string yuzde(double pay) { return "%" + std::to_string(std::lround(pay * 100)); }
-
-}  // namespace
-
-// UTF-8 byte order is code point order, so NFC strings compare as plain bytes.
-bool adOnce(const std::string& a, const std::string& b) { return nfc(a) < nfc(b); }
-
-void siraya(std::vector<SiraSatiri>& satirlar, bool artan) {
-    std::vector<std::string> adlar;
-    adlar.reserve(satirlar.size());
-    for (const SiraSatiri& s : satirlar) adlar.push_back(nfc(s.ad));
-    std::vector<size_t> sira(satirlar.size());
-    std::iota(sira.begin(), sira.end(), 0);
-    std::stable_sort(sira.begin(), sira.end(), [&](size_t a, size_t b) {
-        const double da = satirlar[a].deger, db = satirlar[b].deger;
-        if (da != db) return artan ? da < db : da > db;
-        return adlar[a] < adlar[b];
-    });
-    std::vector<SiraSatiri> sirali;
-    sirali.reserve(satirlar.size());
-    for (size_t i : sira) sirali.push_back(std::move(satirlar[i]));
-    satirlar = std::move(sirali);
-}
-
-namespace {
 
 // Person rows for every person with a value, in the given direction.
 template <class DegerFn, class EtiketFn>
@@ -84,10 +58,30 @@ std::optional<double> varsa(int64_t sayi) {
 }
 
 auto sayiIle(const char* birim) {
-    return [birim](auto&&, double d) { return sayiEtiketi(d, birim); };
+    return [birim](auto&&, double d) { return Bicim::sayi(d) + birim; };
 }
 
 }  // namespace
+
+// UTF-8 byte order is code point order, so NFC strings compare as plain bytes.
+bool adOnce(const std::string& a, const std::string& b) { return nfc(a) < nfc(b); }
+
+void siraya(std::vector<SiraSatiri>& satirlar, bool artan) {
+    std::vector<std::string> adlar;
+    adlar.reserve(satirlar.size());
+    for (const SiraSatiri& s : satirlar) adlar.push_back(nfc(s.ad));
+    std::vector<size_t> sira(satirlar.size());
+    std::iota(sira.begin(), sira.end(), 0);
+    std::stable_sort(sira.begin(), sira.end(), [&](size_t a, size_t b) {
+        const double da = satirlar[a].deger, db = satirlar[b].deger;
+        if (da != db) return artan ? da < db : da > db;
+        return adlar[a] < adlar[b];
+    });
+    std::vector<SiraSatiri> sirali;
+    sirali.reserve(satirlar.size());
+    for (size_t i : sira) sirali.push_back(std::move(satirlar[i]));
+    satirlar = std::move(sirali);
+}
 
 std::vector<SiraSatiri> Analiz::enCokYazistigin() const {
     return kisiSirasi(
