@@ -75,13 +75,14 @@ void kendiKimlikleriTamamla(Calisma& c, const std::vector<Sohbet>& sohbetler, Ok
         for (const auto& k : c.kendiHam) kanonikSimdiye.insert(c.kanonikBicim(k));
         // Largest group count wins; among ties one already known as the user's,
         // then the one met first.
-        const uint32_t* secilen = nullptr;
+        std::optional<uint32_t> secilen;
         bool secilenBenim = false;
-        for (const uint32_t& aday : sira) {
+        for (const uint32_t aday : sira) {
             const bool benim = kanonikSimdiye.contains(c.kanonikBicim(c.uyeKimlikleri[aday]));
-            if (!secilen || gruplari[aday].size() > gruplari[*secilen].size() ||
-                (gruplari[aday].size() == gruplari[*secilen].size() && benim && !secilenBenim)) {
-                secilen = &aday;
+            const size_t n = gruplari[aday].size();
+            if (!secilen || n > gruplari[*secilen].size() ||
+                (n == gruplari[*secilen].size() && benim && !secilenBenim)) {
+                secilen = aday;
                 secilenBenim = benim;
             }
         }

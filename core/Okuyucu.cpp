@@ -273,6 +273,32 @@ void mesajlariOku(const SaltOkunurDB& db, Calisma& c, const std::vector<Sohbet>&
     sonAdlar.uygula(c);
 }
 
+// Group senders, and the messages per calendar year. Consecutive rows mostly
+// fall in one local hour, so the calendar is asked about once per hour.
+void gonderenleriVeYillariBul(Calisma& c, kimlik::KisiDefteri& kisiler, OkumaOzeti& ozet) {
+    const Takvim takvim = Takvim::kullanici();
+    kimlik::GonderenCozucu cozucu(c, kisiler);
+    size_t bekleyen = 0;
+    Takvim::SaatDilimi dilim;
+    int64_t* yilSayaci = nullptr;
+    for (Mesaj& m : c.mesajlar) {
+        if (m.gonderen == kimlik::bekleyenGonderen) m.gonderen = cozucu.gonderen(c.bekleyenUyeler[bekleyen++]);
+        if (!yilSayaci || !dilim.icinde(m.tarih)) {
+            dilim = takvim.saatDilimi(m.tarih);
+            yilSayaci = &ozet.yillar[dilim.parcalar.yil];
+        }
+        ++*yilSayaci;
+    }
+}
+
+// Ends the read transaction; there is nothing to undo, so a failure is moot.
+void bitir(const SaltOkunurDB& db) {
+    try {
+        db.calistir("COMMIT");
+    } catch (const OkumaHatasi&) {
+    }
+}
+
 double suAn() {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
@@ -318,31 +344,14 @@ std::pair<Veri, OkumaOzeti> oku(const std::string& klasor,
         bildir("Mesajlar okunuyor");
         mesajlariOku(db, c, sohbetler, simdi ? *simdi : suAn(), ozet);
     } catch (...) {
-        try {
-            db.calistir("COMMIT");
-        } catch (const OkumaHatasi&) {
-        }
+        bitir(db);
         throw;
     }
 
     kimlik::kendiKimlikleriTamamla(c, sohbetler, ozet);
     kimlik::gruplariBelirle(c, kisiler, sohbetler, ozet);
 
-    // Group senders, and the messages per calendar year. Consecutive rows
-    // mostly fall in one local hour, so the calendar is asked once per hour.
-    const Takvim takvim = Takvim::kullanici();
-    kimlik::GonderenCozucu cozucu(c, kisiler);
-    size_t bekleyen = 0;
-    Takvim::SaatDilimi dilim;
-    int64_t* yilSayaci = nullptr;
-    for (Mesaj& m : c.mesajlar) {
-        if (m.gonderen == kimlik::bekleyenGonderen) m.gonderen = cozucu.gonderen(c.bekleyenUyeler[bekleyen++]);
-        if (!yilSayaci || !dilim.icinde(m.tarih)) {
-            dilim = takvim.saatDilimi(m.tarih);
-            yilSayaci = &ozet.yillar[dilim.parcalar.yil];
-        }
-        ++*yilSayaci;
-    }
+    gonderenleriVeYillariBul(c, kisiler, ozet);
 
     std::vector<Kisi> kisiListesi = kimlik::adlandir(c, kisiler, sohbetler, ozet);
     ozet.kisi = static_cast<int64_t>(kisiListesi.size());
@@ -351,10 +360,7 @@ std::pair<Veri, OkumaOzeti> oku(const std::string& klasor,
 
     bildir("Hesaplanıyor");
     Veri veri(std::move(kisiListesi), std::move(sohbetler), std::move(c.mesajlar));
-    try {
-        db.calistir("COMMIT");
-    } catch (const OkumaHatasi&) {
-    }
+    bitir(db);
     db.kapat();
     return {std::move(veri), ozet};
 }
