@@ -140,6 +140,19 @@ TEST(SaltOkuma, MissingFolderAndFiles) {
     EXPECT_TRUE(fs::is_empty(bos.yol));
 }
 
+TEST(SaltOkuma, FolderNamesWithUriCharacters) {
+    DepoYapici d;
+    doldur(d);
+    d.kapat();
+    GeciciKlasor kok;
+    const std::string klasor = kok.yol + "/Grup ? # %41 ğüşİ";
+    fs::copy(d.klasor(), klasor, fs::copy_options::recursive);
+    const auto [v, oz] = WhatsAppOkuyucu::oku(klasor, {}, simdi);
+    EXPECT_EQ(v.mesajlar().size(), 3u);
+    EXPECT_EQ(v.kisiler.at(0).ad, "Ali");
+    EXPECT_FALSE(oz.rehberOkunamadi);
+}
+
 TEST(SaltOkuma, FilesThatAreNotStores) {
     const struct {
         const char* ad;
