@@ -14,29 +14,6 @@ using namespace orlivo;
 
 namespace {
 
-struct DonemBilgisi {
-    Uygulama::Donem donem;
-    const char* baslik;
-    double sure;  // seconds back from simdi; 0 for no lower bound
-};
-constexpr DonemBilgisi donemTablosu[] = {
-    {Uygulama::Donem::tum, "Tüm zamanlar", 0},
-    {Uygulama::Donem::yil, "Son 1 yıl", 365 * 86400.0},
-    {Uygulama::Donem::ay, "Son 30 gün", 30 * 86400.0},
-};
-
-const DonemBilgisi& bilgi(Uygulama::Donem d) {
-    for (const auto& b : donemTablosu)
-        if (b.donem == d) return b;
-    return donemTablosu[0];
-}
-
-std::optional<double> donemBaslangici(Uygulama::Donem d, double simdi) {
-    double sure = bilgi(d).sure;
-    if (sure == 0) return std::nullopt;
-    return simdi - sure;
-}
-
 // The analysis keeps a raw pointer to its dataset: the deleter holds the
 // dataset alive for as long as anyone holds the analysis.
 std::shared_ptr<const Analiz> analizEt(const std::shared_ptr<const Veri>& veri,
@@ -163,7 +140,7 @@ void Uygulama::hesapla() {
     hesaplaniyor_ = true;
     emit hesaplaniyorDegisti();
     havuz_.start([this, d, veri = veri_, simdi = simdi_] {
-        auto sonuc = analizEt(veri, donemBaslangici(d, simdi), simdi);
+        auto sonuc = analizEt(veri, donem::baslangic(d, simdi), simdi);
         QMetaObject::invokeMethod(
             this,
             [this, d, veri, sonuc] {
@@ -218,11 +195,10 @@ QString Uygulama::hataAciklama() const {
     return durumTuru_ == DurumTuru::hata ? QString::fromStdString(hata_.aciklama()) : QString();
 }
 
-QString Uygulama::donem() const { return QString::fromUtf8(bilgi(donem_).baslik); }
+QString Uygulama::donem() const { return QString::fromUtf8(donem::baslik(donem_)); }
 
 void Uygulama::setDonem(const QString& baslik) {
-    for (const auto& b : donemTablosu)
-        if (baslik == QString::fromUtf8(b.baslik)) setDonemDegeri(b.donem);
+    if (auto d = donem::basliktan(baslik.toStdString())) setDonemDegeri(*d);
 }
 
 void Uygulama::setDonemDegeri(Donem d) {
@@ -234,7 +210,7 @@ void Uygulama::setDonemDegeri(Donem d) {
 
 QStringList Uygulama::donemler() {
     QStringList s;
-    for (const auto& b : donemTablosu) s << QString::fromUtf8(b.baslik);
+    for (Donem d : donem::allCases) s << QString::fromUtf8(donem::baslik(d));
     return s;
 }
 

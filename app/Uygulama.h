@@ -12,6 +12,7 @@
 
 #include "Analiz.h"
 #include "Arama.h"
+#include "Donem.h"
 #include "Model.h"
 #include "SQLite.h"
 #include "YilOzeti.h"
@@ -41,7 +42,7 @@ class Uygulama : public QObject {
     Q_PROPERTY(double simdi READ simdi CONSTANT)
 
 public:
-    enum class Donem { tum, yil, ay };
+    using Donem = orlivo::Donem;
 
     // Reads --ornek, --tum and --klasor DIR from the arguments; simdi defaults to now.
     explicit Uygulama(const QStringList& argumanlar, std::optional<double> simdi = std::nullopt,

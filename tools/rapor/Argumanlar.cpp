@@ -31,12 +31,6 @@ std::optional<double> anOku(const std::string& metin) {
     return deger;
 }
 
-std::optional<Donem> donemOku(const std::string& metin) {
-    for (Donem d : {Donem::tum, Donem::yil, Donem::ay})
-        if (metin == donemAdi(d)) return d;
-    return std::nullopt;
-}
-
 // A language the recap has a table for: the choice must not fall back to English.
 bool dilVar(const std::string& kod) {
     if (orlivo::Dil::sec({kod}) != "en") return true;
@@ -46,24 +40,6 @@ bool dilVar(const std::string& kod) {
 }
 
 }  // namespace
-
-const char* donemAdi(Donem d) {
-    switch (d) {
-        case Donem::tum: return "tum";
-        case Donem::yil: return "yil";
-        case Donem::ay: return "ay";
-    }
-    return "tum";
-}
-
-std::optional<double> donemBaslangici(Donem d, double simdi) {
-    switch (d) {
-        case Donem::tum: return std::nullopt;
-        case Donem::yil: return simdi - 31536000;
-        case Donem::ay: return simdi - 2592000;
-    }
-    return std::nullopt;
-}
 
 std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, std::string& hata) {
     Ayarlar a;
@@ -88,7 +64,7 @@ std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, s
                 a.simdi = anOku(d);
                 tamam = a.simdi.has_value();
             } else if (x == "--donem") {
-                const auto donem = donemOku(d);
+                const auto donem = orlivo::donem::vakaAdindan(d);
                 tamam = donem.has_value();
                 if (tamam) a.donem = *donem;
             } else {

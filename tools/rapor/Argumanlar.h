@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "Donem.h"
+
 namespace rapor {
 
-enum class Donem { tum, yil, ay };
+using orlivo::Donem;
 
 struct Ayarlar {
     std::optional<std::string> klasor;
@@ -24,9 +26,6 @@ struct Ayarlar {
 // Parses the arguments after the program name; on bad input returns nothing
 // and fills `hata`.
 std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, std::string& hata);
-
-const char* donemAdi(Donem);                                   // "tum", "yil", "ay"
-std::optional<double> donemBaslangici(Donem, double simdi);    // none for all time
 
 // The data folder: --klasor, the sample folder next to the program, or the
 // client's default folder.

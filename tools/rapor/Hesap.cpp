@@ -10,7 +10,7 @@ Hesap::Hesap(const std::string& klasor, const Ayarlar& a, double simdi_) : simdi
     veri = std::move(v);
     ozet = std::move(o);
     const orlivo::Takvim takvim = orlivo::Takvim::kullanici();
-    if (!a.hikaye) analiz.emplace(veri, donemBaslangici(donem, simdi), simdi, takvim);
+    if (!a.hikaye) analiz.emplace(veri, orlivo::donem::baslangic(donem, simdi), simdi, takvim);
     if (a.json) {
         if (donem != Donem::tum) tumZamanlar.emplace(veri, std::nullopt, simdi, takvim);
         arama.emplace(veri);

@@ -116,7 +116,7 @@ json analiz(const Analiz& a, Donem donem) {
     json yillar = anahtarliNesne(a.yillar, [](const Analiz::Yil& y) {
         return json{{"benden", y.benden}, {"gelen", y.gelen}};
     });
-    return {{"donem", donemAdi(donem)},
+    return {{"donem", orlivo::donem::vakaAdi(donem)},
             {"baslangic", yoksaNull(a.baslangic)},
             {"simdi", a.simdi},
             {"toplamMesaj", a.toplamMesaj},

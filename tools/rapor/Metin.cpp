@@ -10,15 +10,6 @@ using namespace orlivo;
 
 namespace {
 
-const char* donemBasligi(Donem d) {
-    switch (d) {
-        case Donem::tum: return "Tüm zamanlar";
-        case Donem::yil: return "Son 1 yıl";
-        case Donem::ay: return "Son 30 gün";
-    }
-    return "";
-}
-
 std::string sayi(int64_t n) { return Bicim::sayi(static_cast<double>(n)); }
 
 // " a: 1, b: 2" for a map of counts.
@@ -66,7 +57,7 @@ std::string raporMetni(const Hesap& h, const std::string& klasor) {
     o << "Klasör: " << klasor << "\n";
     ozetSatirlari(o, h.ozet);
     const Analiz& a = *h.analiz;
-    o << "\n" << donemBasligi(h.donem) << ": " << sayi(a.toplamMesaj) << " mesaj, " << sayi(a.toplamBenden)
+    o << "\n" << donem::baslik(h.donem) << ": " << sayi(a.toplamMesaj) << " mesaj, " << sayi(a.toplamBenden)
       << " benden, " << sayi(a.toplamMedya) << " medya\n";
     liste(o, "En çok yazıştıkların", a.enCokYazistigin());
     liste(o, "En hızlı cevap verenler", a.enHizliCevapVeren());
