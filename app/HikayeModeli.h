@@ -23,6 +23,9 @@ class HikayeModeli : public QObject {
     Q_PROPERTY(QStringList sayfalar READ sayfalar NOTIFY degisti)
     Q_PROPERTY(int yil READ yil NOTIFY degisti)
     Q_PROPERTY(bool hazir READ hazir NOTIFY degisti)
+    // Debug aid: the folder in ORLIVO_HIKAYE_GORUNTU, where the story saves a
+    // picture of every page and then quits; empty normally.
+    Q_PROPERTY(QString goruntuKlasoru READ goruntuKlasoru CONSTANT)
 
 public:
     explicit HikayeModeli(QObject* parent = nullptr) : QObject(parent) {}
@@ -35,6 +38,7 @@ public:
     QStringList sayfalar() const;
     int yil() const { return ozet_ ? ozet_->yil : 0; }
     bool hazir() const { return ozet_ && veri_; }
+    static QString goruntuKlasoru() { return qEnvironmentVariable("ORLIVO_HIKAYE_GORUNTU"); }
 
     // {parcalar: [{rol, metin, ikon, sayi}], satirlar: [{sira, ad, deger, ikon}],
     //  sutunlar: [{baslik, satirlar}]}; empty without a summary.

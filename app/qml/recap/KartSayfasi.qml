@@ -29,12 +29,45 @@ Item {
     }
     Timer { id: paylasildi; interval: 2000 }
 
-    // The image is grabbed from this unscaled, unclipped copy of the card;
-    // it is laid out in the window but clipped out of sight.
-    Item {
-        width: 0; height: 0
-        clip: true
-        OzetKarti { id: disaKart; veri: sayfa.kartVerisi }
+    // The image is grabbed from this unscaled, unrounded copy of the card,
+    // laid out in the window but outside its visible area.
+    OzetKarti {
+        id: disaKart
+        x: -10 * width
+        veri: sayfa.kartVerisi
+    }
+
+    component Anahtar: Switch {
+        id: anahtar
+        Layout.alignment: Qt.AlignHCenter
+        font.pixelSize: Yazi.callout
+        focusPolicy: Qt.NoFocus
+        indicator: Rectangle {
+            x: anahtar.mirrored ? anahtar.width - width - anahtar.rightPadding : anahtar.leftPadding
+            anchors.verticalCenter: parent.verticalCenter
+            implicitWidth: 32
+            implicitHeight: 18
+            radius: height / 2
+            color: anahtar.checked ? Renk.yesil : Qt.rgba(1, 1, 1, 0.25)
+            Rectangle {
+                x: anahtar.checked ? parent.width - width - 2 : 2
+                anchors.verticalCenter: parent.verticalCenter
+                width: 14
+                height: 14
+                radius: 7
+                color: "white"
+                Behavior on x { NumberAnimation { duration: 120 } }
+            }
+        }
+        contentItem: Text {
+            horizontalAlignment: Text.AlignLeft
+            text: anahtar.text
+            font: anahtar.font
+            color: "white"
+            verticalAlignment: Text.AlignVCenter
+            leftPadding: anahtar.mirrored ? 0 : anahtar.indicator.width + anahtar.spacing
+            rightPadding: anahtar.mirrored ? anahtar.indicator.width + anahtar.spacing : 0
+        }
     }
 
     ColumnLayout {
@@ -45,7 +78,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: sayfa.parca("baslik")
             color: "white"
-            font.pixelSize: 17
+            font.pixelSize: Yazi.title2
             font.weight: Font.ExtraBold
         }
 
@@ -61,23 +94,15 @@ Item {
             }
         }
 
-        Switch {
+        Anahtar {
             objectName: "anahtarAdlar"
-            Layout.alignment: Qt.AlignHCenter
             text: sayfa.parca("anahtarAdlar")
-            font.pixelSize: 12
-            palette.windowText: "white"
-            focusPolicy: Qt.NoFocus
             checked: sayfa.durum.kartAdlar
             onToggled: sayfa.durum.kartAdlar = checked
         }
-        Switch {
+        Anahtar {
             objectName: "anahtarGrupAdi"
-            Layout.alignment: Qt.AlignHCenter
             text: sayfa.parca("anahtarGrupAdi")
-            font.pixelSize: 12
-            palette.windowText: "white"
-            focusPolicy: Qt.NoFocus
             checked: sayfa.durum.kartGrupAdi
             onToggled: sayfa.durum.kartGrupAdi = checked
         }
@@ -87,22 +112,40 @@ Item {
             spacing: 12
             Button {
                 id: kaydet
+                objectName: "kaydetDugmesi"
                 text: sayfa.parca("kaydet")
                 focusPolicy: Qt.NoFocus
-                palette.button: "white"
-                palette.buttonText: "black"
+                padding: 8
+                horizontalPadding: 14
+                font.pixelSize: Yazi.body
+                contentItem: Text {
+                    text: kaydet.text
+                    font: kaydet.font
+                    color: "black"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    radius: 6
+                    color: kaydet.down ? Qt.darker("white", 1.15) : "white"
+                }
                 onClicked: kayitPenceresi.open()
             }
             Button {
-                text: sayfa.parca("paylas")
-                icon.source: ""
+                id: paylas
+                objectName: "paylasDugmesi"
                 focusPolicy: Qt.NoFocus
+                padding: 8
+                horizontalPadding: 14
                 contentItem: RecapMetni {
                     metin: sayfa.parca("paylas")
                     ikon: paylasildi.running ? "checkmark" : "square.and.arrow.up"
-                    boyut: 13
+                    boyut: Yazi.body
                 }
-                background: Rectangle { radius: 6; color: Qt.rgba(1, 1, 1, 0.18) }
+                background: Rectangle {
+                    radius: 6
+                    color: Qt.rgba(1, 1, 1, paylas.down ? 0.28 : 0.18)
+                }
                 onClicked: gorsel.panoya(disaKart)
             }
         }

@@ -11,9 +11,10 @@ ColumnLayout {
     spacing: 10
 
     Text {
+        horizontalAlignment: Text.AlignLeft
         text: sutun.baslik
         color: "white"
-        font.pixelSize: 13
+        font.pixelSize: Yazi.headline
         font.weight: Font.DemiBold
     }
     Repeater {
@@ -21,6 +22,7 @@ ColumnLayout {
         ColumnLayout {
             spacing: 0
             Text {
+                horizontalAlignment: Text.AlignLeft
                 text: modelData.deger
                 color: "white"
                 font.pixelSize: 26
@@ -29,7 +31,7 @@ ColumnLayout {
             RecapMetni {
                 metin: modelData.ad
                 ikon: modelData.ikon
-                boyut: 10
+                boyut: Yazi.caption
                 opaklik: 0.85
                 spacing: 4
             }

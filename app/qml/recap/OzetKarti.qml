@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Orlivo
 
-// The shareable summary card of the year, 360 x 450; the saved image is
+// The shareable summary card of the year, 360 x 450 (texts align left
+// explicitly, so that right-to-left layouts mirror them); the saved image is
 // this item grabbed at 3x.
 Item {
     id: kart
@@ -23,31 +24,33 @@ Item {
         property var bilgi: ({})
         spacing: 2
         Text {
+            horizontalAlignment: Text.AlignLeft
             text: bilgi.etiket || ""
             color: "white"
             opacity: 0.7
-            font.pixelSize: 10
+            font.pixelSize: Yazi.caption
             font.weight: Font.Bold
         }
         Text {
+            horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
             text: bilgi.deger || ""
             color: "white"
-            font.pixelSize: 13
+            font.pixelSize: Yazi.headline
             font.weight: Font.DemiBold
             elide: Text.ElideRight
         }
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: 30
+    SiganSutun {
+        kenar: 30
         spacing: 12
 
         RowLayout {
             spacing: 8
-            Ikon { ad: kart.veri.ikon || ""; boyut: 17; renk: "white" }
+            Ikon { ad: kart.veri.ikon || ""; boyut: Yazi.title2; renk: "white" }
             Text {
+                horizontalAlignment: Text.AlignLeft
                 text: kart.veri.yil || ""
                 color: "white"
                 font.pixelSize: 22
@@ -59,6 +62,7 @@ Item {
         ColumnLayout {
             spacing: 0
             Text {
+                horizontalAlignment: Text.AlignLeft
                 objectName: "kartToplam"
                 Layout.fillWidth: true
                 text: kart.veri.toplam || ""
@@ -69,10 +73,11 @@ Item {
                 minimumPixelSize: 32
             }
             Text {
+                horizontalAlignment: Text.AlignLeft
                 text: kart.veri.mesaj || ""
                 color: "white"
                 opacity: 0.85
-                font.pixelSize: 15
+                font.pixelSize: Yazi.title3
                 font.weight: Font.Bold
             }
         }
@@ -80,21 +85,23 @@ Item {
         ColumnLayout {
             spacing: 6
             Text {
+                horizontalAlignment: Text.AlignLeft
                 text: kart.veri.kisilerBaslik || ""
                 color: "white"
                 opacity: 0.7
-                font.pixelSize: 10
+                font.pixelSize: Yazi.caption
                 font.weight: Font.Bold
             }
             Repeater {
                 objectName: "kartKisiler"
                 model: kart.veri.kisiler || []
                 Text {
+                    horizontalAlignment: Text.AlignLeft
                     required property string modelData
                     Layout.fillWidth: true
                     text: modelData
                     color: "white"
-                    font.pixelSize: 15
+                    font.pixelSize: Yazi.title3
                     font.weight: Font.Bold
                     elide: Text.ElideRight
                 }
@@ -117,10 +124,11 @@ Item {
         Item { Layout.fillHeight: true }
 
         Text {
+            horizontalAlignment: Text.AlignLeft
             text: kart.veri.imza || ""
             color: "white"
             opacity: 0.6
-            font.pixelSize: 10
+            font.pixelSize: Yazi.caption
             font.weight: Font.DemiBold
         }
     }

@@ -92,7 +92,7 @@ FocusScope {
                 flat: true
                 contentItem: Ikon {
                     ad: durum.adlariGizle ? "eye.slash.fill" : "eye"
-                    boyut: 15
+                    boyut: Yazi.title3
                     renk: "white"
                     opacity: 0.85
                 }
@@ -117,7 +117,7 @@ FocusScope {
             focusPolicy: Qt.NoFocus
             flat: true
             opacity: enabled ? 1 : 0.3
-            contentItem: Ikon { ad: sembol; boyut: 17; renk: "white" }
+            contentItem: Ikon { ad: sembol; boyut: Yazi.title2; renk: "white" }
             background: Item {}
             ToolTip.visible: hovered
             ToolTip.text: ipucu
@@ -135,7 +135,7 @@ FocusScope {
             text: Metin.t("ipucu")
             color: "white"
             opacity: 0.5
-            font.pixelSize: 10
+            font.pixelSize: Yazi.caption
         }
         Ok {
             objectName: "ileriDugmesi"
@@ -143,6 +143,23 @@ FocusScope {
             ipucu: Metin.t("ileri")
             enabled: !hikaye.sonSayfa
             onClicked: hikaye.git(1)
+        }
+    }
+
+    // Debug aid (ORLIVO_HIKAYE_GORUNTU=DIR): pictures every page, then quits.
+    Timer {
+        property int no: 0
+        running: modeli.goruntuKlasoru !== ""
+        interval: 2000
+        repeat: true
+        onTriggered: {
+            if (no === hikaye.sayfalar.length) Qt.quit()
+            const dosya = modeli.goruntuKlasoru + "/" + String(no + 1).padStart(2, "0") + "-" + hikaye.gecerliSayfa + ".png"
+            hikaye.Window.contentItem.grabToImage(sonuc => {
+                sonuc.saveToFile(dosya)
+                ++no
+                hikaye.git(1)
+            })
         }
     }
 

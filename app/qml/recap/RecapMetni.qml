@@ -8,11 +8,12 @@ RowLayout {
     id: metin
     property string metin: ""
     property string ikon: ""
-    property real boyut: 13
+    property real boyut: Yazi.body
     property int agirlik: Font.Normal
     property real opaklik: 1
     property real kucul: 1
     property int satir: 0           // at most this many lines, 0 = any
+    property bool kaydir: satir !== 1 // wrap long lines, else shrink them (see kucul)
     property real satirYaklastir: 0 // pull lines this much closer
 
     spacing: 6
@@ -26,13 +27,15 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
     }
     Text {
+        // set explicitly so that right-to-left layouts mirror it
+        horizontalAlignment: Text.AlignLeft
         id: yazi
         Layout.fillWidth: true
         text: metin.metin
         color: "white"
         font.pixelSize: metin.boyut
         font.weight: metin.agirlik
-        wrapMode: metin.satir === 1 ? Text.NoWrap : Text.Wrap
+        wrapMode: metin.kaydir ? Text.Wrap : Text.NoWrap
         maximumLineCount: metin.satir > 0 ? metin.satir : 1000
         elide: metin.satir > 0 ? Text.ElideRight : Text.ElideNone
         fontSizeMode: metin.kucul < 1 ? Text.HorizontalFit : Text.FixedSize

@@ -15,22 +15,22 @@ Item {
     readonly property var metinler: modeli.sayfa(sayfa, durum.adlariGizle)
     readonly property var renkler: modeli.renkler(sayfa)
 
-    // Text styles (title 2 = 17, title 3 = 15, title = 22, callout = 12,
-    // caption 2 = 10), then what each page sets differently.
+    // Each role's text style, then what each page sets differently.
     readonly property var rolStili: ({
-        "baslik": { boyut: 17, agirlik: Font.DemiBold, opaklik: 0.9 },
+        "baslik": { boyut: Yazi.title2, agirlik: Font.DemiBold, opaklik: 0.9 },
         "buyuk": { boyut: 52, agirlik: Font.ExtraBold, kucul: 0.4, satir: 2 },
         "sayac": { boyut: 80, agirlik: Font.Black, kucul: 0.5, satir: 1 },
-        "ikinci": { boyut: 17, agirlik: Font.Bold },
-        "alt": { boyut: 15, agirlik: Font.DemiBold },
-        "kucuk": { boyut: 12, opaklik: 0.8 },
-        "dipnot": { boyut: 10, opaklik: 0.6 },
+        "ikinci": { boyut: Yazi.title2, agirlik: Font.Bold },
+        "alt": { boyut: Yazi.title3, agirlik: Font.DemiBold },
+        "kucuk": { boyut: Yazi.callout, opaklik: 0.8 },
+        "dipnot": { boyut: Yazi.caption2, opaklik: 0.6 },
         "ikon": { boyut: 54 }
     })
     readonly property var sayfaStili: ({
-        "giris": { "buyuk": { boyut: 54, kucul: 1, satir: 0, satirYaklastir: 6 },
+        // The title keeps its own line break; a line too long shrinks.
+        "giris": { "buyuk": { boyut: 54, kucul: 0.5, satir: 0, kaydir: false, satirYaklastir: 6 },
                    "alt": { opaklik: 0.85 }, "kucuk": { agirlik: Font.Medium, opaklik: 1 } },
-        "toplam": { "ikinci": { boyut: 22 } },
+        "toplam": { "ikinci": { boyut: Yazi.title } },
         "birinci": { "alt": { opaklik: 0.9 } },
         "ilk5": { "baslik": { boyut: 40, agirlik: Font.ExtraBold, opaklik: 1 } },
         "grup": { "buyuk": { boyut: 46 } },
@@ -41,12 +41,13 @@ Item {
         "baslat": { "buyuk": { boyut: 96, agirlik: Font.Black, kucul: 1, satir: 1 } },
         "yeni": { "baslik": { boyut: 40, agirlik: Font.ExtraBold, opaklik: 1 },
                   "alt": { agirlik: Font.Normal, opaklik: 0.85 } },
-        "kisilik": { "ikon": { boyut: 64 }, "buyuk": { boyut: 50, agirlik: Font.Black, kucul: 0.5 } },
-        "bos": { "ikinci": { boyut: 17 } }
+        "kisilik": { "ikon": { boyut: 64 }, "buyuk": { boyut: 50, agirlik: Font.Black, kucul: 0.5 } }
     })
     function stil(rol) {
-        return Object.assign({ boyut: 13, agirlik: Font.Normal, opaklik: 1, kucul: 1, satir: 0, satirYaklastir: 0 },
-                             rolStili[rol], (sayfaStili[sayfa] || {})[rol])
+        const s = Object.assign({ boyut: Yazi.body, agirlik: Font.Normal, opaklik: 1, kucul: 1, satir: 0, satirYaklastir: 0 },
+                                rolStili[rol], (sayfaStili[sayfa] || {})[rol])
+        if (s.kaydir === undefined) s.kaydir = s.satir !== 1   // one-line texts shrink instead
+        return s
     }
 
     Golge {
@@ -78,16 +79,16 @@ Item {
     Component {
         id: sutunBileseni
         Item {
-            ColumnLayout {
+            transform: Translate { id: kayma; y: 24 }
+            SiganSutun {
                 id: sutun
-                x: 36
-                width: parent.width - 72
-                height: parent.height - 72
+                kenar: 36
                 spacing: 18
                 opacity: 0
-                transform: Translate { id: kayma; y: 24 }
-                y: 36
 
+                // A page without flexible space sits in the middle of the card.
+                readonly property bool ortala: !(gorunum.metinler.parcalar || []).some(p => p.rol === "bosluk")
+                Item { Layout.fillHeight: sutun.ortala; visible: sutun.ortala }
                 Repeater {
                     model: gorunum.metinler.parcalar || []
                     Loader {
@@ -103,6 +104,8 @@ Item {
                                        : yazi
                     }
                 }
+
+                Item { Layout.fillHeight: sutun.ortala; visible: sutun.ortala }
 
                 SequentialAnimation {
                     running: true
@@ -123,7 +126,7 @@ Item {
         Item {
             readonly property var s: gorunum.stil("ikon")
             implicitHeight: s.boyut
-            Ikon { ad: parent.parent.parca.metin; boyut: parent.s.boyut; renk: "white" }
+            Ikon { anchors.left: parent.left; ad: parent.parent.parca.metin; boyut: parent.s.boyut; renk: "white" }
         }
     }
     Component {
@@ -138,6 +141,7 @@ Item {
             opaklik: s.opaklik
             kucul: s.kucul
             satir: s.satir
+            kaydir: s.kaydir
             satirYaklastir: s.satirYaklastir
         }
     }
@@ -157,7 +161,7 @@ Item {
     Component {
         id: satirlar
         ColumnLayout {
-            spacing: 6
+            spacing: 8   // each row has 4 above and below
             Repeater {
                 model: gorunum.metinler.satirlar
                 Loader {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Orlivo
 
 // A row of the top-five page: the rank, then the name over its count.
 RowLayout {
@@ -7,10 +8,9 @@ RowLayout {
     property var veri: ({})   // {sira, ad, deger}
 
     spacing: 14
-    Layout.topMargin: 4
-    Layout.bottomMargin: 4
 
     Text {
+        horizontalAlignment: Text.AlignLeft
         Layout.preferredWidth: 34
         Layout.alignment: Qt.AlignBaseline
         text: satir.veri.sira
@@ -22,18 +22,23 @@ RowLayout {
         spacing: 2
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignBaseline
-        RecapMetni {
+        baselineOffset: ad.baselineOffset
+        Text {
+            horizontalAlignment: Text.AlignLeft
+            id: ad
             Layout.fillWidth: true
-            metin: satir.veri.ad
-            boyut: 17
-            agirlik: Font.Bold
-            satir: 1
+            text: satir.veri.ad
+            color: "white"
+            font.pixelSize: Yazi.title2
+            font.weight: Font.Bold
+            elide: Text.ElideRight
         }
-        RecapMetni {
-            Layout.fillWidth: true
-            metin: satir.veri.deger
-            boyut: 12
-            opaklik: 0.8
+        Text {
+            horizontalAlignment: Text.AlignLeft
+            text: satir.veri.deger
+            color: "white"
+            opacity: 0.8
+            font.pixelSize: Yazi.callout
         }
     }
 }

@@ -8,24 +8,22 @@ RowLayout {
     property var veri: ({})   // {ikon, ad, deger}
 
     spacing: 10
-    Layout.topMargin: 4
-    Layout.bottomMargin: 4
 
     Ikon {
         ad: satir.veri.ikon
-        boyut: 17
+        boyut: Yazi.title2
         renk: "white"
     }
     RecapMetni {
         Layout.fillWidth: true
         metin: satir.veri.ad
-        boyut: 17
+        boyut: Yazi.title2
         agirlik: Font.Bold
         satir: 1
     }
     RecapMetni {
         metin: satir.veri.deger
-        boyut: 15
+        boyut: Yazi.title3
         agirlik: Font.DemiBold
         opaklik: 0.85
     }
