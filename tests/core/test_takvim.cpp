@@ -69,6 +69,14 @@ TEST(Takvim, IcuIleAyniParcalar) {
     }
 }
 
+TEST(Takvim, HerGunIcuIleAyni) {
+    // Every day of the table, so leap-year rules (2000 is one, 1900 and 2100 are not) are all met.
+    const Takvim takvim = Takvim::bolge("UTC");
+    IcuTakvim icu("UTC");
+    for (double an = -2208988800.0 + 43200; an < 7258118400.0; an += 86400)
+        esit(takvim.parcala(an), icu.parcala(an), "UTC", an);
+}
+
 TEST(Takvim, GecislerCevresindeIcuIleAyni) {
     for (const char* id : bolgeler) {
         Takvim takvim = Takvim::bolge(id);
