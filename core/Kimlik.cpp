@@ -55,7 +55,7 @@ bool kendiSohbetimMi(const Calisma& c, const std::string& kimlik) {
 }
 
 void kendiKimlikleriTamamla(Calisma& c, const std::vector<Sohbet>& sohbetler, OkumaOzeti& ozet) {
-    c.kendiUyeKayitlari.herBiri([&](int64_t kayit, bool) {
+    c.kendiUyeKayitlari.herBiri([&](int64_t kayit, uint8_t) {
         if (const uint32_t* no = c.uyeKaydi.bul(kayit)) c.kendiHam.insert(c.uyeKimlikleri[*no]);
     });
     c.kendiHam.insert(c.kendiAyardan.begin(), c.kendiAyardan.end());

@@ -49,7 +49,7 @@ struct Calisma {
     std::unordered_map<std::string, uint32_t> uyeKimlikNo;
     PkHarita<uint32_t> uyeKaydi;    // ZWAGROUPMEMBER.Z_PK -> index into uyeKimlikleri
     std::vector<Uyelik> uyelikler;  // in row order
-    PkHarita<bool> kendiUyeKayitlari;
+    PkHarita<uint8_t> kendiUyeKayitlari;  // a set: the value is unused
     std::vector<Mesaj> mesajlar;          // kept messages in row order
     std::vector<uint32_t> bekleyenUyeler;  // member identity of each bekleyenGonderen, in order
 

@@ -250,7 +250,7 @@ void mesajlariOku(const SaltOkunurDB& db, Calisma& c, const std::vector<Sohbet>&
         const bool benden = sqlite3_column_int64(st, 1) == 1;
         const bool uyeVar = sqlite3_value_type(uye) != SQLITE_NULL;
         const int64_t uyeKaydi = uyeVar ? sqlite3_value_int64(uye) : 0;
-        if (benden && uyeVar) c.kendiUyeKayitlari.koy(uyeKaydi, true);
+        if (benden && uyeVar) c.kendiUyeKayitlari.koy(uyeKaydi, 1);
         const double an = sqlite3_value_double(tarih) + unixIle2001Farki;
         if (!(an >= enErkenTarih && an <= simdi + gelecekPayi)) {
             ++ozet.tarihiGecersiz;

@@ -4,6 +4,7 @@
 
 #include "DepoYapici.h"
 #include "Okuyucu.h"
+#include "PkHarita.h"
 
 using namespace orlivo;
 using test::DepoYapici;
@@ -192,4 +193,22 @@ TEST(Okuyucu, WrongTypedValuesAreReadWithoutHarm) {
     EXPECT_EQ(v.sohbetler[1].ad, "\xEF\xBF\xBD" "A");
     for (const Kisi& k : v.kisiler) EXPECT_FALSE(k.ad.empty());
     EXPECT_GE(v.mesajlar().size(), 4u);
+}
+
+TEST(PkHarita, AnyKeysAndBoundedFlatPart) {
+    PkHarita<int> h;
+    // Hostile keys that double each time must not grow the flat vector with them.
+    std::vector<int64_t> anahtarlar = {5, 0, -1, INT64_MIN, INT64_MAX, (1 << 20) + 7, 3};
+    for (int64_t k = 65536; k < (int64_t{1} << 40); k *= 2) anahtarlar.push_back(k);
+    for (size_t i = 0; i < anahtarlar.size(); ++i) h.koy(anahtarlar[i], static_cast<int>(i));
+    for (int64_t k = 100; k < 200; ++k) h.koy(k, -1);  // the flat part grows past an earlier sparse key
+    h.koy(5, 50);
+    for (size_t i = 0; i < anahtarlar.size(); ++i) {
+        ASSERT_NE(h.bul(anahtarlar[i]), nullptr) << anahtarlar[i];
+        EXPECT_EQ(*h.bul(anahtarlar[i]), anahtarlar[i] == 5 ? 50 : static_cast<int>(i));
+    }
+    for (int64_t yok : {int64_t{1}, int64_t{2}, int64_t{99}, int64_t{200}, int64_t{-2}, int64_t{1} << 41}) EXPECT_EQ(h.bul(yok), nullptr) << yok;
+    size_t adet = 0;
+    h.herBiri([&](int64_t, int) { ++adet; });
+    EXPECT_EQ(adet, anahtarlar.size() + 100);
 }
