@@ -1,5 +1,7 @@
 // The recap story's glue: navigation state, the page list handed to QML, the
 // summary card's content and its 1080 x 1350 PNG, and the --kart command.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -172,6 +174,29 @@ private slots:
         QCOMPARE(okuyucu.size(), KartGorseli::boyut);
         QVERIFY(!KartGorseli::yaz(QImage(), klasor.filePath(QStringLiteral("bos.png"))));
         QVERIFY(!QFile::exists(klasor.filePath(QStringLiteral("bos.png"))));
+    }
+
+    // What the page's save and share controls call.
+    void kaydetVePanoya() {
+        HikayeModeli m;
+        m.setOzet(ozet(3, true), kucukVeri());
+        KartPenceresi p(m.kart(false, false));
+        KartGorseli gorsel;
+        QTemporaryDir klasor;
+        const QString dosya = klasor.filePath(QStringLiteral("kart.png"));
+        QSignalSpy kaydedildi(&gorsel, &KartGorseli::kaydedildi);
+        gorsel.kaydet(p.kart(), QUrl::fromLocalFile(dosya));
+        QVERIFY(kaydedildi.wait(10000) || kaydedildi.count() == 1);
+        QCOMPARE(kaydedildi.at(0).at(0).toBool(), true);
+        QCOMPARE(QImageReader(dosya).size(), KartGorseli::boyut);
+
+        QSignalSpy kopyalandi(&gorsel, &KartGorseli::panoyaKopyalandi);
+        gorsel.panoya(p.kart());
+        QVERIFY(kopyalandi.wait(10000) || kopyalandi.count() == 1);
+        QCOMPARE(kopyalandi.at(0).at(0).toBool(), true);
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), KartGorseli::boyut);
+
+        QCOMPARE(gorsel.onerilenDosya(2025).fileName(), QStringLiteral("Orlivo 2025.png"));
     }
 
     // A platform with a display scale may grab at another size.
