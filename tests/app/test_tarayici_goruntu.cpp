@@ -155,12 +155,14 @@ void TarayiciGoruntuTesti::sayfalar() {
     QTRY_VERIFY(!u->secim().isValid() || u->secim().isNull());
 
     // A new period: the old results stay on screen until the new ones arrive.
+    qint64 gelis = -1;
+    QObject::connect(u, &Uygulama::analizDegisti, this, [&] { gelis = saat.elapsed(); });
     saat.restart();
     u->setDonem(QStringLiteral("Son 30 gün"));
-    QCoreApplication::processEvents();
     s.resim(QStringLiteral("donem-hesaplaniyor"));
     QTRY_VERIFY_WITH_TIMEOUT(!u->hesaplaniyor(), 60000);
-    sure("donem", saat);
+    if (!qEnvironmentVariableIsEmpty("ORLIVO_GORUNTU_MESAJ"))
+        std::fprintf(stderr, "donem: new results after %lld ms\n", static_cast<long long>(gelis));
     s.resim(QStringLiteral("donem-son-30-gun"));
 }
 

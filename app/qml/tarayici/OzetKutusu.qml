@@ -38,7 +38,7 @@ KartZemini {
                 text: kok.baslik
                 font.pixelSize: Yazi.caption
                 color: Renk.ikincil
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
         }
