@@ -12,6 +12,9 @@ Item {
 
     width: 360
     height: 450
+    // Set here too, so that the card also mirrors when rendered on its own.
+    LayoutMirroring.enabled: Metin.sagdanSola
+    LayoutMirroring.childrenInherit: true
 
     Zemin {
         anchors.fill: parent
@@ -110,8 +113,8 @@ Item {
 
         RowLayout {
             spacing: 20
-            Bilgi { Layout.alignment: Qt.AlignTop; bilgi: kart.veri.kisilik || ({}) }
-            Bilgi { Layout.alignment: Qt.AlignTop; bilgi: kart.veri.saat || ({}) }
+            Bilgi { Layout.alignment: Qt.AlignTop; Layout.fillWidth: false; bilgi: kart.veri.kisilik || ({}) }
+            Bilgi { Layout.alignment: Qt.AlignTop; Layout.fillWidth: false; bilgi: kart.veri.saat || ({}) }
         }
 
         Bilgi {
