@@ -1,6 +1,7 @@
 #include "KartGorseli.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
@@ -47,6 +48,7 @@ void KartGorseli::panoya(QQuickItem* kart) {
 }
 
 QUrl KartGorseli::onerilenDosya(int yil) const {
-    const QString klasor = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return QUrl::fromLocalFile(klasor + QStringLiteral("/Orlivo %1.png").arg(yil));
+    QString klasor = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QDir(klasor).exists()) klasor = QDir::homePath();
+    return QUrl::fromLocalFile(QDir(klasor).filePath(QStringLiteral("Orlivo %1.png").arg(yil)));
 }

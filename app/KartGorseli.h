@@ -29,7 +29,7 @@ public:
     Q_INVOKABLE void kaydet(QQuickItem* kart, const QUrl& dosya);
     // Puts the card's image on the clipboard.
     Q_INVOKABLE void panoya(QQuickItem* kart);
-    // "Orlivo <yil>.png" in the user's pictures folder.
+    // "Orlivo <yil>.png" in the user's pictures folder (else the home folder).
     Q_INVOKABLE QUrl onerilenDosya(int yil) const;
 
 signals:

@@ -3,8 +3,9 @@ import QtTest
 import Orlivo
 import OrlivoDeneme
 
-// The story on a generated store: keys (also mirrored for Arabic), buttons,
-// the progress strip, and hide-names carried to later pages and the card.
+// The story on generated stores: keys (also mirrored for Arabic), buttons,
+// the progress strip, a year without messages, and hide-names carried to
+// later pages and the card.
 Item {
     id: kok
     width: 760
@@ -70,12 +71,26 @@ Item {
 
             const kapsuller = Array.from(findChild(hikaye, "serit").children).filter(c => c.height === 3)
             compare(kapsuller.length, hikaye.sayfalar.length)
-            compare(kapsuller.filter(c => c.opacity > 0.9).length, 2)
+            tryVerify(() => kapsuller.filter(c => c.opacity > 0.9).length === 2)
 
             hikaye.git(hikaye.sayfalar.length)
             verify(!ileri.enabled)
             mouseClick(geri)
             compare(hikaye.durum.sayfa, hikaye.sayfalar.length - 2)
+        }
+
+        function test_mesajsizYil() {
+            const bos = Deneme.uygulama(["orlivo", "--klasor", Deneme.depo(7, 0)])
+            bos.yukle()
+            tryCompare(bos, "durum", "hazir", 60000)
+            hikaye.uygulama = bos
+            compare(hikaye.sayfalar, ["bos"])
+            tryCompare(hikaye.gecerliGorunum, "sayfa", "bos")
+            verify(!findChild(hikaye, "geriDugmesi").enabled)
+            verify(!findChild(hikaye, "ileriDugmesi").enabled)
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Left)
+            compare(hikaye.durum.sayfa, 0)
         }
 
         function test_adlariGizleSonrakiSayfalaraVeKarta() {

@@ -51,6 +51,7 @@ FocusScope {
                 radius: 1.5
                 color: "white"
                 opacity: index <= durum.gosterilen ? 0.95 : 0.25
+                Behavior on opacity { NumberAnimation { duration: 450; easing.type: Easing.OutCubic } }
             }
         }
     }
