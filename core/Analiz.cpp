@@ -4,6 +4,17 @@
 
 namespace orlivo {
 
+namespace {
+
+// The first message at or after the period start; slices are time-sorted.
+std::span<const Mesaj>::iterator donemBasi(std::span<const Mesaj> mesajlar, std::optional<double> baslangic) {
+    if (!baslangic) return mesajlar.begin();
+    const double b = *baslangic;
+    return std::partition_point(mesajlar.begin(), mesajlar.end(), [b](const Mesaj& m) { return !(b <= m.tarih); });
+}
+
+}  // namespace
+
 Analiz::Analiz(const Veri& veri, std::optional<double> baslangic_, double simdi_, const Takvim& takvim)
     : baslangic(baslangic_), simdi(simdi_), veri_(&veri) {
     const size_t kisiSayisi = veri.kisiler.size(), sohbetSayisi = veri.sohbetler.size();
@@ -18,11 +29,7 @@ Analiz::Analiz(const Veri& veri, std::optional<double> baslangic_, double simdi_
 
 std::span<const Mesaj> Analiz::donemdeki(size_t sohbet) const {
     const auto mesajlar = veri_->mesajlar(sohbet);
-    auto bas = mesajlar.begin();
-    if (baslangic) {
-        const double b = *baslangic;
-        bas = std::partition_point(bas, mesajlar.end(), [b](const Mesaj& m) { return !(b <= m.tarih); });
-    }
+    const auto bas = donemBasi(mesajlar, baslangic);
     const double s = simdi;
     const auto son = std::partition_point(bas, mesajlar.end(), [s](const Mesaj& m) { return m.tarih <= s; });
     return {bas, son};
@@ -109,11 +116,7 @@ void Analiz::sohbetBaslangiclari() {
 void Analiz::zamanCizelgesi(std::span<const Mesaj> mesajlar, size_t kisi) {
     // Only the period counts, but the message just before it still serves as the previous one;
     // later messages are all outside the period.
-    auto bas = mesajlar.begin();
-    if (baslangic) {
-        const double b = *baslangic;
-        bas = std::partition_point(bas, mesajlar.end(), [b](const Mesaj& m) { return !(b <= m.tarih); });
-    }
+    const auto bas = donemBasi(mesajlar, baslangic);
     const Mesaj* onceki = bas == mesajlar.begin() ? nullptr : &*(bas - 1);
     for (auto it = bas; it != mesajlar.end() && donemde(it->tarih); ++it) {
         const Mesaj& m = *it;
