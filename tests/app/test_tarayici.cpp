@@ -401,21 +401,21 @@ void TarayiciTesti::ayrintiYolu() {
     // Person -> their most active common group -> its top member.
     QVERIFY(s.tikla(QStringLiteral("ortakGrup")));
     QTRY_COMPARE(yigin->property("depth").toInt(), 2);
-    QTest::qWait(500);  // the push transition
+    QTRY_VERIFY(!yigin->property("busy").toBool());  // the push transition
     QVERIFY(s.tikla(QStringLiteral("uyeSatiri")));
     QTRY_COMPARE(yigin->property("depth").toInt(), 3);
-    QTest::qWait(500);
+    QTRY_VERIFY(!yigin->property("busy").toBool());
     QVERIFY(s.tikla(QStringLiteral("geri")));
     QTRY_COMPARE(yigin->property("depth").toInt(), 2);
-    QTest::qWait(500);
+    QTRY_VERIFY(!yigin->property("busy").toBool());
     QVERIFY(s.tikla(QStringLiteral("geri")));
     QTRY_COMPARE(yigin->property("depth").toInt(), 1);
-    QTest::qWait(500);
+    QTRY_VERIFY(!yigin->property("busy").toBool());
 
     // In a group of only my messages, my own row opens nothing.
     QMetaObject::invokeMethod(pencere, "git", Q_ARG(QVariant, QVariant(hedef("grup", 2))));
     QTRY_COMPARE(yigin->property("depth").toInt(), 2);
-    QTest::qWait(500);
+    QTRY_VERIFY(!yigin->property("busy").toBool());
     QVERIFY(s.tikla(QStringLiteral("uyeSatiri")));
     QTest::qWait(100);
     QCOMPARE(yigin->property("depth").toInt(), 2);
