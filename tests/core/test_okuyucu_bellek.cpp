@@ -1,0 +1,49 @@
+// The message scan allocates nothing per row: the number of allocations of a
+// read must not grow with the number of messages.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "DepoYapici.h"
+#include "Okuyucu.h"
+
+namespace {
+std::atomic<long> ayirmalar{0};
+}  // namespace
+
+void* operator new(size_t n) {
+    ayirmalar.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+using namespace orlivo;
+
+TEST(OkuyucuBellek, AllocationsDoNotGrowWithMessages) {
+    constexpr double simdi = 1.7e9;
+    const auto ayirma = [&](int mesaj) {
+        test::DepoYapici d;
+        const auto s = d.birebir("905551110001@s.whatsapp.net");
+        const auto g = d.grup("1@g.us", "G");
+        const auto u = d.uye(g, "905551110002@s.whatsapp.net");
+        d.sohbetSql("BEGIN");
+        for (int i = 0; i < mesaj; ++i) {
+            d.mesaj({.sohbet = s, .an = simdi - 3 * i, .tip = i % 4, .benden = i % 3 == 0});
+            // Long push names, beyond any small-string buffer.
+            d.mesaj({.sohbet = g, .an = simdi - 3 * i - 1, .uye = u,
+                     .pushAdi = "Uzun bir görünen ad, her mesajda yeniden " + std::to_string(i % 7)});
+        }
+        d.sohbetSql("COMMIT");
+        d.kapat();
+        const long once = ayirmalar.load();
+        const auto [v, oz] = WhatsAppOkuyucu::oku(d.klasor(), {}, simdi);
+        EXPECT_EQ(v.mesajlar().size(), 2u * mesaj);
+        return ayirmalar.load() - once;
+    };
+    const long az = ayirma(500), cok = ayirma(5000);
+    EXPECT_LT(cok - az, 100) << az << " allocations for 1000 messages, " << cok << " for 10000";
+}
