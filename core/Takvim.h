@@ -33,7 +33,9 @@ public:
         }
     };
     SaatDilimi saatDilimi(double an) const;
-    // The moment of local yil-ay-gun saat:00 (the first, when it occurs twice).
+
+    // The moment of local yil-ay-gun saat:00: the first when it occurs twice, the end of
+    // the gap when the clocks skip it.
     double an(int yil, int ay, int gun, int saat = 0) const;
     double gunBasi(double an) const;  // local 00:00 of the moment's day
     const std::string& bolgeAdi() const;
