@@ -1,11 +1,14 @@
 // Orlivo: chat statistics from the WhatsApp desktop client's local store.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickWindow>
 #include <QTimer>
+#include <atomic>
 #include <cstdio>
+#include <memory>
 
 #include "Metin.h"
 #include "Ortam.h"
@@ -47,9 +50,54 @@ void goruntuAyarla(QQmlApplicationEngine& motor) {
     });
 }
 
+// A measuring aid: ORLIVO_OLCUM=1 writes "olcum <step> <ms>" lines to stderr,
+// milliseconds since main began: "pencere" for the first frame, "hazir" (or
+// "hata") when loading ends, "ilk-sayfa" for the first frame drawn after that (the
+// loaded content on screen); then it picks the last year's period, writes
+// "hesaplama" with the milliseconds hesaplaniyor stayed true, and quits.
+void olcumAyarla(QQmlApplicationEngine& motor, Uygulama& uygulama, const QElapsedTimer& saat) {
+    if (qEnvironmentVariable("ORLIVO_OLCUM") != QStringLiteral("1") || motor.rootObjects().isEmpty()) return;
+    auto* pencere = qobject_cast<QQuickWindow*>(motor.rootObjects().first());
+    if (!pencere) return;
+    auto yaz = [&saat](const char* adim) {
+        std::fprintf(stderr, "olcum %s %lld\n", adim, static_cast<long long>(saat.elapsed()));
+    };
+    // Set by the render loop when it takes over a scene synchronised after
+    // loading ended; a frame already under way still shows the old content.
+    auto yeniSahne = std::make_shared<std::atomic<bool>>(false);
+    QObject::connect(&uygulama, &Uygulama::durumDegisti, pencere, [&uygulama, pencere, yaz, yeniSahne] {
+        const QByteArray durum = uygulama.durum().toLatin1();
+        if (durum == "yukleniyor") return;
+        yaz(durum.constData());
+        QObject::connect(pencere, &QQuickWindow::beforeSynchronizing, pencere,
+                         [yeniSahne] { yeniSahne->store(true); },
+                         Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
+        pencere->update();
+    });
+    QObject::connect(pencere, &QQuickWindow::frameSwapped, pencere, [&uygulama, yaz, yeniSahne, &saat] {
+        static bool ilkKare = false, bitti = false;
+        if (!std::exchange(ilkKare, true)) yaz("pencere");
+        if (!yeniSahne->load() || std::exchange(bitti, true)) return;
+        yaz("ilk-sayfa");
+        if (uygulama.durum() != QStringLiteral("hazir")) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        const qint64 bas = saat.elapsed();
+        QObject::connect(&uygulama, &Uygulama::hesaplaniyorDegisti, &uygulama, [&uygulama, &saat, bas] {
+            if (uygulama.hesaplaniyor()) return;
+            std::fprintf(stderr, "olcum hesaplama %lld\n", static_cast<long long>(saat.elapsed() - bas));
+            QCoreApplication::exit(0);
+        });
+        uygulama.setDonemDegeri(Uygulama::Donem::yil);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    QElapsedTimer saat;
+    saat.start();
     // Widgets, because the browser's charts need a QApplication.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orlivo"));
@@ -80,5 +128,6 @@ int main(int argc, char** argv) {
     motor.load(QUrl(QStringLiteral("qrc:/Orlivo/qml/Ana.qml")));
     if (motor.rootObjects().isEmpty()) return 1;
     goruntuAyarla(motor);
+    olcumAyarla(motor, uygulama, saat);
     return app.exec();
 }

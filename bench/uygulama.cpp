@@ -1,0 +1,111 @@
+// The application's start-up on a 2,000,000-message store: from starting the
+// process to the first frame that shows the story, against the bare sqlite3
+// loop; then how long one recomputation for "Son 1 yıl" keeps hesaplaniyor
+// true. The real program runs offscreen with its ORLIVO_OLCUM aid, which
+// writes "olcum <step> <ms>" lines to stderr; the first page is timed here,
+// from the fork, so loading the program and its libraries counts too.
+#include <poll.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "Ortak.h"
+
+namespace {
+
+constexpr int tekrar = 5;
+constexpr int beklemeMs = 300000;  // a child silent this long is stuck
+
+struct Calisma {
+    double ilkSayfa = -1;                  // seconds from the fork to the "ilk-sayfa" line
+    std::map<std::string, long> adimlar;   // the child's own figures, ms since its main began
+    std::string diger;                     // anything else it wrote, shown when a run fails
+    int kod = -1;
+};
+
+Calisma calistir(const std::string& klasor) {
+    int boru[2];
+    if (pipe(boru) != 0) throw std::runtime_error("pipe failed");
+    std::fflush(stdout);
+    const auto bas = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(boru[1], STDERR_FILENO);
+        close(boru[0]);
+        close(boru[1]);
+        if (!std::freopen("/dev/null", "w", stdout)) _exit(127);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("ORLIVO_OLCUM", "1", 1);
+        execl(ORLIVO_PROGRAM, ORLIVO_PROGRAM, "--klasor", klasor.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(boru[1]);
+
+    Calisma c;
+    std::string tampon;
+    auto satirIsle = [&](const std::string& satir) {
+        std::istringstream s(satir);
+        std::string olcum, adim;
+        long ms = 0;
+        if (!(s >> olcum >> adim >> ms) || olcum != "olcum") {
+            c.diger += satir + '\n';
+            return;
+        }
+        c.adimlar[adim] = ms;
+        if (adim == "ilk-sayfa")
+            c.ilkSayfa = std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
+    };
+    pollfd p{boru[0], POLLIN, 0};
+    char parca[4096];
+    while (true) {
+        if (poll(&p, 1, beklemeMs) <= 0) {
+            kill(pid, SIGKILL);
+            c.diger += "no output for " + std::to_string(beklemeMs / 1000) + " s, stopped\n";
+            break;
+        }
+        const ssize_t n = read(boru[0], parca, sizeof parca);
+        if (n <= 0) break;
+        tampon.append(parca, static_cast<size_t>(n));
+        for (size_t son; (son = tampon.find('\n')) != std::string::npos; tampon.erase(0, son + 1))
+            satirIsle(tampon.substr(0, son));
+    }
+    close(boru[0]);
+    int durum = 0;
+    waitpid(pid, &durum, 0);
+    c.kod = WIFEXITED(durum) ? WEXITSTATUS(durum) : -1;
+    return c;
+}
+
+}  // namespace
+
+int main() {
+    const std::string klasor = bench::depo(2000000);
+    volatile double isaret = 0;
+    const double taban = bench::enIyiSure([&] { isaret = isaret + bench::ciplakDongu(klasor); }, tekrar);
+
+    std::vector<Calisma> calismalar;
+    for (int i = 0; i < tekrar; ++i) {
+        Calisma c = calistir(klasor);
+        if (c.kod != 0 || c.ilkSayfa < 0 || !c.adimlar.count("hesaplama")) {
+            std::fprintf(stderr, "orlivo failed (exit %d):\n%s", c.kod, c.diger.c_str());
+            return 1;
+        }
+        calismalar.push_back(std::move(c));
+    }
+    const auto enIyi = std::min_element(calismalar.begin(), calismalar.end(),
+                                        [](const Calisma& a, const Calisma& b) { return a.ilkSayfa < b.ilkSayfa; });
+    std::vector<long> hesaplama;
+    for (const Calisma& c : calismalar) hesaplama.push_back(c.adimlar.at("hesaplama"));
+    std::sort(hesaplama.begin(), hesaplama.end());
+
+    std::printf("%-40s %8.3f s\n", "bare sqlite3 loop", taban);
+    bench::oran("start to the first story page, best of 5", enIyi->ilkSayfa, taban, 2.5);
+    const auto& a = enIyi->adimlar;
+    std::printf("  best run, ms: until main %.0f, first frame %ld, loaded %ld, story shown %ld\n",
+                enIyi->ilkSayfa * 1000 - a.at("ilk-sayfa"), a.at("pencere"), a.at("hazir"), a.at("ilk-sayfa"));
+    std::printf("%-40s %8ld ms  (runs:", "recomputation for the last year, best", hesaplama.front());
+    for (long ms : hesaplama) std::printf(" %ld", ms);
+    std::printf(")\n");
+}
