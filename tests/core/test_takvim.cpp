@@ -131,6 +131,23 @@ TEST(Takvim, YereldenAnaVeGunBasi) {
     EXPECT_EQ(ist.gunBasi(1704056400 - 0.5), 1704056400 - 86400);
 }
 
+TEST(Takvim, GunBasiGununIlkAni) {
+    // Santiago skips its midnight when summer time starts; Havana repeats its midnight hour.
+    std::mt19937_64 rastgele(11);
+    std::uniform_real_distribution<double> ani(946684800, 2208988800);  // 2000 to 2040
+    for (const char* id : {"America/Santiago", "America/Havana", "America/New_York", "Australia/Lord_Howe"}) {
+        const Takvim takvim = Takvim::bolge(id);
+        for (int i = 0; i < 3000; ++i) {
+            const double an = ani(rastgele), bas = takvim.gunBasi(an);
+            const auto p = takvim.parcala(an), b = takvim.parcala(bas), once = takvim.parcala(bas - 0.001);
+            ASSERT_LE(bas, an) << id << " " << an;
+            ASSERT_TRUE(b.yil == p.yil && b.ay == p.ay && b.gun == p.gun) << id << " " << an;
+            ASSERT_FALSE(once.yil == p.yil && once.ay == p.ay && once.gun == p.gun) << id << " " << an;
+        }
+    }
+    EXPECT_EQ(Takvim::bolge("America/Santiago").gunBasi(1693756800), 1693713600);  // 2023-09-03 starts at 01:00
+}
+
 TEST(Takvim, BolgeAdlariVeBozukGirdi) {
     EXPECT_EQ(Takvim::bolge("Europe/Istanbul").bolgeAdi(), "Europe/Istanbul");
     const Takvim bilinmeyen = Takvim::bolge("Yok/Boyle_Bir_Yer");
