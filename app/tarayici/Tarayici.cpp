@@ -1,7 +1,5 @@
 #include "Tarayici.h"
 
-#include <cmath>
-
 #include "Bicim.h"
 #include "Satir.h"
 #include "SiraListesi.h"
@@ -197,10 +195,9 @@ QVariantMap Tarayici::grupAyrinti(int g) const {
     const auto d = analiz_->grupAyrinti(static_cast<size_t>(g));
 
     const QString pay =
-        d.toplam < 1 ? QStringLiteral("—")
-                     : QStringLiteral("%") + QString::number(std::llround(
-                                                 100.0 * static_cast<double>(d.benden) /
-                                                 static_cast<double>(d.toplam)));
+        d.toplam < 1
+            ? QStringLiteral("—")
+            : qs(yuzdeMetni(static_cast<double>(d.benden) / static_cast<double>(d.toplam)));
     return {
         {QStringLiteral("ad"), qs(sohbet.ad)},
         {QStringLiteral("ayrildim"), sohbet.ayrildim},

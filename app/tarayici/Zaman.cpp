@@ -12,6 +12,8 @@ std::string saatMetni(int saat) {
     return metin;
 }
 
+std::string yuzdeMetni(double pay) { return "%" + std::to_string(std::llround(100.0 * pay)); }
+
 ZamanOzeti zamanOzeti(const Analiz::IsiHaritasi& harita) {
     std::array<int64_t, 24> saatler{};
     std::array<int64_t, 7> gunler{};
@@ -36,8 +38,7 @@ ZamanOzeti zamanOzeti(const Analiz::IsiHaritasi& harita) {
     o.enYogunGun = Gunler::uzun[gun];
     int64_t gece = 0;
     for (int s = 0; s < 6; ++s) gece += saatler[s];
-    o.gece = "%" + std::to_string(std::llround(100.0 * static_cast<double>(gece) /
-                                               static_cast<double>(o.genelToplam)));
+    o.gece = yuzdeMetni(static_cast<double>(gece) / static_cast<double>(o.genelToplam));
     return o;
 }
 

@@ -29,5 +29,7 @@ ZamanOzeti zamanOzeti(const Analiz::IsiHaritasi& harita);
 
 // "%02d:00"
 std::string saatMetni(int saat);
+// A share as a whole percentage, halves away from zero: 0.125 -> "%13".
+std::string yuzdeMetni(double pay);
 
 }  // namespace orlivo
