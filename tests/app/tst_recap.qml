@@ -17,6 +17,14 @@ Item {
         id: hikayeBileseni
         RecapHikaye { anchors.fill: parent }
     }
+    Component {
+        id: casusBileseni
+        SignalSpy {}
+    }
+    Component {
+        id: gorselBileseni
+        Image { cache: false }
+    }
 
     TestCase {
         name: "RecapHikaye"
@@ -35,6 +43,11 @@ Item {
             verify(hikaye)
             verify(hikaye.sayfalar.length >= 9)
             tryCompare(hikaye, "activeFocus", true)
+        }
+
+        function cleanup() {
+            kok.width = 760
+            kok.height = 900
         }
 
         function test_tuslar_data() {
@@ -91,6 +104,23 @@ Item {
             keyClick(Qt.Key_Space)
             keyClick(Qt.Key_Left)
             compare(hikaye.durum.sayfa, 0)
+        }
+
+        // The page saves the card at 1080 x 1350 whatever the window's size.
+        function test_kartKaydedilir() {
+            kok.width = 640
+            kok.height = 870
+            hikaye.git(hikaye.sayfalar.length)
+            tryCompare(hikaye.gecerliGorunum, "sayfa", "kart")
+            const kart = findChild(hikaye.gecerliGorunum, "kartSayfasi")
+            const sonuc = casusBileseni.createObject(kok, { target: kart, signalName: "kaydedildi" })
+            const dosya = "file://" + Deneme.depo() + "/kart.png"
+            kart.kaydet(dosya)
+            sonuc.wait(10000)
+            compare(sonuc.signalArguments[0][0], true)
+            const gorsel = createTemporaryObject(gorselBileseni, kok, { source: dosya })
+            tryCompare(gorsel, "status", Image.Ready)
+            compare(gorsel.sourceSize, Qt.size(1080, 1350))
         }
 
         function test_adlariGizleSonrakiSayfalaraVeKarta() {

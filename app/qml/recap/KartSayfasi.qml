@@ -16,7 +16,10 @@ Item {
     // Hide-names overrides both switches.
     readonly property var kartVerisi: modeli.kart(durum.kartAdlar && !durum.adlariGizle,
                                                   durum.kartGrupAdi && !durum.adlariGizle)
-    property alias kaydedilecek: disaKart
+
+    signal kaydedildi(bool basarili)
+    // Writes the card as a PNG to a local file URL.
+    function kaydet(dosya) { gorsel.kaydet(disaKart, dosya) }
 
     function parca(rol) {
         const p = (metinler.parcalar || []).find(x => x.rol === rol)
@@ -26,6 +29,7 @@ Item {
     KartGorseli {
         id: gorsel
         onPanoyaKopyalandi: basarili => { if (basarili) paylasildi.restart() }
+        onKaydedildi: basarili => sayfa.kaydedildi(basarili)
     }
     Timer { id: paylasildi; interval: 2000 }
 
@@ -157,6 +161,6 @@ Item {
         nameFilters: ["PNG (*.png)"]
         defaultSuffix: "png"
         selectedFile: gorsel.onerilenDosya(sayfa.modeli.yil)
-        onAccepted: gorsel.kaydet(disaKart, selectedFile)
+        onAccepted: sayfa.kaydet(selectedFile)
     }
 }

@@ -124,9 +124,11 @@ Item {
     Component {
         id: simge
         Item {
-            readonly property var s: gorunum.stil("ikon")
-            implicitHeight: s.boyut
-            Ikon { anchors.left: parent.left; ad: parent.parent.parca.metin; boyut: parent.s.boyut; renk: "white" }
+            id: simgeKutusu
+            readonly property var parca: parent.parca
+            readonly property real boyut: gorunum.stil("ikon").boyut
+            implicitHeight: boyut
+            Ikon { anchors.left: parent.left; ad: simgeKutusu.parca.metin; boyut: simgeKutusu.boyut; renk: "white" }
         }
     }
     Component {

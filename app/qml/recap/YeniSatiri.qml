@@ -22,6 +22,7 @@ RowLayout {
         satir: 1
     }
     RecapMetni {
+        Layout.fillWidth: false
         metin: satir.veri.deger
         boyut: Yazi.title3
         agirlik: Font.DemiBold
