@@ -13,6 +13,8 @@ namespace {
 std::atomic<long> ayirmalar{0};
 }  // namespace
 
+// AddressSanitizer keeps its own operator new; counting is left to plain builds.
+#ifndef __SANITIZE_ADDRESS__
 void* operator new(size_t n) {
     ayirmalar.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -20,10 +22,14 @@ void* operator new(size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
+#endif
 
 using namespace orlivo;
 
 TEST(OkuyucuBellek, AllocationsDoNotGrowWithMessages) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "allocations are counted only without AddressSanitizer";
+#endif
     constexpr double simdi = 1.7e9;
     const auto ayirma = [&](int mesaj) {
         test::DepoYapici d;
