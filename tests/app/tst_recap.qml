@@ -31,8 +31,10 @@ Item {
         when: windowShown
 
         property var hikaye: null
+        property string dil
 
         function initTestCase() {
+            dil = Metin.dil
             kok.uygulama = Deneme.uygulama(["orlivo", "--klasor", Deneme.depo()])
             kok.uygulama.yukle()
             tryCompare(kok.uygulama, "durum", "hazir", 60000)
@@ -46,18 +48,20 @@ Item {
         }
 
         function cleanup() {
+            Metin.dilAyarla(dil)
             kok.width = 760
             kok.height = 900
         }
 
         function test_tuslar_data() {
             return [
-                { tag: "soldan saga", sagdanSola: false, ileri: Qt.Key_Right, geri: Qt.Key_Left },
-                { tag: "sagdan sola", sagdanSola: true, ileri: Qt.Key_Left, geri: Qt.Key_Right }
+                { tag: "en", ileri: Qt.Key_Right, geri: Qt.Key_Left },
+                { tag: "ar", ileri: Qt.Key_Left, geri: Qt.Key_Right }
             ]
         }
         function test_tuslar(d) {
-            hikaye.sagdanSola = d.sagdanSola
+            Metin.dilAyarla(d.tag)
+            compare(hikaye.sagdanSola, d.tag === "ar")
             keyClick(d.geri)
             compare(hikaye.durum.sayfa, 0)
             keyClick(d.ileri)
