@@ -8,6 +8,7 @@
 #include "Arama.h"
 #include "Bulucu.h"
 #include "DenemeOrtami.h"
+#include "Ikonlar.h"
 #include "SiraFiltresi.h"
 #include "SiraListesi.h"
 #include "Takvim.h"
@@ -91,6 +92,8 @@ private slots:
     void ortakGruplarSayfasi();
     void ayrintiYolu();
     void bosDurumlar();
+    void hataGorunumu_data();
+    void hataGorunumu();
     void donemDegisirkenEskiSonuclar();
 
 private:
@@ -446,6 +449,37 @@ void TarayiciTesti::bosDurumlar() {
     QVERIFY(s.bul(QStringLiteral("gizlilik")));
     QVERIFY(s.hepsi(QStringLiteral("ilkYil")).isEmpty());
     QCOMPARE(s.bul(QStringLiteral("toplam"))->property("text"), "0 kişi");
+}
+
+void TarayiciTesti::hataGorunumu_data() {
+    QTest::addColumn<QString>("tur");
+    QTest::addColumn<QString>("ikon");
+    QTest::addColumn<bool>("ayarlar");
+    QTest::addColumn<bool>("belirgin");  // retry in the prominent style
+    QTest::addColumn<bool>("ipucu");
+    QTest::newRow("erisimYok") << "erisimYok" << "lock" << true << false << false;
+    QTest::newRow("bulunamadi") << "bulunamadi" << "questionmark.folder" << false << false << true;
+    QTest::newRow("okunamadi") << "okunamadi" << "exclamationmark.triangle" << false << true << false;
+    QTest::newRow("mesgul") << "mesgul" << "exclamationmark.triangle" << false << true << false;
+}
+
+void TarayiciTesti::hataGorunumu() {
+    QFETCH(QString, tur);
+    QFETCH(QString, ikon);
+    TarayiciSahnesi s(&uygulama_);
+    QVERIFY(s.goster(QUrl(QStringLiteral("hata.qml")),
+                     "import QtQuick\nimport Orlivo\n"
+                     "HataGorunum { uygulama: Ortam.uygulama }"));
+    s.kok()->setProperty("tur", tur);
+    QVERIFY(!s.hepsi(QStringLiteral("ikon")).isEmpty());
+    QCOMPARE(s.hepsi(QStringLiteral("ikon"))[0]->property("text").toString(), Ikonlar::glyph(ikon));
+    QTEST(s.hepsi(QStringLiteral("ayarlar")).size() == 1, "ayarlar");
+    QTEST(s.hepsi(QStringLiteral("izinAdimlari")).size() == 1, "ayarlar");
+    QTEST(s.hepsi(QStringLiteral("ipucu")).size() == 1, "ipucu");
+    const auto dene = s.hepsi(QStringLiteral("yenidenDene"));
+    QCOMPARE(dene.size(), 1);
+    QTEST(QString::fromLatin1(dene[0]->metaObject()->className()).startsWith("BelirginDugme"),
+          "belirgin");
 }
 
 void TarayiciTesti::donemDegisirkenEskiSonuclar() {

@@ -15,6 +15,7 @@ Item {
         spacing: 18
 
         Ikon {
+            objectName: "ikon"
             ad: kok.tur === "erisimYok" ? "lock"
               : kok.tur === "bulunamadi" ? "questionmark.folder" : "exclamationmark.triangle"
             renk: Renk.ikincil
@@ -33,6 +34,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
         }
         ColumnLayout {
+            objectName: "izinAdimlari"
             visible: kok.tur === "erisimYok"
             spacing: 8
             Layout.maximumWidth: 460
@@ -55,6 +57,7 @@ Item {
             }
         }
         Text {
+            objectName: "ipucu"
             visible: kok.tur === "bulunamadi"
             text: "WhatsApp'ın Mac uygulamasını kurup telefonunla eşleştir, sonra yeniden dene."
             color: Renk.ikincil
