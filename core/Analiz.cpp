@@ -91,26 +91,7 @@ void Analiz::sayaclar(const Takvim& takvim) {
 
 // Second pass: each person's one-to-one timeline, merged over all their chats.
 void Analiz::sohbetBaslangiclari() {
-    const Veri& v = *veri_;
-    std::vector<std::vector<size_t>> sohbetleri(v.kisiler.size());
-    for (size_t c = 0; c < v.sohbetler.size(); ++c) {
-        const Sohbet& s = v.sohbetler[c];
-        if (!s.grup && s.kisi && static_cast<uint64_t>(*s.kisi) < sohbetleri.size()) sohbetleri[*s.kisi].push_back(c);
-    }
-
-    std::vector<Mesaj> birlesik;
-    for (size_t k = 0; k < sohbetleri.size(); ++k) {
-        const auto& liste = sohbetleri[k];
-        if (liste.size() == 1) {
-            zamanCizelgesi(v.mesajlar(liste[0]), k);
-        } else if (liste.size() > 1) {
-            birlesik.clear();
-            for (size_t c : liste) birlesik.insert(birlesik.end(), v.mesajlar(c).begin(), v.mesajlar(c).end());
-            std::stable_sort(birlesik.begin(), birlesik.end(),
-                             [](const Mesaj& a, const Mesaj& b) { return a.tarih < b.tarih; });
-            zamanCizelgesi(birlesik, k);
-        }
-    }
+    birebirZamanlari(*veri_, [this](size_t kisi, std::span<const Mesaj> zaman) { zamanCizelgesi(zaman, kisi); });
 }
 
 void Analiz::zamanCizelgesi(std::span<const Mesaj> mesajlar, size_t kisi) {
@@ -125,6 +106,29 @@ void Analiz::zamanCizelgesi(std::span<const Mesaj> mesajlar, size_t kisi) {
         if (onceki && onceki->bendenMi() && !m.bendenMi() && ara <= Esik::cevapSiniri)
             cevapSureleri[kisi].push_back(ara);
         onceki = &m;
+    }
+}
+
+void birebirZamanlari(const Veri& veri,
+                      const std::function<void(size_t kisi, std::span<const Mesaj> zaman)>& kisiyle) {
+    std::vector<std::vector<size_t>> sohbetleri(veri.kisiler.size());
+    for (size_t c = 0; c < veri.sohbetler.size(); ++c) {
+        const Sohbet& s = veri.sohbetler[c];
+        if (!s.grup && s.kisi && static_cast<uint64_t>(*s.kisi) < sohbetleri.size()) sohbetleri[*s.kisi].push_back(c);
+    }
+
+    std::vector<Mesaj> birlesik;  // reused: most people have one chat and need no copy
+    for (size_t k = 0; k < sohbetleri.size(); ++k) {
+        const auto& liste = sohbetleri[k];
+        if (liste.size() == 1) {
+            kisiyle(k, veri.mesajlar(liste[0]));
+        } else if (liste.size() > 1) {
+            birlesik.clear();
+            for (size_t c : liste) birlesik.insert(birlesik.end(), veri.mesajlar(c).begin(), veri.mesajlar(c).end());
+            std::stable_sort(birlesik.begin(), birlesik.end(),
+                             [](const Mesaj& a, const Mesaj& b) { return a.tarih < b.tarih; });
+            kisiyle(k, birlesik);
+        }
     }
 }
 

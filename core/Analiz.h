@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -108,6 +109,11 @@ private:
 
     const Veri* veri_;
 };
+
+// Calls `kisiyle` for every person with a one-to-one chat, with their timeline: the
+// messages of all their one-to-one chats, in chat order, then stable-sorted by time.
+void birebirZamanlari(const Veri& veri,
+                      const std::function<void(size_t kisi, std::span<const Mesaj> zaman)>& kisiyle);
 
 // The common order of ranked lists: names by code points after NFC.
 bool adOnce(const std::string& a, const std::string& b);

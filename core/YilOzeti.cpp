@@ -51,25 +51,8 @@ struct Cevaplarim {
 };
 
 Cevaplarim cevaplarim(const Veri& veri, double yilBasi, double bitis) {
-    std::vector<std::vector<size_t>> sohbetleri(veri.kisiler.size());
-    for (size_t c = 0; c < veri.sohbetler.size(); ++c) {
-        const Sohbet& s = veri.sohbetler[c];
-        if (!s.grup && s.kisi && static_cast<uint64_t>(*s.kisi) < sohbetleri.size())
-            sohbetleri[*s.kisi].push_back(c);
-    }
-
     Cevaplarim sonuc;
-    std::vector<Mesaj> birlesik;
-    for (const auto& liste : sohbetleri) {
-        if (liste.empty()) continue;
-        std::span<const Mesaj> zaman = veri.mesajlar(liste[0]);
-        if (liste.size() > 1) {  // one timeline over all chats with the person
-            birlesik.clear();
-            for (size_t c : liste) birlesik.insert(birlesik.end(), veri.mesajlar(c).begin(), veri.mesajlar(c).end());
-            std::stable_sort(birlesik.begin(), birlesik.end(),
-                             [](const Mesaj& a, const Mesaj& b) { return a.tarih < b.tarih; });
-            zaman = birlesik;
-        }
+    birebirZamanlari(veri, [&](size_t, std::span<const Mesaj> zaman) {
         // The message I answer may lie before the year; my answer may not.
         for (size_t i = 1; i < zaman.size(); ++i) {
             const Mesaj &m = zaman[i], &onceki = zaman[i - 1];
@@ -78,7 +61,7 @@ Cevaplarim cevaplarim(const Veri& veri, double yilBasi, double bitis) {
             if (ara <= Esik::cevapSiniri) sonuc.hizli.push_back(ara);
             if (ara <= ortalamaCevapSiniri) sonuc.tumu.push_back(ara);
         }
-    }
+    });
     return sonuc;
 }
 
