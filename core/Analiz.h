@@ -115,10 +115,11 @@ private:
 void birebirZamanlari(const Veri& veri,
                       const std::function<void(size_t kisi, std::span<const Mesaj> zaman)>& kisiyle);
 
-// The common order of ranked lists: names by code points after NFC.
-bool adOnce(const std::string& a, const std::string& b);
-// Sorts rows by deger (descending, or ascending when `artan`), then by name in the
-// order of adOnce, keeping the given order of rows equal in both.
+// A name's key in the common order of ranked lists: its NFC form. UTF-8 byte order is
+// code point order, so keys compare as plain strings.
+std::string siraAdi(const std::string& ad);
+// Sorts rows by deger (descending, or ascending when `artan`), then by siraAdi,
+// keeping the given order of rows equal in both.
 void siraya(std::vector<SiraSatiri>& satirlar, bool artan = false);
 
 }  // namespace orlivo

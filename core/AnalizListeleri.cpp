@@ -15,17 +15,6 @@ namespace {
 
 constexpr double gunSaniye = 86400;
 
-std::string nfc(const std::string& ad) {
-    if (std::all_of(ad.begin(), ad.end(), [](unsigned char c) { return c < 0x80; })) return ad;
-    UErrorCode durum = U_ZERO_ERROR;
-    const icu::Normalizer2* n = icu::Normalizer2::getNFCInstance(durum);
-    if (U_FAILURE(durum)) return ad;
-    icu::UnicodeString normal = n->normalize(icu::UnicodeString::fromUTF8(ad), durum);
-    std::string sonuc;
-    normal.toUTF8String(sonuc);
-    return U_SUCCESS(durum) ? sonuc : ad;
-}
-
 // Percentage of a share, halves away from zero, plain digits.
 std::string yuzde(double pay) { return "%" + std::to_string(std::lround(pay * 100)); }
 
@@ -63,13 +52,22 @@ auto sayiIle(const char* birim) {
 
 }  // namespace
 
-// UTF-8 byte order is code point order, so NFC strings compare as plain bytes.
-bool adOnce(const std::string& a, const std::string& b) { return nfc(a) < nfc(b); }
+std::string siraAdi(const std::string& ad) {
+    // ASCII is already NFC; most names are.
+    if (std::all_of(ad.begin(), ad.end(), [](unsigned char c) { return c < 0x80; })) return ad;
+    UErrorCode durum = U_ZERO_ERROR;
+    const icu::Normalizer2* n = icu::Normalizer2::getNFCInstance(durum);
+    if (U_FAILURE(durum)) return ad;
+    icu::UnicodeString normal = n->normalize(icu::UnicodeString::fromUTF8(ad), durum);
+    std::string sonuc;
+    normal.toUTF8String(sonuc);
+    return U_SUCCESS(durum) ? sonuc : ad;
+}
 
 void siraya(std::vector<SiraSatiri>& satirlar, bool artan) {
     std::vector<std::string> adlar;
     adlar.reserve(satirlar.size());
-    for (const SiraSatiri& s : satirlar) adlar.push_back(nfc(s.ad));
+    for (const SiraSatiri& s : satirlar) adlar.push_back(siraAdi(s.ad));
     std::vector<size_t> sira(satirlar.size());
     std::iota(sira.begin(), sira.end(), 0);
     std::stable_sort(sira.begin(), sira.end(), [&](size_t a, size_t b) {

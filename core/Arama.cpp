@@ -14,14 +14,14 @@ namespace orlivo {
 
 namespace {
 
-// Sorts by a count descending, then by name in the common list order; items
-// equal in both keep their order, so callers hand them in position order.
+// Sorts by a count descending, then by the name's key in the common list order;
+// items equal in both keep their order, so callers hand them in position order.
 template <class T, class Sayi, class Ad>
 void sirala(std::vector<T>& liste, Sayi sayi, Ad ad) {
     std::stable_sort(liste.begin(), liste.end(), [&](const T& a, const T& b) {
         const int64_t sa = sayi(a), sb = sayi(b);
         if (sa != sb) return sa > sb;
-        return adOnce(ad(a), ad(b));
+        return ad(a) < ad(b);
     });
 }
 
@@ -60,12 +60,14 @@ Arama::Arama(const Veri& veri) : veri_(&veri) {
     gruplari.resize(veri.kisiler.size());
     birebirMesaj.assign(veri.kisiler.size(), 0);
     grupAdi_.resize(veri.sohbetler.size());
+    grupSiraAdi_.resize(veri.sohbetler.size());
 
     for (size_t c = 0; c < veri.sohbetler.size(); ++c) {
         const Sohbet& s = veri.sohbetler[c];
         const auto no = static_cast<int64_t>(c);
         if (s.grup) {
             grupAdi_[c] = normalle(s.ad);
+            grupSiraAdi_[c] = siraAdi(s.ad);
             for (int64_t uye : s.uyeler)
                 if (uye >= 0 && uye < kisiSayisi) gruplari[uye].insert(no);
         } else if (s.kisi && *s.kisi >= 0 && *s.kisi < kisiSayisi) {
@@ -74,7 +76,11 @@ Arama::Arama(const Veri& veri) : veri_(&veri) {
     }
 
     kisiAdi_.reserve(veri.kisiler.size());
-    for (const Kisi& k : veri.kisiler) kisiAdi_.push_back(normalle(k.ad));
+    kisiSiraAdi_.reserve(veri.kisiler.size());
+    for (const Kisi& k : veri.kisiler) {
+        kisiAdi_.push_back(normalle(k.ad));
+        kisiSiraAdi_.push_back(siraAdi(k.ad));
+    }
 }
 
 const std::unordered_set<int64_t>& Arama::gruplariOf(int64_t kisi) const {
@@ -112,14 +118,14 @@ std::vector<int64_t> Arama::ortakGruplar(const std::vector<int64_t>& dahil,
     std::sort(sonuc.begin(), sonuc.end());
     sirala(
         sonuc, [&](int64_t g) { return static_cast<int64_t>(etkinlik(g)); },
-        [&](int64_t g) -> const std::string& { return veri_->sohbetler[g].ad; });
+        [&](int64_t g) -> const std::string& { return grupSiraAdi_[g]; });
     return sonuc;
 }
 
 std::vector<Arama::KisiGruplar> Arama::uyelerinDigerOrtakGruplari(size_t grup, bool ayrildiklarim) const {
     assert(grup < veri_->sohbetler.size());
     if (grup >= veri_->sohbetler.size()) return {};
-    const auto grupAdi = [&](int64_t g) -> const std::string& { return veri_->sohbetler[g].ad; };
+    const auto grupAdi = [&](int64_t g) -> const std::string& { return grupSiraAdi_[g]; };
 
     std::vector<KisiGruplar> sonuc;
     for (int64_t uye : veri_->sohbetler[grup].uyeler) {
@@ -133,7 +139,7 @@ std::vector<Arama::KisiGruplar> Arama::uyelerinDigerOrtakGruplari(size_t grup, b
     }
     sirala(
         sonuc, [](const KisiGruplar& k) { return static_cast<int64_t>(k.gruplar.size()); },
-        [&](const KisiGruplar& k) -> const std::string& { return veri_->kisiler[k.kisi].ad; });
+        [&](const KisiGruplar& k) -> const std::string& { return kisiSiraAdi_[k.kisi]; });
     return sonuc;
 }
 
@@ -147,7 +153,7 @@ std::vector<Arama::KisiOrtak> Arama::ortaklar(int64_t enAz, const std::function<
     }
     sirala(
         sonuc, [](const KisiOrtak& k) { return k.ortak; },
-        [&](const KisiOrtak& k) -> const std::string& { return veri_->kisiler[k.kisi].ad; });
+        [&](const KisiOrtak& k) -> const std::string& { return kisiSiraAdi_[k.kisi]; });
     return sonuc;
 }
 
@@ -172,8 +178,8 @@ std::vector<int64_t> Arama::kisiBul(const std::string& metin, size_t sinir) cons
     const auto puan = [&](int64_t i) { return static_cast<int64_t>(gruplari[i].size()) + birebirMesaj[i]; };
     const auto once = [&](int64_t a, int64_t b) {
         if (puan(a) != puan(b)) return puan(a) > puan(b);
-        const std::string &x = veri_->kisiler[a].ad, &y = veri_->kisiler[b].ad;
-        return adOnce(x, y) || (!adOnce(y, x) && a < b);
+        const std::string &x = kisiSiraAdi_[a], &y = kisiSiraAdi_[b];
+        return x < y || (x == y && a < b);
     };
     const size_t n = std::min(sinir, sonuc.size());
     std::partial_sort(sonuc.begin(), sonuc.begin() + static_cast<std::ptrdiff_t>(n), sonuc.end(), once);

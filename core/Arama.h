@@ -50,6 +50,8 @@ private:
     const Veri* veri_;
     // Names folded once at build time; the pickers search them on every key press.
     std::vector<std::string> kisiAdi_, grupAdi_;
+    // Keys of the common name order (siraAdi), also made once; groups by chat index.
+    std::vector<std::string> kisiSiraAdi_, grupSiraAdi_;
 };
 
 }  // namespace orlivo

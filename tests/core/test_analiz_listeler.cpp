@@ -41,9 +41,8 @@ TEST(AnalizListeleri, OrtakSiraNfcKodNoktalariYurumeSirasi) {
     EXPECT_EQ(satirlar[1].hedef, Hedef::kisi(1));
     EXPECT_EQ(satirlar[2].hedef, Hedef::kisi(6));
     EXPECT_EQ(satirlar[6].hedef, Hedef::kisi(2));
-    EXPECT_TRUE(adOnce("Zeynep", "ali"));
-    EXPECT_FALSE(adOnce("C\u0327elik", "Çelik"));
-    EXPECT_FALSE(adOnce("Çelik", "C\u0327elik"));
+    EXPECT_LT(siraAdi("Zeynep"), siraAdi("ali"));
+    EXPECT_EQ(siraAdi("C\u0327elik"), siraAdi("Çelik"));
 }
 
 TEST(AnalizListeleri, SayiListeleriDegerVeEtiket) {

@@ -100,6 +100,17 @@ TEST(Arama, KesfetListeleri) {
     EXPECT_EQ(a.rehberdeOlmayanlar(2), (std::vector<KO>{{1, 3}, {0, 2}, {2, 2}}));
 }
 
+TEST(Arama, AdSirasiNfc) {
+    // "Çelik" and "Çay" precomposed and decomposed are one name each: ties keep position
+    // order, and both sort after "Cem" and "Herkes" by code point.
+    const Veri v({kisi(0, "Çelik"), kisi(1, "C\u0327elik"), kisi(2, "Cem")},
+                 {grup(0, "Herkes", {0, 1, 2}), grup(1, "Çay", {0, 1, 2}), grup(2, "C\u0327ay", {0, 1, 2})}, {});
+    const Arama a(v);
+    EXPECT_EQ(a.ortakGruplar({0}, {}, false), (std::vector<int64_t>{0, 1, 2}));
+    EXPECT_EQ(a.hicYazismadiklarim(0), (std::vector<Arama::KisiOrtak>{{2, 3}, {0, 3}, {1, 3}}));
+    EXPECT_EQ(a.kisiBul("celik", 8), (std::vector<int64_t>{0, 1}));
+}
+
 TEST(Arama, Normalle) {
     const std::pair<const char*, const char*> durumlar[] = {
         {"IŞIK", "isik"},         {"Işık", "isik"},   {"ışık", "isik"},
