@@ -46,6 +46,7 @@ ScrollView {
                     ikon: modelData.ikon
                     renk: modelData.renk
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     Layout.preferredWidth: 1
                 }
             }
