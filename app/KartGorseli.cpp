@@ -14,9 +14,14 @@ void KartGorseli::ciz(QQuickItem* kart, Bitti bitti) {
         bitti({});
         return;
     }
-    // The grab result must stay alive until it reports; the lambda holds it.
-    QObject::connect(sonuc.data(), &QQuickItemGrabResult::ready, sonuc.data(),
-                     [sonuc, bitti = std::move(bitti)] { bitti(boyutla(sonuc->image())); });
+    // The grab result must stay alive until it reports, so the slot holds it;
+    // afterwards the slot lets go of it, but only once the signal is over.
+    auto tutucu = std::make_shared<QSharedPointer<QQuickItemGrabResult>>(sonuc);
+    QObject::connect(sonuc.data(), &QQuickItemGrabResult::ready, sonuc.data(), [tutucu, bitti = std::move(bitti)] {
+        const QImage img = boyutla((*tutucu)->image());
+        QMetaObject::invokeMethod(qApp, [birak = std::exchange(*tutucu, {})] {}, Qt::QueuedConnection);
+        bitti(img);
+    });
 }
 
 QImage KartGorseli::boyutla(const QImage& img) {

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTimer>
 #include <cstdio>
 
 #include "HikayeModeli.h"
@@ -49,7 +50,10 @@ int kartKomutu(Uygulama& uygulama, const QString& dosya) {
         bitti = true;
         dongu.quit();
     });
-    if (!bitti) dongu.exec();
+    if (!bitti) {
+        QTimer::singleShot(10000, &dongu, &QEventLoop::quit);  // a window that never draws
+        dongu.exec();
+    }
     if (gorsel.isNull()) return hata(QStringLiteral("kart çizilemedi"));
     if (!KartGorseli::yaz(gorsel, dosya)) return hata(QStringLiteral("yazılamadı: ") + dosya);
     return 0;
