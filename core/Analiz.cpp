@@ -143,4 +143,10 @@ std::optional<double> Analiz::ortancaCevap(size_t kisi) const {
     return (alt + s[orta]) / 2;
 }
 
+std::optional<int> Analiz::ilkYil() const {
+    for (const auto& [yil, sayi] : yillar)
+        if (sayi.benden + sayi.gelen >= Esik::ilkYilEnAz) return static_cast<int>(yil);
+    return std::nullopt;
+}
+
 }  // namespace orlivo

@@ -28,6 +28,7 @@ inline constexpr double oluGrupGunu = 180;
 inline constexpr int64_t okuyucuEnAz = 30;
 inline constexpr int64_t tekTarafliEnAz = 30;
 inline constexpr double tekTarafliPay = 0.75;
+inline constexpr int64_t ilkYilEnAz = 100;  // messages that make a year the start of the data
 }  // namespace Esik
 
 // One row of a ranked list.
@@ -66,6 +67,8 @@ public:
         return (!baslangic || *baslangic <= tarih) && tarih <= simdi;
     }
     std::optional<double> ortancaCevap(size_t kisi) const;
+    // The first calendar year in `yillar` with at least Esik::ilkYilEnAz messages.
+    std::optional<int> ilkYil() const;
     // The run of a chat's messages that lies in the period (the slice is time-sorted).
     std::span<const Mesaj> donemdeki(size_t sohbet) const;
 

@@ -76,6 +76,22 @@ TEST(Analiz, YillarYerelTakvimle) {
     EXPECT_EQ(utc.yillar, (std::map<int64_t, Analiz::Yil>{{2023, {2, 1}}}));
 }
 
+TEST(Analiz, IlkYilYuzMesajla) {
+    using Yillar = std::map<int64_t, Analiz::Yil>;
+    const std::pair<Yillar, std::optional<int>> durumlar[] = {
+        {{}, std::nullopt},
+        {{{2019, {50, 49}}, {2020, {60, 40}}, {2021, {500, 0}}}, 2020},  // sent and received add up
+        {{{2018, {0, 100}}}, 2018},
+        {{{2018, {99, 0}}, {2022, {1, 98}}}, std::nullopt},
+    };
+    const Veri v;
+    Analiz a(v, std::nullopt, T0, istanbul());
+    for (const auto& [yillar, beklenen] : durumlar) {
+        a.yillar = yillar;
+        EXPECT_EQ(a.ilkYil(), beklenen) << testing::PrintToString(beklenen);
+    }
+}
+
 TEST(Analiz, GrupVeBirebirSayaclari) {
     Kurulum k;
     const int32_t ali = k.kisi("Ali"), ayse = k.kisi("Ayşe");

@@ -14,18 +14,12 @@ Hesap::Hesap(const std::string& klasor, const Ayarlar& a, double simdi_) : simdi
     if (a.json) {
         if (donem != Donem::tum) tumZamanlar.emplace(veri, std::nullopt, simdi, takvim);
         arama.emplace(veri);
-        ilkYil = ilkYilBul(tumAnaliz());
+        ilkYil = tumAnaliz().ilkYil();
     }
     if (a.json || a.hikaye) {
         const orlivo::Takvim& recap = orlivo::takvim::gregoryen();
         yilOzeti.emplace(veri, orlivo::YilOzeti::ozetYili(simdi, recap), simdi, recap);
     }
-}
-
-std::optional<int64_t> ilkYilBul(const orlivo::Analiz& tum) {
-    for (const auto& [yil, sayi] : tum.yillar)
-        if (sayi.benden + sayi.gelen >= 100) return yil;
-    return std::nullopt;
 }
 
 }  // namespace rapor

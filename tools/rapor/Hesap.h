@@ -25,13 +25,10 @@ struct Hesap {
     std::optional<orlivo::Analiz> analiz;      // the chosen period
     std::optional<orlivo::Analiz> tumZamanlar; // only when the period is not all time
     std::optional<orlivo::Arama> arama;
-    std::optional<int64_t> ilkYil;
+    std::optional<int> ilkYil;  // of all time
     std::optional<orlivo::YilOzeti> yilOzeti;
 
     const orlivo::Analiz& tumAnaliz() const { return tumZamanlar ? *tumZamanlar : *analiz; }
 };
-
-// The first calendar year with at least 100 messages.
-std::optional<int64_t> ilkYilBul(const orlivo::Analiz& tum);
 
 }  // namespace rapor
