@@ -28,13 +28,7 @@ int main() {
     const Analiz analiz(veri, std::nullopt, bench::simdi, takvim);
     const double listeler = bench::enIyiSure([&] {
         size_t n = 0;
-        for (auto liste : {&Analiz::enCokYazistigin, &Analiz::sanaEnCokYazan, &Analiz::seninEnCokYazdigin,
-                           &Analiz::tekTarafli, &Analiz::sohbetiBaslatan, &Analiz::enHizliCevapVeren,
-                           &Analiz::sessizlesenler, &Analiz::enCokMedyaGonderen, &Analiz::gruplaraEnCokMedyaAtan,
-                           &Analiz::gruplardaEnCokKonusan, &Analiz::enCokOrtakGrup, &Analiz::enAktifGruplar,
-                           &Analiz::seninEnCokKonustugunGruplar, &Analiz::enCokMedyaGrup,
-                           &Analiz::yalnizOkuyucuGruplar, &Analiz::oluGruplar})
-            n += (analiz.*liste)().size();
+        for (const Analiz::Liste& liste : Analiz::listeler) n += (analiz.*liste.satirlar)().size();
         isaret = isaret + static_cast<double>(n);
     });
     bench::oran("the sixteen lists", listeler, taban, 0.1);

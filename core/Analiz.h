@@ -90,6 +90,13 @@ public:
     std::vector<SiraSatiri> yalnizOkuyucuGruplar() const;
     std::vector<SiraSatiri> oluGruplar() const;
 
+    // Every ranked list by the name pages and the report know it, in display order.
+    struct Liste {
+        const char* ad;
+        std::vector<SiraSatiri> (Analiz::*satirlar)() const;
+    };
+    static const std::array<Liste, 16> listeler;
+
     struct KisiAyrinti {
         int64_t benden = 0, ondan = 0, medyaOndan = 0, grupMesaji = 0;
         std::optional<double> ilkMesaj, sonMesaj, ortancaCevap;

@@ -81,6 +81,25 @@ void siraya(std::vector<SiraSatiri>& satirlar, bool artan) {
     satirlar = std::move(sirali);
 }
 
+const std::array<Analiz::Liste, 16> Analiz::listeler = {{
+    {"enCokYazistigin", &Analiz::enCokYazistigin},
+    {"sanaEnCokYazan", &Analiz::sanaEnCokYazan},
+    {"seninEnCokYazdigin", &Analiz::seninEnCokYazdigin},
+    {"tekTarafli", &Analiz::tekTarafli},
+    {"sohbetiBaslatan", &Analiz::sohbetiBaslatan},
+    {"enHizliCevapVeren", &Analiz::enHizliCevapVeren},
+    {"sessizlesenler", &Analiz::sessizlesenler},
+    {"enCokMedyaGonderen", &Analiz::enCokMedyaGonderen},
+    {"gruplaraEnCokMedyaAtan", &Analiz::gruplaraEnCokMedyaAtan},
+    {"gruplardaEnCokKonusan", &Analiz::gruplardaEnCokKonusan},
+    {"enCokOrtakGrup", &Analiz::enCokOrtakGrup},
+    {"enAktifGruplar", &Analiz::enAktifGruplar},
+    {"seninEnCokKonustugunGruplar", &Analiz::seninEnCokKonustugunGruplar},
+    {"enCokMedyaGrup", &Analiz::enCokMedyaGrup},
+    {"yalnizOkuyucuGruplar", &Analiz::yalnizOkuyucuGruplar},
+    {"oluGruplar", &Analiz::oluGruplar},
+}};
+
 std::vector<SiraSatiri> Analiz::enCokYazistigin() const {
     return kisiSirasi(
         *veri_, [&](size_t i) { return varsa(birebirBenden[i] + birebirOndan[i]); }, false, sayiIle(" mesaj"));

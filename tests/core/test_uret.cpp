@@ -131,15 +131,8 @@ TEST(Uret, OrnekHerListeyiVeHerSayfayiDoldurur) {
         EXPECT_GE(o.grup, 12);
         for (std::optional<double> bas : {std::optional<double>(), std::optional<double>(simdi - 31536000)}) {
             const orlivo::Analiz a(veri, bas, simdi, takvim);
-            for (auto liste : {&orlivo::Analiz::enCokYazistigin, &orlivo::Analiz::sanaEnCokYazan,
-                               &orlivo::Analiz::seninEnCokYazdigin, &orlivo::Analiz::tekTarafli,
-                               &orlivo::Analiz::sohbetiBaslatan, &orlivo::Analiz::enHizliCevapVeren,
-                               &orlivo::Analiz::sessizlesenler, &orlivo::Analiz::enCokMedyaGonderen,
-                               &orlivo::Analiz::gruplaraEnCokMedyaAtan, &orlivo::Analiz::gruplardaEnCokKonusan,
-                               &orlivo::Analiz::enCokOrtakGrup, &orlivo::Analiz::enAktifGruplar,
-                               &orlivo::Analiz::seninEnCokKonustugunGruplar, &orlivo::Analiz::enCokMedyaGrup,
-                               &orlivo::Analiz::yalnizOkuyucuGruplar, &orlivo::Analiz::oluGruplar})
-                EXPECT_FALSE((a.*liste)().empty()) << (bas ? "yil" : "tum");
+            for (const auto& [ad, liste] : orlivo::Analiz::listeler)
+                EXPECT_FALSE((a.*liste)().empty()) << ad << (bas ? " yil" : " tum");
         }
         const orlivo::Arama arama(veri);
         EXPECT_FALSE(arama.hicYazismadiklarim(2).empty());

@@ -89,26 +89,8 @@ json satirlar(const std::vector<SiraSatiri>& liste) {
 }
 
 json listeler(const Analiz& a) {
-    using Liste = std::vector<SiraSatiri> (Analiz::*)() const;
-    const std::pair<const char*, Liste> tumu[] = {
-        {"enCokYazistigin", &Analiz::enCokYazistigin},
-        {"sanaEnCokYazan", &Analiz::sanaEnCokYazan},
-        {"seninEnCokYazdigin", &Analiz::seninEnCokYazdigin},
-        {"tekTarafli", &Analiz::tekTarafli},
-        {"sohbetiBaslatan", &Analiz::sohbetiBaslatan},
-        {"enHizliCevapVeren", &Analiz::enHizliCevapVeren},
-        {"sessizlesenler", &Analiz::sessizlesenler},
-        {"enCokMedyaGonderen", &Analiz::enCokMedyaGonderen},
-        {"gruplaraEnCokMedyaAtan", &Analiz::gruplaraEnCokMedyaAtan},
-        {"gruplardaEnCokKonusan", &Analiz::gruplardaEnCokKonusan},
-        {"enCokOrtakGrup", &Analiz::enCokOrtakGrup},
-        {"enAktifGruplar", &Analiz::enAktifGruplar},
-        {"seninEnCokKonustugunGruplar", &Analiz::seninEnCokKonustugunGruplar},
-        {"enCokMedyaGrup", &Analiz::enCokMedyaGrup},
-        {"yalnizOkuyucuGruplar", &Analiz::yalnizOkuyucuGruplar},
-        {"oluGruplar", &Analiz::oluGruplar}};
     json j = json::object();
-    for (const auto& [ad, liste] : tumu) j[ad] = satirlar((a.*liste)());
+    for (const auto& [ad, liste] : Analiz::listeler) j[ad] = satirlar((a.*liste)());
     return j;
 }
 
