@@ -77,25 +77,15 @@ void Tarayici::setUygulama(Uygulama* u) {
     if (u == uygulama_) return;
     if (uygulama_) disconnect(uygulama_, nullptr, this, nullptr);
     uygulama_ = u;
-    if (u) {
-        connect(u, &Uygulama::analizDegisti, this, &Tarayici::uygulamadanYukle);
-        connect(u, &Uygulama::sonuclarDegisti, this, &Tarayici::uygulamadanYukle);
-    }
+    if (u) connect(u, &Uygulama::analizDegisti, this, &Tarayici::uygulamadanYukle);
     uygulamadanYukle();
     emit uygulamaDegisti();
 }
 
-void Tarayici::uygulamadanYukle() {
-    if (uygulama_)
-        yukle(uygulama_->veri(), uygulama_->analiz());
-    else
-        yukle(nullptr, nullptr);
-}
+void Tarayici::uygulamadanYukle() { yukle(uygulama_ ? uygulama_->analiz() : nullptr); }
 
-void Tarayici::yukle(std::shared_ptr<const Veri> veri, std::shared_ptr<const Analiz> analiz) {
-    if (veri == veri_ && analiz == analiz_) return;
-    if (!veri) analiz = nullptr;  // an analysis is only shown with its data
-    veri_ = std::move(veri);
+void Tarayici::yukle(std::shared_ptr<const Analiz> analiz) {
+    if (analiz == analiz_) return;
     analiz_ = std::move(analiz);
 
     // The old lists may still be bound by a view until it rebinds.
@@ -111,7 +101,7 @@ void Tarayici::yukle(std::shared_ptr<const Veri> veri, std::shared_ptr<const Ana
                 QVariant::fromValue<QObject*>(new SiraListesi((a.*getter)(), this));
 
         int64_t uyeGrup = 0;
-        for (const auto& s : veri_->sohbetler) uyeGrup += s.grup && !s.ayrildim;
+        for (const auto& s : analiz_->veri().sohbetler) uyeGrup += s.grup && !s.ayrildim;
         ozet_ = {{QStringLiteral("toplamMesaj"), sayiMetni(a.toplamMesaj)},
                  {QStringLiteral("toplamBenden"), sayiMetni(a.toplamBenden)},
                  {QStringLiteral("toplamMedya"), sayiMetni(a.toplamMedya)},
@@ -143,16 +133,17 @@ QString Tarayici::sayi(double n) { return qs(Bicim::sayi(n)); }
 QString Tarayici::saat(int h) { return qs(saatMetni(h)); }
 
 QVariantMap Tarayici::kisiAyrinti(int k) const {
-    if (!analiz_ || k < 0 || static_cast<size_t>(k) >= veri_->kisiler.size()) return {};
+    if (!analiz_ || k < 0 || static_cast<size_t>(k) >= analiz_->veri().kisiler.size()) return {};
+    const Veri& veri = analiz_->veri();
     const auto d = analiz_->kisiAyrinti(static_cast<size_t>(k));
-    const Kisi& kisi = veri_->kisiler[static_cast<size_t>(k)];
+    const Kisi& kisi = veri.kisiler[static_cast<size_t>(k)];
 
     QVariantList ortak;
     for (int64_t g : d.ortakGruplar)
         ortak.append(QVariantMap{
-            {QStringLiteral("ad"), qs(veri_->sohbetler[static_cast<size_t>(g)].ad)},
+            {QStringLiteral("ad"), qs(veri.sohbetler[static_cast<size_t>(g)].ad)},
             {QStringLiteral("etiket"),
-             sayiMetni(static_cast<int64_t>(veri_->aralik()[static_cast<size_t>(g)].size())) +
+             sayiMetni(static_cast<int64_t>(veri.aralik()[static_cast<size_t>(g)].size())) +
                  QStringLiteral(" mesaj")},
             {QStringLiteral("hedef"), grupHedefi(g)}});
 
@@ -189,8 +180,8 @@ QVariantMap Tarayici::kisiAyrinti(int k) const {
 }
 
 QVariantMap Tarayici::grupAyrinti(int g) const {
-    if (!analiz_ || g < 0 || static_cast<size_t>(g) >= veri_->sohbetler.size()) return {};
-    const Sohbet& sohbet = veri_->sohbetler[static_cast<size_t>(g)];
+    if (!analiz_ || g < 0 || static_cast<size_t>(g) >= analiz_->veri().sohbetler.size()) return {};
+    const Sohbet& sohbet = analiz_->veri().sohbetler[static_cast<size_t>(g)];
     if (!sohbet.grup) return {};
     const auto d = analiz_->grupAyrinti(static_cast<size_t>(g));
 

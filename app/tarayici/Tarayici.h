@@ -51,9 +51,9 @@ public:
     // Hour labels: "%02d:00".
     Q_INVOKABLE static QString saat(int h);
 
-    // Rebuilds from these results; Uygulama's signals call it with its own.
-    void yukle(std::shared_ptr<const orlivo::Veri> veri,
-               std::shared_ptr<const orlivo::Analiz> analiz);
+    // Rebuilds from this analysis, which keeps its dataset alive as long as it
+    // is held; Uygulama's signals call it with Uygulama's own.
+    void yukle(std::shared_ptr<const orlivo::Analiz> analiz);
 
 signals:
     void uygulamaDegisti();
@@ -63,7 +63,6 @@ private:
     void uygulamadanYukle();
 
     QPointer<Uygulama> uygulama_;
-    std::shared_ptr<const orlivo::Veri> veri_;
     std::shared_ptr<const orlivo::Analiz> analiz_;
     int surum_ = 0;
     QVariantMap listeler_, ozet_, zaman_;

@@ -110,7 +110,7 @@ void TarayiciTesti::initTestCase() {
     analiz_ = std::make_shared<const Analiz>(*veri_, std::nullopt, deneme::simdi,
                                              Takvim::bolge("Europe/Istanbul"));
     arama_ = std::make_shared<const Arama>(*veri_);
-    tarayici_.yukle(veri_, analiz_);
+    tarayici_.yukle(analiz_);
     bulucu_.yukle(arama_);
 }
 
@@ -392,7 +392,7 @@ void TarayiciTesti::ayrintiYolu() {
                      "import QtQuick\nimport Orlivo\n"
                      "Item { AyrintiPenceresi { objectName: \"pencere\"; uygulama: Ortam.uygulama;"
                      " tarayici: Tarayici { objectName: \"tarayici\" } } }"));
-    qobject_cast<Tarayici*>(s.bul(QStringLiteral("tarayici")))->yukle(veri_, analiz_);
+    qobject_cast<Tarayici*>(s.bul(QStringLiteral("tarayici")))->yukle(analiz_);
     QObject* pencere = s.bul(QStringLiteral("pencere"));
     QObject* yigin = s.bul(QStringLiteral("yigin"));
     uygulama_.setSecim(hedef("kisi", 0));
