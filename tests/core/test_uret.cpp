@@ -156,7 +156,8 @@ TEST(Uret, OrnekHerListeyiVeHerSayfayiDoldurur) {
 TEST(Uret, HataliArgumanlar) {
     for (const std::vector<std::string>& a : std::vector<std::vector<std::string>>{
              {}, {"--mesaj", "10"}, {"--cikti"}, {"--cikti", "x", "--mesaj", "-1"}, {"--cikti", "x", "--rehber", "2"},
-             {"--cikti", "x", "--tohum", "abc"}, {"--cikti", "x", "--bilinmeyen", "1"}}) {
+             {"--cikti", "x", "--tohum", "abc"}, {"--cikti", "x", "--bilinmeyen", "1"},
+             {"--cikti", "x", "--simdi", "inf"}, {"--cikti", "x", "--simdi", "nan"}, {"--cikti", "x", "--simdi", "1e300"}}) {
         const auto c = calistir(ORLIVO_URET, a);
         EXPECT_EQ(c.kod, 2) << ::testing::PrintToString(a);
         EXPECT_NE(c.hata.find("Kullanım"), std::string::npos);

@@ -22,6 +22,7 @@ namespace {
 constexpr uint64_t ornekTohum = 2026;
 constexpr int64_t ornekMesaj = 60000;
 constexpr double enErkenSimdi = 1483228800;  // 2017-01-01
+constexpr double enGecSimdi = 253402300799;  // 9999-12-31 23:59:59, still a time_t and a calendar year
 
 template <class T>
 bool sayiOku(const std::string& metin, T& deger) {
@@ -67,8 +68,8 @@ std::optional<Secenekler> secenekleriOku(const std::vector<std::string>& arguman
         } else if (a == "--simdi") {
             simdi.emplace();
             // The made-up history reaches back more than seven years, and
-            // the client's dates start in 2009.
-            tamam = sayiOku(d, *simdi) && *simdi >= enErkenSimdi;
+            // the client's dates start in 2009. The range also keeps out nan and inf.
+            tamam = sayiOku(d, *simdi) && *simdi >= enErkenSimdi && *simdi <= enGecSimdi;
         } else if (a == "--rehber") {
             tamam = bayrakOku(d, s.rehber);
         } else if (a == "--tercih") {
