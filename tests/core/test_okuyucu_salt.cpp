@@ -13,10 +13,12 @@
 
 #include "Acma.h"
 #include "DepoYapici.h"
+#include "GeciciKlasor.h"
 #include "Okuyucu.h"
 
 using namespace orlivo;
 using test::DepoYapici;
+using test::GeciciKlasor;
 namespace fs = std::filesystem;
 
 namespace {
@@ -69,15 +71,6 @@ OkumaHatasi okuHatasi(const std::string& klasor, std::vector<std::string>* ilerl
     return {};
 }
 
-struct GeciciKlasor {
-    std::string yol;
-    GeciciKlasor() {
-        std::string s = (fs::temp_directory_path() / "orlivo-kopya-XXXXXX").string();
-        yol = mkdtemp(s.data());
-    }
-    ~GeciciKlasor() { fs::remove_all(yol); }
-};
-
 }  // namespace
 
 TEST(SaltOkuma, StoresInEveryJournalStateStayUntouched) {
@@ -96,7 +89,7 @@ TEST(SaltOkuma, StoresInEveryJournalStateStayUntouched) {
     for (const auto& c : durumlar) {
         DepoYapici d(c.durum != Durum::eskiGunluk);
         doldur(d);
-        GeciciKlasor kopya;
+        GeciciKlasor kopya("kopya");
         std::string klasor = d.klasor();
         if (c.durum == Durum::kapali || c.durum == Durum::eskiGunluk) d.kapat();
         if (c.durum == Durum::walVarShmYok) {
@@ -117,7 +110,7 @@ TEST(SaltOkuma, StoresInEveryJournalStateStayUntouched) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a write would show in the times
 
         // A private copy, when one is made, goes to TMPDIR and is gone afterwards.
-        GeciciKlasor tmp;
+        GeciciKlasor tmp("kopya");
         setenv("TMPDIR", tmp.yol.c_str(), 1);
         const auto [v, oz] = WhatsAppOkuyucu::oku(klasor, {}, simdi);
         unsetenv("TMPDIR");
@@ -135,7 +128,7 @@ TEST(SaltOkuma, MissingFolderAndFiles) {
     std::vector<std::string> ilerleme;
     EXPECT_EQ(okuHatasi("/yok/boyle/bir/klasor", &ilerleme), OkumaHatasi::bulunamadi());
     EXPECT_EQ(ilerleme, std::vector<std::string>{"Rehber okunuyor"});
-    GeciciKlasor bos;
+    GeciciKlasor bos("kopya");
     EXPECT_EQ(okuHatasi(bos.yol), OkumaHatasi::bulunamadi());
     EXPECT_TRUE(fs::is_empty(bos.yol));
 }
@@ -144,7 +137,7 @@ TEST(SaltOkuma, FolderNamesWithUriCharacters) {
     DepoYapici d;
     doldur(d);
     d.kapat();
-    GeciciKlasor kok;
+    GeciciKlasor kok("kopya");
     const std::string klasor = kok.yol + "/Grup ? # %41 ğüşİ";
     fs::copy(d.klasor(), klasor, fs::copy_options::recursive);
     const auto [v, oz] = WhatsAppOkuyucu::oku(klasor, {}, simdi);

@@ -1,28 +1,19 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
 #include "DepoYapici.h"
+#include "GeciciKlasor.h"
 #include "SQLite.h"
 
 using namespace orlivo;
+using test::GeciciKlasor;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A temporary folder, removed at the end of the test.
-struct GeciciKlasor {
-    std::string yol;
-    GeciciKlasor() {
-        std::string s = (fs::temp_directory_path() / "orlivo-sqlite-XXXXXX").string();
-        yol = mkdtemp(s.data());
-    }
-    ~GeciciKlasor() { fs::remove_all(yol); }
-};
 
 void yaz(const std::string& yol, const std::string& sql) {
     sqlite3* db = nullptr;
@@ -73,7 +64,7 @@ TEST(OkumaHatasi, ResultCodeRuleAndTexts) {
 }
 
 TEST(SaltOkunurDB, OpenFailures) {
-    GeciciKlasor k;
+    GeciciKlasor k("sqlite");
     std::ofstream(k.yol + "/metin.sqlite") << "Bu bir veritabanı değil, yalnızca bir metin dosyası.\n";
     EXPECT_EQ(hatasi([&] { SaltOkunurDB(k.yol + "/yok.sqlite", false); }), OkumaHatasi::bulunamadi());
     EXPECT_EQ(hatasi([&] { SaltOkunurDB(k.yol + "/metin.sqlite", false); }), OkumaHatasi::okunamadi(SQLITE_NOTADB));
@@ -85,7 +76,7 @@ TEST(SaltOkunurDB, OpenFailures) {
 }
 
 TEST(SaltOkunurDB, PathsWithUriCharactersOpenTheRightFile) {
-    GeciciKlasor k;
+    GeciciKlasor k("sqlite");
     // A decoy under each prefix an unencoded "?", "#" or "%" would cut the path to.
     for (const char* ad : {"a b", "a b?c", "a b?c#d"}) yaz(k.yol + "/" + ad, "CREATE TABLE yanlis(x)");
     for (const char* ad : {"a b?c#d%41e", "İstanbul şğü ç.sqlite", "x%2Fy&mode=rw.sqlite", ":memory:"}) {
@@ -103,7 +94,7 @@ TEST(SaltOkunurDB, PathsWithUriCharactersOpenTheRightFile) {
 }
 
 TEST(SaltOkunurDB, SchemaTestsAreExactAndTakeNamesAsValues) {
-    GeciciKlasor k;
+    GeciciKlasor k("sqlite");
     const std::string yol = k.yol + "/d.sqlite";
     yaz(yol, "CREATE TABLE ZWAMESSAGE (Z_PK INTEGER, ZPUSHNAME VARCHAR); CREATE TABLE \"o'ad\" (\"a'b\");"
              "CREATE VIEW gorunum AS SELECT 1 AS x");
@@ -120,7 +111,7 @@ TEST(SaltOkunurDB, SchemaTestsAreExactAndTakeNamesAsValues) {
 }
 
 TEST(SaltOkunurDB, RowsAndColumnConversions) {
-    GeciciKlasor k;
+    GeciciKlasor k("sqlite");
     const std::string yol = k.yol + "/d.sqlite";
     yaz(yol, "CREATE TABLE t (i, v); INSERT INTO t VALUES (1, NULL), (2, '12'), (3, 2.75), (4, x'41FF42'),"
              "(5, 'Ayşe'), (6, x'')");
@@ -151,7 +142,7 @@ TEST(SaltOkunurDB, RowsAndColumnConversions) {
 }
 
 TEST(SaltOkunurDB, ThrowingCallbackStopsTheQuery) {
-    GeciciKlasor k;
+    GeciciKlasor k("sqlite");
     const std::string yol = k.yol + "/d.sqlite";
     yaz(yol, "CREATE TABLE t (i); INSERT INTO t VALUES (1), (2), (3)");
     SaltOkunurDB db(yol, false);
@@ -165,7 +156,7 @@ TEST(SaltOkunurDB, ThrowingCallbackStopsTheQuery) {
 }
 
 TEST(SaltOkunurDB, NeverWritesAndCloseIsFinal) {
-    GeciciKlasor k;
+    GeciciKlasor k("sqlite");
     const std::string yol = k.yol + "/d.sqlite";
     yaz(yol, "CREATE TABLE t (i)");
     SaltOkunurDB db(yol, false);
@@ -178,7 +169,7 @@ TEST(SaltOkunurDB, NeverWritesAndCloseIsFinal) {
 }
 
 TEST(SaltOkunurDB, LockBeyondTheTimeoutIsBusy) {
-    GeciciKlasor k;
+    GeciciKlasor k("sqlite");
     const std::string yol = k.yol + "/d.sqlite";
     yaz(yol, "PRAGMA journal_mode=DELETE; CREATE TABLE t (i)");
     sqlite3* sahip = nullptr;
