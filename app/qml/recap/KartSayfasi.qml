@@ -158,6 +158,7 @@ Item {
     FileDialog {
         id: kayitPenceresi
         fileMode: FileDialog.SaveFile
+        acceptLabel: sayfa.parca("kaydet")  // Qt's own dialog would say "Open"
         nameFilters: ["PNG (*.png)"]
         defaultSuffix: "png"
         selectedFile: gorsel.onerilenDosya(sayfa.modeli.yil)

@@ -24,7 +24,7 @@ RowLayout {
         ad: metin.ikon
         boyut: metin.boyut
         renk: "white"
-        Layout.alignment: Qt.AlignTop
+        Layout.alignment: yazi.lineCount > 1 ? Qt.AlignTop : Qt.AlignVCenter
     }
     Text {
         // set explicitly so that right-to-left layouts mirror it
