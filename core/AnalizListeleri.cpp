@@ -18,6 +18,14 @@ constexpr double gunSaniye = 86400;
 // Percentage of a share, halves away from zero, plain digits.
 std::string yuzde(double pay) { return "%" + std::to_string(std::lround(pay * 100)); }
 
+// My share of what two sides did.
+double payim(int64_t ben, int64_t o) { return static_cast<double>(ben) / static_cast<double>(ben + o); }
+
+// The larger side's percentage, with the words for my side or theirs.
+std::string buyukTaraf(double pay, const char* benim, const char* onun) {
+    return pay >= 0.5 ? yuzde(pay) + benim : yuzde(1 - pay) + onun;
+}
+
 // Person rows for every person with a value, in the given direction.
 template <class DegerFn, class EtiketFn>
 std::vector<SiraSatiri> kisiSirasi(const Veri& v, DegerFn deger, bool artan, EtiketFn etiket) {
@@ -114,9 +122,7 @@ std::vector<SiraSatiri> Analiz::seninEnCokYazdigin() const {
 }
 
 std::vector<SiraSatiri> Analiz::tekTarafli() const {
-    auto pay = [&](size_t i) {
-        return static_cast<double>(birebirBenden[i]) / static_cast<double>(birebirBenden[i] + birebirOndan[i]);
-    };
+    auto pay = [&](size_t i) { return payim(birebirBenden[i], birebirOndan[i]); };
     return kisiSirasi(
         *veri_,
         [&](size_t i) -> std::optional<double> {
@@ -126,16 +132,11 @@ std::vector<SiraSatiri> Analiz::tekTarafli() const {
             return std::max(s, 1 - s);
         },
         false,
-        [&](size_t i, double) {
-            const double s = pay(i);
-            return s >= 0.5 ? yuzde(s) + "'i senden" : yuzde(1 - s) + "'i ondan";
-        });
+        [&](size_t i, double) { return buyukTaraf(pay(i), "'i senden", "'i ondan"); });
 }
 
 std::vector<SiraSatiri> Analiz::sohbetiBaslatan() const {
-    auto pay = [&](size_t i) {
-        return static_cast<double>(benBaslattim[i]) / static_cast<double>(benBaslattim[i] + oBaslatti[i]);
-    };
+    auto pay = [&](size_t i) { return payim(benBaslattim[i], oBaslatti[i]); };
     return kisiSirasi(
         *veri_,
         [&](size_t i) -> std::optional<double> {
@@ -143,10 +144,7 @@ std::vector<SiraSatiri> Analiz::sohbetiBaslatan() const {
             return pay(i) + 0.0001;  // keeps people I never start with in the list
         },
         false,
-        [&](size_t i, double) {
-            const double s = pay(i);
-            return s >= 0.5 ? yuzde(s) + " sen başlatıyorsun" : yuzde(1 - s) + " o başlatıyor";
-        });
+        [&](size_t i, double) { return buyukTaraf(pay(i), " sen başlatıyorsun", " o başlatıyor"); });
 }
 
 std::vector<SiraSatiri> Analiz::enHizliCevapVeren() const {
