@@ -45,12 +45,9 @@ void Analiz::sayaclar(const Takvim& takvim) {
     Yil* yil = nullptr;
 
     for (size_t c = 0; c < v.sohbetler.size(); ++c) {
-        const Sohbet& sohbet = v.sohbetler[c];
         const auto mesajlar = donemdeki(c);
-        const bool grup = sohbet.grup;
-        const int64_t kisi = !grup && sohbet.kisi && static_cast<uint64_t>(*sohbet.kisi) < kisiSayisi
-                                 ? *sohbet.kisi
-                                 : -1;
+        const bool grup = v.sohbetler[c].grup;
+        const std::optional<size_t> kisi = birebirKisisi(v, c);
         for (const Mesaj& m : mesajlar) {
             const bool benden = m.bendenMi(), medya = mesajTuru::medyaMi(m.tur);
             toplamBenden += benden;
@@ -76,12 +73,12 @@ void Analiz::sayaclar(const Takvim& takvim) {
                     medyaOndan[m.gonderen] += medya;
                     grupMedyaOndan[m.gonderen] += medya;
                 }
-            } else if (kisi >= 0) {
+            } else if (kisi) {
                 if (benden) {
-                    ++birebirBenden[kisi];
+                    ++birebirBenden[*kisi];
                 } else {
-                    ++birebirOndan[kisi];
-                    medyaOndan[kisi] += medya;
+                    ++birebirOndan[*kisi];
+                    medyaOndan[*kisi] += medya;
                 }
             }
         }
@@ -109,13 +106,17 @@ void Analiz::zamanCizelgesi(std::span<const Mesaj> mesajlar, size_t kisi) {
     }
 }
 
+std::optional<size_t> birebirKisisi(const Veri& veri, size_t sohbet) {
+    const Sohbet& s = veri.sohbetler[sohbet];
+    if (s.grup || !s.kisi || static_cast<uint64_t>(*s.kisi) >= veri.kisiler.size()) return std::nullopt;
+    return static_cast<size_t>(*s.kisi);
+}
+
 void birebirZamanlari(const Veri& veri,
                       const std::function<void(size_t kisi, std::span<const Mesaj> zaman)>& kisiyle) {
     std::vector<std::vector<size_t>> sohbetleri(veri.kisiler.size());
-    for (size_t c = 0; c < veri.sohbetler.size(); ++c) {
-        const Sohbet& s = veri.sohbetler[c];
-        if (!s.grup && s.kisi && static_cast<uint64_t>(*s.kisi) < sohbetleri.size()) sohbetleri[*s.kisi].push_back(c);
-    }
+    for (size_t c = 0; c < veri.sohbetler.size(); ++c)
+        if (const auto kisi = birebirKisisi(veri, c)) sohbetleri[*kisi].push_back(c);
 
     std::vector<Mesaj> birlesik;  // reused: most people have one chat and need no copy
     for (size_t k = 0; k < sohbetleri.size(); ++k) {

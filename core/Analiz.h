@@ -120,6 +120,9 @@ private:
     const Veri* veri_;
 };
 
+// The person of one-to-one chat `sohbet`; none for a group or a person missing from veri.kisiler.
+std::optional<size_t> birebirKisisi(const Veri& veri, size_t sohbet);
+
 // Calls `kisiyle` for every person with a one-to-one chat, with their timeline: the
 // messages of all their one-to-one chats, in chat order, then stable-sorted by time.
 void birebirZamanlari(const Veri& veri,

@@ -160,11 +160,10 @@ std::vector<SiraSatiri> Analiz::sessizlesenler() const {
     std::vector<double> sonMesaj(v.kisiler.size(), 0);
     std::vector<bool> yakin(v.kisiler.size(), false);
     for (size_t c = 0; c < v.sohbetler.size(); ++c) {
-        const Sohbet& s = v.sohbetler[c];
-        if (s.grup || !s.kisi || static_cast<uint64_t>(*s.kisi) >= v.kisiler.size()) continue;
+        const auto kisi = birebirKisisi(v, c);
         const auto mesajlar = v.mesajlar(c);
-        if (mesajlar.empty()) continue;
-        const size_t k = static_cast<size_t>(*s.kisi);
+        if (!kisi || mesajlar.empty()) continue;
+        const size_t k = *kisi;
         // The slice is time-sorted: count the two years before the cutoff by binary search.
         auto zamanla = [](const Mesaj& m, double t) { return m.tarih < t; };
         const auto a = std::lower_bound(mesajlar.begin(), mesajlar.end(), oncesi, zamanla);

@@ -70,8 +70,8 @@ Arama::Arama(const Veri& veri) : veri_(&veri) {
             grupSiraAdi_[c] = siraAdi(s.ad);
             for (int64_t uye : s.uyeler)
                 if (uye >= 0 && uye < kisiSayisi) gruplari[uye].insert(no);
-        } else if (s.kisi && *s.kisi >= 0 && *s.kisi < kisiSayisi) {
-            birebirMesaj[*s.kisi] += static_cast<int64_t>(etkinlik(no));
+        } else if (const auto kisi = birebirKisisi(veri, c)) {
+            birebirMesaj[*kisi] += static_cast<int64_t>(etkinlik(no));
         }
     }
 

@@ -183,10 +183,10 @@ YilOzeti::YilOzeti(const Veri& veri, int yil_, double simdi, const Takvim& takvi
     if (veriBasi <= yilBasi - yeniDostGecmisi) {
         std::vector<int64_t> aday = birebir;
         for (size_t c = 0; c < veri.sohbetler.size(); ++c) {
-            const Sohbet& s = veri.sohbetler[c];
+            const auto kisi = birebirKisisi(veri, c);
             const auto m = veri.mesajlar(c);
-            if (s.grup || !s.kisi || static_cast<uint64_t>(*s.kisi) >= aday.size() || m.empty()) continue;
-            if (m.front().tarih < yilBasi || m.front().tarih < veriBasi + ilkAy) aday[*s.kisi] = 0;
+            if (!kisi || m.empty()) continue;
+            if (m.front().tarih < yilBasi || m.front().tarih < veriBasi + ilkAy) aday[*kisi] = 0;
         }
         for (int64_t& sayi : aday)
             if (sayi < yeniDostEnAz) sayi = 0;
