@@ -18,6 +18,7 @@ constexpr Ikonlar::Ikon ikonlar[] = {
     {"bubble.left.and.text.bubble.right.fill", "question_answer", 0xe8af, false},
     {"calendar", "calendar_today", 0xe935, false},
     {"camera.fill", "photo_camera", 0xe412, false},
+    {"checkmark", "check", 0xe5ca, false},
     {"chevron.backward", "chevron_left", 0xe5cb, true},
     {"chevron.forward", "chevron_right", 0xe5cc, true},
     {"chevron.right", "chevron_right", 0xe5cc, false},
