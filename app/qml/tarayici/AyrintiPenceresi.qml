@@ -68,13 +68,13 @@ Popup {
         id: sayfa
         Loader {
             property var hedef
-            sourceComponent: hedef.tur === "grup" ? grupSayfasi : kisiSayfasi
+            sourceComponent: hedef?.tur === "grup" ? grupSayfasi : kisiSayfasi
             Component {
                 id: kisiSayfasi
                 KisiAyrintisi {
                     uygulama: kok.uygulama
                     tarayici: kok.tarayici
-                    k: hedef.no
+                    k: hedef?.no ?? -1
                     onGit: h => kok.git(h)
                 }
             }
@@ -83,7 +83,7 @@ Popup {
                 GrupAyrintisi {
                     uygulama: kok.uygulama
                     tarayici: kok.tarayici
-                    g: hedef.no
+                    g: hedef?.no ?? -1
                     onGit: h => kok.git(h)
                 }
             }

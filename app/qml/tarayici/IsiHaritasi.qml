@@ -19,6 +19,7 @@ GridLayout {
         model: 24
         Text {
             required property int index
+            // Every third hour, as its two digits: "09:00" -> "09".
             text: index % 3 === 0 ? kok.tarayici.saat(index).slice(0, 2) : ""
             font.pixelSize: Yazi.caption2
             color: Renk.ikincil
