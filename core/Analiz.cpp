@@ -136,12 +136,16 @@ void birebirZamanlari(const Veri& veri,
 std::optional<double> Analiz::ortancaCevap(size_t kisi) const {
     if (kisi >= cevapSureleri.size() || static_cast<int64_t>(cevapSureleri[kisi].size()) < Esik::enAzCevap)
         return std::nullopt;
-    std::vector<double> s = cevapSureleri[kisi];
-    const size_t n = s.size(), orta = n / 2;
-    std::nth_element(s.begin(), s.begin() + orta, s.end());
-    if (n % 2) return s[orta];
-    const double alt = *std::max_element(s.begin(), s.begin() + orta);
-    return (alt + s[orta]) / 2;
+    return ortanca(cevapSureleri[kisi]);
+}
+
+double ortanca(std::vector<double> d) {
+    if (d.empty()) return 0;
+    const size_t n = d.size(), orta = n / 2;
+    std::nth_element(d.begin(), d.begin() + orta, d.end());
+    if (n % 2) return d[orta];
+    const double alt = *std::max_element(d.begin(), d.begin() + orta);  // the lower middle one
+    return (alt + d[orta]) / 2;
 }
 
 std::optional<int> Analiz::ilkYil() const {

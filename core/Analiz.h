@@ -120,6 +120,9 @@ private:
     const Veri* veri_;
 };
 
+// The median: the mean of the middle two for an even count, 0 for none.
+double ortanca(std::vector<double> degerler);
+
 // The person of one-to-one chat `sohbet`; none for a group or a person missing from veri.kisiler.
 std::optional<size_t> birebirKisisi(const Veri& veri, size_t sohbet);
 

@@ -81,12 +81,7 @@ std::vector<KisiSayi> YilOzeti::ilk(const std::vector<int64_t>& sayilar, size_t 
     return sonuc;
 }
 
-double YilOzeti::ortanca(std::vector<double> d) {
-    if (d.empty()) return 0;
-    std::sort(d.begin(), d.end());
-    const size_t n = d.size();
-    return n % 2 ? d[n / 2] : (d[n / 2 - 1] + d[n / 2]) / 2;
-}
+double YilOzeti::ortanca(std::vector<double> d) { return orlivo::ortanca(std::move(d)); }
 
 YilOzeti::YilOzeti(const Veri& veri, int yil_, double simdi, const Takvim& takvim) : yil(yil_) {
     // The covered span.

@@ -301,6 +301,7 @@ TEST(YilOzeti, IlkVeOrtanca) {
     EXPECT_TRUE(YilOzeti::ilk({}, 5).empty());
     EXPECT_EQ(YilOzeti::ortanca({3, 1, 2}), 2);
     EXPECT_EQ(YilOzeti::ortanca({4, 1, 3, 2}), 2.5);
+    EXPECT_EQ(YilOzeti::ortanca({}), 0);
 }
 
 TEST(YilOzeti, Kisilik) {
