@@ -1,9 +1,10 @@
-// The application's start-up on a 2,000,000-message store: from starting the
-// process to the first frame that shows the story, against the bare sqlite3
-// loop; then how long one recomputation for "Son 1 yıl" keeps hesaplaniyor
-// true. The real program runs offscreen with its ORLIVO_OLCUM aid, which
-// writes "olcum <step> <ms>" lines to stderr; the first page is timed here,
-// from the fork, so loading the program and its libraries counts too.
+// The application's start-up on a 2,000,000-message store, in the recap and
+// in the browser: from starting the process to the first frame that shows the
+// loaded page, against the bare sqlite3 loop; then how long one recomputation
+// for "Son 1 yıl" keeps hesaplaniyor true. The real program runs offscreen
+// with its ORLIVO_OLCUM aid, which writes "olcum <step> <ms>" lines to stderr;
+// the first page is timed here, from the fork, so loading the program and its
+// libraries counts too.
 #include <poll.h>
 #include <signal.h>
 
@@ -25,7 +26,10 @@ struct Calisma {
     int kod = -1;
 };
 
-Calisma calistir(const std::string& klasor) {
+Calisma calistir(const std::vector<std::string>& secenekler) {
+    std::vector<char*> argv{const_cast<char*>(ORLIVO_PROGRAM)};
+    for (const auto& s : secenekler) argv.push_back(const_cast<char*>(s.c_str()));
+    argv.push_back(nullptr);
     int boru[2];
     if (pipe(boru) != 0) throw std::runtime_error("pipe failed");
     std::fflush(stdout);
@@ -38,7 +42,7 @@ Calisma calistir(const std::string& klasor) {
         if (!std::freopen("/dev/null", "w", stdout)) _exit(127);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("ORLIVO_OLCUM", "1", 1);
-        execl(ORLIVO_PROGRAM, ORLIVO_PROGRAM, "--klasor", klasor.c_str(), static_cast<char*>(nullptr));
+        execv(ORLIVO_PROGRAM, argv.data());
         _exit(127);
     }
     close(boru[1]);
@@ -78,19 +82,15 @@ Calisma calistir(const std::string& klasor) {
     return c;
 }
 
-}  // namespace
-
-int main() {
-    const std::string klasor = bench::depo(2000000);
-    volatile double isaret = 0;
-    const double taban = bench::enIyiSure([&] { isaret = isaret + bench::ciplakDongu(klasor); }, tekrar);
-
+// Runs one start mode `tekrar` times and prints its figures; false when a
+// run failed.
+bool olc(const char* ad, const std::vector<std::string>& secenekler, double taban, double hedef) {
     std::vector<Calisma> calismalar;
     for (int i = 0; i < tekrar; ++i) {
-        Calisma c = calistir(klasor);
+        Calisma c = calistir(secenekler);
         if (c.kod != 0 || c.ilkSayfa < 0 || !c.adimlar.count("hesaplama")) {
             std::fprintf(stderr, "orlivo failed (exit %d):\n%s", c.kod, c.diger.c_str());
-            return 1;
+            return false;
         }
         calismalar.push_back(std::move(c));
     }
@@ -100,12 +100,25 @@ int main() {
     for (const Calisma& c : calismalar) hesaplama.push_back(c.adimlar.at("hesaplama"));
     std::sort(hesaplama.begin(), hesaplama.end());
 
-    std::printf("%-40s %8.3f s\n", "bare sqlite3 loop", taban);
-    bench::oran("start to the first story page, best of 5", enIyi->ilkSayfa, taban, 2.5);
+    bench::oran((std::string(ad) + ": start to the first page").c_str(), enIyi->ilkSayfa, taban, hedef);
     const auto& a = enIyi->adimlar;
-    std::printf("  best run, ms: until main %.0f, first frame %ld, loaded %ld, story shown %ld\n",
+    std::printf("  best of %d, ms: until main %.0f, first frame %ld, loaded %ld, page shown %ld\n", tekrar,
                 enIyi->ilkSayfa * 1000 - a.at("ilk-sayfa"), a.at("pencere"), a.at("hazir"), a.at("ilk-sayfa"));
-    std::printf("%-40s %8ld ms  (runs:", "recomputation for the last year, best", hesaplama.front());
+    std::printf("  hesaplaniyor for the last year, ms:");
     for (long ms : hesaplama) std::printf(" %ld", ms);
-    std::printf(")\n");
+    std::printf("\n");
+    return true;
+}
+
+}  // namespace
+
+int main() {
+    const std::string klasor = bench::depo(2000000);
+    volatile double isaret = 0;
+    const double taban = bench::enIyiSure([&] { isaret = isaret + bench::ciplakDongu(klasor); }, tekrar);
+    std::printf("%-40s %8.3f s\n", "bare sqlite3 loop", taban);
+    if (!olc("recap", {"--klasor", klasor}, taban, 2.5)) return 1;
+    // The period is chosen in the browser, whose lists are rebuilt before
+    // hesaplaniyor turns false again.
+    return olc("browser", {"--tum", "--klasor", klasor}, taban, 0) ? 0 : 1;
 }
