@@ -67,12 +67,6 @@ QString Uygulama::argumanDegeri(const QStringList& argumanlar, const QString& se
     return i >= 0 && i + 1 < argumanlar.size() ? argumanlar[i + 1] : QString();
 }
 
-std::optional<int> Uygulama::ilkYilBul(const std::map<int64_t, Analiz::Yil>& yillar) {
-    for (const auto& [yil, sayi] : yillar)
-        if (sayi.benden + sayi.gelen >= 100) return static_cast<int>(yil);
-    return std::nullopt;
-}
-
 void Uygulama::yukle() {
     durumTuru_ = DurumTuru::yukleniyor;
     yukleniyorMetni_ = QStringLiteral("WhatsApp verisi aranıyor");
@@ -89,7 +83,7 @@ void Uygulama::yukle() {
                 WhatsAppOkuyucu::oku(klasor, ilerleme, simdi).first);
             y.analiz = analizEt(y.veri, std::nullopt, simdi);
             y.arama = {new Arama(*y.veri), [veri = y.veri](const Arama* a) { delete a; }};
-            y.ilkYil = ilkYilBul(y.analiz->yillar);
+            y.ilkYil = y.analiz->ilkYil();
             const Takvim& takvim = takvim::gregoryen();
             y.yilOzeti = std::make_shared<const YilOzeti>(
                 *y.veri, YilOzeti::ozetYili(simdi, takvim), simdi, takvim);

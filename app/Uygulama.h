@@ -52,8 +52,6 @@ public:
 
     // The value after an option such as "--klasor"; empty when it is missing.
     static QString argumanDegeri(const QStringList& argumanlar, const QString& secenek);
-    // The first year with at least 100 messages, sent and received together.
-    static std::optional<int> ilkYilBul(const std::map<int64_t, orlivo::Analiz::Yil>& yillar);
 
     Q_INVOKABLE void yukle();
     Q_INVOKABLE void izinAyarlariniAc();

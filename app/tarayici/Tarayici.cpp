@@ -11,28 +11,6 @@ using namespace orlivo;
 
 namespace {
 
-using Getter = std::vector<SiraSatiri> (Analiz::*)() const;
-
-// Every ranked list a page shows, by the name the pages ask for.
-const std::pair<const char*, Getter> tumListeler[] = {
-    {"enCokYazistigin", &Analiz::enCokYazistigin},
-    {"sanaEnCokYazan", &Analiz::sanaEnCokYazan},
-    {"seninEnCokYazdigin", &Analiz::seninEnCokYazdigin},
-    {"tekTarafli", &Analiz::tekTarafli},
-    {"sohbetiBaslatan", &Analiz::sohbetiBaslatan},
-    {"enHizliCevapVeren", &Analiz::enHizliCevapVeren},
-    {"sessizlesenler", &Analiz::sessizlesenler},
-    {"enCokMedyaGonderen", &Analiz::enCokMedyaGonderen},
-    {"gruplaraEnCokMedyaAtan", &Analiz::gruplaraEnCokMedyaAtan},
-    {"gruplardaEnCokKonusan", &Analiz::gruplardaEnCokKonusan},
-    {"enCokOrtakGrup", &Analiz::enCokOrtakGrup},
-    {"enAktifGruplar", &Analiz::enAktifGruplar},
-    {"seninEnCokKonustugunGruplar", &Analiz::seninEnCokKonustugunGruplar},
-    {"enCokMedyaGrup", &Analiz::enCokMedyaGrup},
-    {"yalnizOkuyucuGruplar", &Analiz::yalnizOkuyucuGruplar},
-    {"oluGruplar", &Analiz::oluGruplar},
-};
-
 QString sayiMetni(int64_t n) { return qs(Bicim::sayi(static_cast<double>(n))); }
 
 QString tarihMetni(const std::optional<double>& an) {
@@ -96,9 +74,9 @@ void Tarayici::yukle(std::shared_ptr<const Analiz> analiz) {
     yillar_.clear();
     if (analiz_) {
         const Analiz& a = *analiz_;
-        for (const auto& [ad, getter] : tumListeler)
+        for (const auto& [ad, satirlar] : Analiz::listeler)
             listeler_[QString::fromLatin1(ad)] =
-                QVariant::fromValue<QObject*>(new SiraListesi((a.*getter)(), this));
+                QVariant::fromValue<QObject*>(new SiraListesi((a.*satirlar)(), this));
 
         int64_t uyeGrup = 0;
         for (const auto& s : analiz_->veri().sohbetler) uyeGrup += s.grup && !s.ayrildim;

@@ -8,8 +8,6 @@
 #include "DenemeOrtami.h"
 
 using orlivo::Analiz;
-using Yillar = std::map<int64_t, Analiz::Yil>;
-Q_DECLARE_METATYPE(Yillar)
 
 class UygulamaTesti : public QObject {
     Q_OBJECT
@@ -25,8 +23,6 @@ private slots:
     void ayniDonemHicbirSeyYapmaz();
     void eskiDonemSonucuAtilir();
     void eskiAnalizVerisiniYasatir();
-    void ilkYil_data();
-    void ilkYil();
 };
 
 void UygulamaTesti::baslangic_data() {
@@ -131,7 +127,7 @@ void UygulamaTesti::yuklemeSonuclari() {
     QCOMPARE(&u->analiz()->veri(), u->veri().get());
     QCOMPARE(&u->arama()->veri(), u->veri().get());
     QCOMPARE(u->yilOzeti()->yil, 2025);  // May: the previous year
-    QCOMPARE(u->ilkYil(), QVariant::fromValue(*Uygulama::ilkYilBul(u->analiz()->yillar)));
+    QCOMPARE(u->ilkYil(), QVariant::fromValue(*u->analiz()->ilkYil()));
     QVERIFY(!u->hesaplaniyor());
 }
 
@@ -181,22 +177,6 @@ void UygulamaTesti::eskiAnalizVerisiniYasatir() {
     QVERIFY(!eski->enCokYazistigin().empty());
     eski.reset();
     QVERIFY(eskiVeri.expired());
-}
-
-void UygulamaTesti::ilkYil_data() {
-    QTest::addColumn<Yillar>("yillar");
-    QTest::addColumn<int>("beklenen");  // 0: none
-    QTest::newRow("bos") << Yillar{} << 0;
-    QTest::newRow("hicbiri 100 degil") << Yillar{{2019, {50, 49}}, {2020, {0, 99}}} << 0;
-    QTest::newRow("60 giden 40 gelen yeter") << Yillar{{2019, {60, 40}}} << 2019;
-    QTest::newRow("ilk yeten yil") << Yillar{{2017, {10, 0}}, {2018, {0, 100}}, {2019, {500, 500}}}
-                                   << 2018;
-}
-
-void UygulamaTesti::ilkYil() {
-    QFETCH(Yillar, yillar);
-    QFETCH(int, beklenen);
-    QCOMPARE(Uygulama::ilkYilBul(yillar).value_or(0), beklenen);
 }
 
 QTEST_GUILESS_MAIN(UygulamaTesti)
