@@ -51,12 +51,13 @@ void goruntuAyarla(QQmlApplicationEngine& motor) {
 }
 
 // A measuring aid: ORLIVO_OLCUM=1 writes "olcum <step> <ms>" lines to stderr,
-// milliseconds since main began: "pencere" for the first frame, "hazir" (or
-// "hata") when loading ends, "ilk-sayfa" for the first frame drawn after that (the
-// loaded content on screen); then it picks the last year's period, writes
+// in milliseconds since main began: "pencere" for the first frame, "hazir" (or
+// "hata") when loading ends, "ilk-sayfa" for the first frame drawn after that,
+// the loaded content on screen. Then it picks the last year's period, writes
 // "hesaplama" with the milliseconds hesaplaniyor stayed true, and quits.
 void olcumAyarla(QQmlApplicationEngine& motor, Uygulama& uygulama, const QElapsedTimer& saat) {
-    if (qEnvironmentVariable("ORLIVO_OLCUM") != QStringLiteral("1") || motor.rootObjects().isEmpty()) return;
+    if (qEnvironmentVariable("ORLIVO_OLCUM") != QStringLiteral("1") || motor.rootObjects().isEmpty())
+        return;
     auto* pencere = qobject_cast<QQuickWindow*>(motor.rootObjects().first());
     if (!pencere) return;
     auto yaz = [&saat](const char* adim) {
