@@ -6,8 +6,10 @@
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickWindow>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "Metin.h"
@@ -99,14 +101,22 @@ void olcumAyarla(QQmlApplicationEngine& motor, Uygulama& uygulama, const QElapse
 int main(int argc, char** argv) {
     QElapsedTimer saat;
     saat.start();
+    // --help and --kart are for scripts and terminals: they must work without
+    // a display, so they are looked at before Qt picks a platform.
+    const auto verildi = [&](const char* secenek) {
+        return std::any_of(argv + 1, argv + argc, [&](const char* a) { return std::strcmp(a, secenek) == 0; });
+    };
+    if (verildi("--help")) {
+        std::fputs(yardim, stdout);
+        return 0;
+    }
+    if (verildi("--kart") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     // Widgets, because the browser's charts need a QApplication.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orlivo"));
     const QStringList argumanlar = QApplication::arguments();
-    if (argumanlar.contains(QStringLiteral("--help"))) {
-        std::fputs(yardim, stdout);
-        return 0;
-    }
 
     Metin::dilSec(QLocale::system().uiLanguages());
     yaziTipleriniKur(Metin::dil());
