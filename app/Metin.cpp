@@ -27,6 +27,8 @@ QString Metin::t(const QString& anahtar, const QStringList& argumanlar) const {
 
 QString Metin::tam(qint64 sayi) const { return QString::fromStdString(Sayi::tam(sayi)); }
 
+QString Metin::yalin(qint64 sayi) const { return QString::fromStdString(Sayi::yalin(sayi)); }
+
 void Metin::dilAyarla(const QString& kod) {
     Dil::ayarla(kod.toStdString());
     emit dilDegisti();

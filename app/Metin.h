@@ -26,6 +26,8 @@ public:
     Q_INVOKABLE QString t(const QString& anahtar, const QStringList& argumanlar = {}) const;
     // An integer written in the chosen language's locale.
     Q_INVOKABLE QString tam(qint64 sayi) const;
+    // The same without grouping, for "%d" placeholders such as an error code.
+    Q_INVOKABLE QString yalin(qint64 sayi) const;
     // Sets the language by code ("ar", "pt-BR", ...). The program keeps the
     // one chosen at start; tests switch before they build a view.
     Q_INVOKABLE void dilAyarla(const QString& kod);

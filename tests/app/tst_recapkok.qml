@@ -50,8 +50,9 @@ Item {
                              "2. Tam Disk Erişimi listesinde Orlivo'i aç (listede yoksa + ile ekle).",
                              "3. Buraya dönüp \"Yeniden dene\"ye bas.",
                              "Sistem Ayarları'nı aç", "Yeniden dene"] },
-                { tag: "okunamadi", tur: "okunamadi", kod: 14, ikon: "lock",
-                  metinler: ["Veri okunamadı (kod 14).", "Yeniden dene"] },
+                // An extended code is written without grouping.
+                { tag: "okunamadi", tur: "okunamadi", kod: 1032, ikon: "lock",
+                  metinler: ["Veri okunamadı (kod 1032).", "Yeniden dene"] },
                 { tag: "mesgul", tur: "mesgul", kod: 0, ikon: "lock",
                   metinler: ["WhatsApp şu an veriyi kullanıyor. Birkaç saniye sonra yeniden dene.",
                              "Yeniden dene"] },

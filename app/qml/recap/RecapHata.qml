@@ -31,7 +31,7 @@ Item {
                 case "erisimYok": return Metin.t("hataIzin")
                 case "bulunamadi": return Metin.t("hataBulunamadi")
                 case "mesgul": return Metin.t("hataMesgul")
-                default: return Metin.t("hataOkuma", [Metin.tam(hata.kod)])
+                default: return Metin.t("hataOkuma", [Metin.yalin(hata.kod)])
                 }
             }
             readonly property bool vurgulu: hata.tur === "erisimYok" || hata.tur === "bulunamadi"
