@@ -174,7 +174,7 @@ Item {
             }
         }
     }
-    Component { id: siraSatiri; SiraSatiri { veri: parent.modelData } }
+    Component { id: siraSatiri; Ilk5Satiri { veri: parent.modelData } }
     Component { id: yeniSatiri; YeniSatiri { veri: parent.modelData } }
     Component {
         id: sutunlar
