@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     // Widgets, because the browser's charts need a QApplication.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orlivo"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.orlivo.Orlivo"));  // the icon under Wayland
     const QStringList argumanlar = QApplication::arguments();
 
     Metin::dilSec(QLocale::system().uiLanguages());

@@ -1,0 +1,5 @@
+# Installs the build tree AGAC into the emptied folder KOK, as a package would.
+# cmake -DAGAC=<build dir> -DKOK=<DESTDIR> -P kur.cmake
+file(REMOVE_RECURSE ${KOK})
+set(ENV{DESTDIR} ${KOK})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${AGAC} --prefix /usr COMMAND_ERROR_IS_FATAL ANY)
