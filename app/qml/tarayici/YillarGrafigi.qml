@@ -21,9 +21,12 @@ ChartView {
     localizeNumbers: true
     locale: Qt.locale("tr_TR")
     margins { left: 0; right: 0; top: 0; bottom: 0 }
-    // Round tick values instead of the largest column's own count.
-    onEnBuyukChanged: mesajEkseni.applyNiceNumbers()
-    Component.onCompleted: mesajEkseni.applyNiceNumbers()
+    // Round tick values instead of the largest column's own count; a chart not
+    // laid out yet has no ticks to round.
+    function yuvarla() { if (width > 0 && height > 0) mesajEkseni.applyNiceNumbers() }
+    onEnBuyukChanged: yuvarla()
+    onHeightChanged: yuvarla()
+    Component.onCompleted: yuvarla()
 
     StackedBarSeries {
         id: seri

@@ -52,7 +52,6 @@ KaydirmaliSayfa {
                 secenekler: ["Bütün mesajlar", "Yalnız benim yazdıklarım"]
                 secili: kok.yalnizBen ? 1 : 0
                 onSecildi: no => kok.yalnizBen = no === 1
-                Layout.preferredWidth: 330
             }
         }
         RowLayout {
