@@ -94,6 +94,7 @@ private slots:
     void tamListeFiltreVeGecikmeliAcilis();
     void ortakGruplarSayfasi();
     void kisiSeciciKlavyeyle();
+    void isiTablosu();
     void ayrintiYolu();
     void bosDurumlar();
     void hataGorunumu_data();
@@ -459,6 +460,27 @@ void TarayiciTesti::kisiSeciciKlavyeyle() {
     QCOMPARE(s.bul(QStringLiteral("metin"))->property("text").toString(), "");
     QTest::keyClick(&s.pencere(), Qt::Key_Return);  // nothing to pick
     QCOMPARE(s.kok()->property("dahil").toList().size(), 2);
+}
+
+void TarayiciTesti::isiTablosu() {
+    // Hours down, weekdays across, totals of both, with Turkish grouping.
+    TarayiciSahnesi s(&uygulama_);
+    QVERIFY(s.goster(QUrl(QStringLiteral("tablo.qml")),
+                     "import QtQuick\nimport Orlivo\n"
+                     "IsiTablosu { width: 700; tarayici: Tarayici {}\n"
+                     "  harita: { const h = []; for (let g = 0; g < 7; ++g) h.push(new Array(24).fill(0));\n"
+                     "            h[0][9] = 1234; h[6][9] = 1; h[6][23] = 5; return h } }",
+                     {760, 900}));
+    auto metin = [&](const char* ad) { return s.bul(QString::fromLatin1(ad))->property("metin").toString(); };
+    QCOMPARE(metin("hucre_9_0"), "09:00");
+    QCOMPARE(metin("hucre_9_1"), "1.234");
+    QCOMPARE(metin("hucre_9_7"), "1");
+    QCOMPARE(metin("hucre_9_8"), "1.235");   // the hour's total
+    QCOMPARE(metin("hucre_23_7"), "5");
+    QCOMPARE(metin("hucre_0_3"), "0");
+    QCOMPARE(metin("toplam_1"), "1.234");    // Monday's total
+    QCOMPARE(metin("toplam_7"), "6");        // Sunday's
+    QCOMPARE(metin("toplam_8"), "1.240");
 }
 
 void TarayiciTesti::ayrintiYolu() {

@@ -166,11 +166,24 @@ void TarayiciGoruntuTesti::sayfalar() {
     s.resim(QStringLiteral("tam-liste-eslesen-yok"));
     QVERIFY(s.tikla(QStringLiteral("bosEylem")));
     QTRY_COMPARE(s.bul(QStringLiteral("filtre"))->property("text").toString(), QString());
+    // Saved through the dialog at the file it suggests, in a home of its own: the
+    // file holds the whole list, the notice says where.
+    QTemporaryDir ev;
+    const QByteArray eskiEv = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(ev.path()));
     QVERIFY(s.tikla(QStringLiteral("csvKaydet")));
-    QTRY_VERIFY(s.bul(QStringLiteral("csvPenceresi"))->property("visible").toBool());
+    QObject* kayit = s.bul(QStringLiteral("csvPenceresi"));
+    QTRY_VERIFY(kayit->property("visible").toBool());
     s.resim(QStringLiteral("tam-liste-csv-kaydet"));
-    QMetaObject::invokeMethod(s.bul(QStringLiteral("csvPenceresi")), "reject");
-    QTest::qWait(200);
+    const QString dosya = kayit->property("selectedFile").toUrl().toLocalFile();
+    QVERIFY2(dosya.startsWith(ev.path()), qPrintable(dosya));
+    QMetaObject::invokeMethod(kayit, "accept");
+    qputenv("HOME", eskiEv);
+    QTRY_VERIFY(s.bul(QStringLiteral("csvBildirimi"))->property("visible").toBool());
+    s.resim(QStringLiteral("tam-liste-csv-kaydedildi"));
+    QFile csv(dosya);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(csv.readAll().count("\r\n"), qsizetype(u->analiz()->enCokYazistigin().size() + 1));
     QTest::keyClick(&s.pencere(), Qt::Key_Escape);
     QTest::qWait(200);
 
@@ -209,6 +222,22 @@ void TarayiciGoruntuTesti::boyutlar() {
                         .arg(boyut.height()));
         }
     }
+    // The dark appearance: every colour comes from the palette through Renk.
+    const QPalette acik = QGuiApplication::palette();
+    QPalette koyu = acik;
+    koyu.setColor(QPalette::Window, QColor(0x1e, 0x1e, 0x1e));
+    koyu.setColor(QPalette::WindowText, QColor(0xf2, 0xf2, 0xf2));
+    koyu.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    koyu.setColor(QPalette::Text, QColor(0xf2, 0xf2, 0xf2));
+    koyu.setColor(QPalette::Button, QColor(0x33, 0x33, 0x33));
+    koyu.setColor(QPalette::ButtonText, QColor(0xf2, 0xf2, 0xf2));
+    koyu.setColor(QPalette::Mid, QColor(0x48, 0x48, 0x48));
+    QGuiApplication::setPalette(koyu);
+    for (const char* bolum : {"kisiler", "zaman", "arama"}) {
+        s.kok()->setProperty("bolum", QString::fromLatin1(bolum));
+        s.resim(QStringLiteral("koyu-%1").arg(QString::fromLatin1(bolum)));
+    }
+    QGuiApplication::setPalette(acik);
 }
 
 QTEST_MAIN(TarayiciGoruntuTesti)

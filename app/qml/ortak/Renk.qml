@@ -21,6 +21,9 @@ QtObject {
     readonly property color metin: palet.windowText
     readonly property color ikincil: Qt.rgba(metin.r, metin.g, metin.b, 0.6)
     readonly property color ucuncul: Qt.rgba(metin.r, metin.g, metin.b, 0.35)
+    // The secondary colour laid on the window, for painters that dim
+    // translucent text further (the chart's labels).
+    readonly property color ikincilOpak: Qt.tint(palet.window, ikincil)
     readonly property color ayirici: palet.mid
     readonly property color vurgu: palet.highlight
 

@@ -33,11 +33,10 @@ RowLayout {
             font.weight: Font.DemiBold
             color: Renk.metin
         }
-        TextField {
+        MetinAlani {
             id: filtre
             objectName: "grupFiltresi"
             placeholderText: "Grup adı…"
-            selectByMouse: true
             Layout.fillWidth: true
         }
         Rectangle {

@@ -28,6 +28,7 @@ GridLayout {
             required property int index
             readonly property int saat: Math.floor(index / 9)
             readonly property int sutun: index % 9
+            objectName: "hucre_" + saat + "_" + sutun
             readonly property real deger: sutun === 0 ? 0
                                         : sutun === 8 ? kok.saatToplami(saat)
                                         : (kok.harita[sutun - 1] ?? [])[saat] ?? 0
@@ -43,6 +44,7 @@ GridLayout {
         model: 9
         Hucre {
             required property int index
+            objectName: "toplam_" + index
             metin: index === 0 ? "Toplam"
                  : kok.tarayici.sayi(index === 8 ? kok.gunToplami.reduce((a, b) => a + b, 0)
                                                  : kok.gunToplami[index - 1] ?? 0)

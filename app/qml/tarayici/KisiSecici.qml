@@ -88,11 +88,10 @@ ColumnLayout {
             }
         }
     }
-    TextField {
+    MetinAlani {
         id: alan
         objectName: "metin"
         placeholderText: "Ad yaz…"
-        selectByMouse: true
         Layout.fillWidth: true
         Layout.maximumWidth: 420
         onTextChanged: kok.vurgu = 0

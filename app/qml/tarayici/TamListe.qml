@@ -65,11 +65,10 @@ Popup {
                 elide: Text.ElideRight
                 Layout.fillWidth: true
             }
-            TextField {
+            MetinAlani {
                 id: filtreAlani
                 objectName: "filtre"
                 placeholderText: "Ara"
-                selectByMouse: true
                 Layout.preferredWidth: 180
             }
             Dugme {

@@ -17,7 +17,7 @@ ChartView {
     backgroundColor: "transparent"
     legend.visible: true
     legend.alignment: Qt.AlignBottom
-    legend.labelColor: Renk.ikincil
+    legend.labelColor: Renk.ikincilOpak
     localizeNumbers: true
     locale: Qt.locale("tr_TR")
     margins { left: 0; right: 0; top: 0; bottom: 0 }
@@ -32,17 +32,22 @@ ChartView {
         id: seri
         axisX: BarCategoryAxis {
             titleText: "Yıl"
+            titleBrush: Renk.ikincilOpak
             categories: kok.yillar.map(y => String(y.yil))
-            labelsColor: Renk.ikincil
+            labelsColor: Renk.ikincilOpak
+            color: Renk.ayirici
             gridVisible: false
         }
         axisY: ValueAxis {
             id: mesajEkseni
             titleText: "Mesaj"
+            titleBrush: Renk.ikincilOpak
+            color: Renk.ayirici
+            gridLineColor: Renk.ayirici
             min: 0
             max: kok.enBuyuk
             labelFormat: "%.0f"
-            labelsColor: Renk.ikincil
+            labelsColor: Renk.ikincilOpak
             tickCount: 5
         }
         BarSet { label: "Gelen"; color: Renk.camgobegi; borderColor: "transparent"; values: kok.yillar.map(y => y.gelen) }
