@@ -516,7 +516,11 @@ void TarayiciTesti::ayrintiYolu() {
     QMetaObject::invokeMethod(pencere, "git", Q_ARG(QVariant, QVariant(hedef("grup", 2))));
     QTRY_COMPARE(yigin->property("depth").toInt(), 2);
     QTRY_VERIFY(!yigin->property("busy").toBool());
-    QVERIFY(s.tikla(QStringLiteral("uyeSatiri")));
+    auto* sen = qobject_cast<QQuickItem*>(s.bul(QStringLiteral("uyeSatiri")));
+    QTest::mouseMove(&s.pencere(), sen->mapToScene({sen->width() / 2, sen->height() / 2}).toPoint());
+    QTest::qWait(50);
+    QVERIFY(!sen->property("uzerinde").toBool());  // nothing to click, nothing lights up
+    QVERIFY(s.tikla(sen));
     QTest::qWait(100);
     QCOMPARE(yigin->property("depth").toInt(), 2);
 
