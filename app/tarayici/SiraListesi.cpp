@@ -1,6 +1,11 @@
 #include "SiraListesi.h"
 
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+
 #include "Bicim.h"
+#include "Csv.h"
 #include "Satir.h"
 
 using namespace orlivo;
@@ -17,4 +22,24 @@ QVariantList SiraListesi::ilk(int adet) const {
     for (size_t i = 0; i < n; ++i)
         sonuc.append(satirHaritasi(s[i], static_cast<int>(i) + 1, oran(s[i].deger, s[0].deger)));
     return sonuc;
+}
+
+QString SiraListesi::csvKaydet(const QUrl& dosya) const {
+    const QString yol = dosya.isLocalFile() ? dosya.toLocalFile() : dosya.toString();
+    if (yol.isEmpty()) return QStringLiteral("dosya seçilmedi");
+    QSaveFile f(yol);
+    const std::string metin = Csv::siraListesi(*satirlar_);
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(metin.data(), static_cast<qint64>(metin.size())) != static_cast<qint64>(metin.size()) ||
+        !f.commit())
+        return f.errorString().isEmpty() ? QStringLiteral("yazılamadı") : f.errorString();
+    return {};
+}
+
+QUrl SiraListesi::onerilenDosya(const QString& baslik) {
+    QString klasor = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(klasor).exists()) klasor = QDir::homePath();
+    QString ad = baslik;
+    ad.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return QUrl::fromLocalFile(QDir(klasor).filePath(ad + QStringLiteral(".csv")));
 }

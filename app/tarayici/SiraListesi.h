@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -27,6 +28,11 @@ public:
     // The first `adet` rows as {sira, ad, etiket, deger, oran, hedef}.
     Q_INVOKABLE QVariantList ilk(int adet) const;
     std::shared_ptr<const Satirlar> satirlar() const { return satirlar_; }
+
+    // Writes every row as CSV, the report's table; returns "" or what went wrong.
+    Q_INVOKABLE QString csvKaydet(const QUrl& dosya) const;
+    // "<Documents>/<baslik>.csv", or in the home folder without Documents.
+    Q_INVOKABLE static QUrl onerilenDosya(const QString& baslik);
 
 private:
     std::shared_ptr<const Satirlar> satirlar_;

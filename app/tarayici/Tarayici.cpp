@@ -83,7 +83,8 @@ void Tarayici::yukle(std::shared_ptr<const Analiz> analiz) {
         ozet_ = {{QStringLiteral("toplamMesaj"), sayiMetni(a.toplamMesaj)},
                  {QStringLiteral("toplamBenden"), sayiMetni(a.toplamBenden)},
                  {QStringLiteral("toplamMedya"), sayiMetni(a.toplamMedya)},
-                 {QStringLiteral("uyeGrup"), sayiMetni(uyeGrup)}};
+                 {QStringLiteral("uyeGrup"), sayiMetni(uyeGrup)},
+                 {QStringLiteral("bos"), a.toplamMesaj == 0}};
         zaman_ = {{QStringLiteral("tum"), zamanHaritasi(a.isiHaritasi)},
                   {QStringLiteral("ben"), zamanHaritasi(a.isiHaritasiBenim)}};
         for (const auto& [yil, y] : a.yillar)

@@ -22,6 +22,7 @@ class Tarayici : public QObject {
     Q_PROPERTY(bool hazir READ hazir NOTIFY degisti)
     Q_PROPERTY(int surum READ surum NOTIFY degisti)  // for bindings that call the functions below
     Q_PROPERTY(QVariantMap listeler READ listeler NOTIFY degisti)  // getter name -> SiraListesi
+    // The totals as texts, and bos: the period holds no message.
     Q_PROPERTY(QVariantMap ozet READ ozet NOTIFY degisti)
     Q_PROPERTY(QVariantMap zaman READ zaman NOTIFY degisti)
     Q_PROPERTY(QVariantList yillar READ yillar NOTIFY degisti)

@@ -1,11 +1,11 @@
 // The figures of the time page, derived from one weekday-by-hour heat map.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "Analiz.h"
+#include "Gunler.h"
 
 namespace orlivo {
 
@@ -16,14 +16,6 @@ struct ZamanOzeti {
     std::string enYogunGun;   // "Pazartesi", or "—"
     std::string gece;         // share of 00:00-05:59 as "%12", or "—"
 };
-
-namespace Gunler {
-// Monday first, as the rows of a heat map.
-inline constexpr std::array<const char*, 7> kisa = {"Pzt", "Sal", "Çar", "Per",
-                                                    "Cum", "Cmt", "Paz"};
-inline constexpr std::array<const char*, 7> uzun = {"Pazartesi", "Salı",     "Çarşamba", "Perşembe",
-                                                    "Cuma",      "Cumartesi", "Pazar"};
-}  // namespace Gunler
 
 ZamanOzeti zamanOzeti(const Analiz::IsiHaritasi& harita);
 

@@ -1,12 +1,14 @@
 // The statistics browser's models and views on a small hand-built dataset:
-// cards and full lists, the searches behind the pickers and the common-groups
-// page, the detail pages and their navigation, empty states, and a period
-// change that keeps the old results on screen until the new ones arrive.
+// cards and full lists with their CSV files, the searches behind the pickers
+// and the common-groups page, the detail pages and their navigation, empty
+// states, the keyboard, and a period change that keeps the old results on
+// screen until the new ones arrive.
 #include <QtTest>
 #include <memory>
 
 #include "Arama.h"
 #include "Bulucu.h"
+#include "Csv.h"
 #include "DenemeOrtami.h"
 #include "Ikonlar.h"
 #include "SiraFiltresi.h"
@@ -78,6 +80,7 @@ private slots:
 
     void cubuklarIlkSatiraGore();
     void filtreSiralariKorurVeSinirlar();
+    void csvKaydi();
     void zamanOzeti_data();
     void zamanOzeti();
     void oneriler();
@@ -90,13 +93,27 @@ private slots:
     void kartSatirlari();
     void tamListeFiltreVeGecikmeliAcilis();
     void ortakGruplarSayfasi();
+    void kisiSeciciKlavyeyle();
+    void isiTablosu();
     void ayrintiYolu();
     void bosDurumlar();
     void hataGorunumu_data();
     void hataGorunumu();
     void donemDegisirkenEskiSonuclar();
+    void kisayollarVeDonemDenetimi();
 
 private:
+    // The common-groups page on this dataset's index.
+    bool ortakGruplarGoster(TarayiciSahnesi& s) {
+        if (!s.goster(QUrl(QStringLiteral("ortak.qml")),
+                      "import QtQuick\nimport Orlivo\n"
+                      "OrtakGruplarSayfasi { uygulama: Ortam.uygulama;"
+                      " bulucu: Bulucu { objectName: \"bulucu\" } }"))
+            return false;
+        qobject_cast<Bulucu*>(s.bul(QStringLiteral("bulucu")))->yukle(arama_);
+        return true;
+    }
+
     std::shared_ptr<const Veri> veri_;
     std::shared_ptr<const Analiz> analiz_;
     std::shared_ptr<const Arama> arama_;
@@ -156,6 +173,28 @@ void TarayiciTesti::filtreSiralariKorurVeSinirlar() {
     f.setFiltre(QString());
     delete liste;
     QCOMPARE(f.data(f.index(1), SiraFiltresi::AdRol).toString(), "Şahin 1");
+}
+
+void TarayiciTesti::csvKaydi() {
+    // The window writes the report's table, every row, not only the 500 shown.
+    auto satirlar_ = satirlar(700);
+    satirlar_[1].ad = "Kaya, \"Ali\"";
+    SiraListesi liste(satirlar_);
+    QTemporaryDir dizin;
+    const QString yol = dizin.filePath(QStringLiteral("liste.csv"));
+    QCOMPARE(liste.csvKaydet(QUrl::fromLocalFile(yol)), QString());
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray icerik = f.readAll();
+    QCOMPARE(icerik, QByteArray::fromStdString(Csv::siraListesi(satirlar_)));
+    QVERIFY(icerik.contains("2,kisi,1,\"Kaya, \"\"Ali\"\"\",999.5,1 mesaj\r\n"));
+    QCOMPARE(icerik.count("\r\n"), 701);
+
+    // A folder that is not there: the reason comes back, nothing is claimed.
+    QVERIFY(!liste.csvKaydet(QUrl::fromLocalFile(dizin.filePath("yok/liste.csv"))).isEmpty());
+    QVERIFY(!liste.csvKaydet(QUrl()).isEmpty());
+    QVERIFY(SiraListesi::onerilenDosya(QStringLiteral("En çok yazıştığın")).toLocalFile()
+                .endsWith(QStringLiteral("/En çok yazıştığın.csv")));
 }
 
 void TarayiciTesti::zamanOzeti_data() {
@@ -338,6 +377,18 @@ void TarayiciTesti::tamListeFiltreVeGecikmeliAcilis() {
     QVERIFY(!uygulama_.secim().isValid());
     QTRY_COMPARE(uygulama_.secim().toMap(), hedef("kisi", 1));
 
+    // No match: said, with the filter, and one click clears it.
+    QVERIFY(s.tikla(QStringLiteral("tumuDugmesi")));
+    QTRY_VERIFY(tam->property("opened").toBool());
+    s.bul(QStringLiteral("filtre"))->setProperty("text", QStringLiteral("zzz"));
+    QTRY_VERIFY(s.bul(QStringLiteral("eslesenYok"))->property("visible").toBool());
+    QVERIFY(!s.bul(QStringLiteral("satirlar"))->property("visible").toBool());
+    QVERIFY(s.tikla(QStringLiteral("bosEylem")));
+    QTRY_COMPARE(s.bul(QStringLiteral("filtre"))->property("text").toString(), "");
+    QVERIFY(!s.bul(QStringLiteral("eslesenYok"))->property("visible").toBool());
+    QTest::keyClick(&s.pencere(), Qt::Key_Escape);
+    QTRY_VERIFY(!tam->property("visible").toBool());
+
     // Opened again: empty filter; Escape closes it.
     QVERIFY(s.tikla(QStringLiteral("tumuDugmesi")));
     QTRY_VERIFY(tam->property("opened").toBool());
@@ -349,11 +400,7 @@ void TarayiciTesti::tamListeFiltreVeGecikmeliAcilis() {
 
 void TarayiciTesti::ortakGruplarSayfasi() {
     TarayiciSahnesi s(&uygulama_);
-    QVERIFY(s.goster(QUrl(QStringLiteral("ortak.qml")),
-                     "import QtQuick\nimport Orlivo\n"
-                     "OrtakGruplarSayfasi { uygulama: Ortam.uygulama;"
-                     " bulucu: Bulucu { objectName: \"bulucu\" } }"));
-    qobject_cast<Bulucu*>(s.bul(QStringLiteral("bulucu")))->yukle(arama_);
+    QVERIFY(ortakGruplarGoster(s));
     QObject* sayfa = s.kok();
     QVERIFY(s.bul(QStringLiteral("ipucu")));
     QVERIFY(s.hepsi(QStringLiteral("sonuc")).isEmpty());
@@ -384,6 +431,56 @@ void TarayiciTesti::ortakGruplarSayfasi() {
     QVERIFY(s.tikla(s.bul(QStringLiteral("cikar"), dahil)));
     QTRY_VERIFY(sayfa->property("dahil").toList().isEmpty());
     QVERIFY(s.bul(QStringLiteral("ipucu"))->property("visible").toBool());
+}
+
+void TarayiciTesti::kisiSeciciKlavyeyle() {
+    TarayiciSahnesi s(&uygulama_);
+    QVERIFY(ortakGruplarGoster(s));
+    auto* bulucu = qobject_cast<Bulucu*>(s.bul(QStringLiteral("bulucu")));
+    QMetaObject::invokeMethod(s.kok(), "filtreyeOdaklan");
+    for (char c : QByteArray("deniz")) QTest::keyClick(&s.pencere(), c);
+    QTRY_COMPARE(s.hepsi(QStringLiteral("oneri")).size(), 8);
+    const auto oneriler = bulucu->oneriler(QStringLiteral("deniz"), {});
+
+    // Down twice, up once: the second suggestion; Enter picks it.
+    for (auto tus : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) QTest::keyClick(&s.pencere(), tus);
+    QTest::keyClick(&s.pencere(), Qt::Key_Return);
+    QTRY_COMPARE(s.kok()->property("dahil").toList(),
+                 QVariantList{oneriler[1].toMap()["no"]});
+    QCOMPARE(s.bul(QStringLiteral("metin"))->property("text").toString(), "");
+
+    // Up stops at the first, Down at the last; Escape empties the field.
+    for (char c : QByteArray("deniz")) QTest::keyClick(&s.pencere(), c);
+    for (int i = 0; i < 12; ++i) QTest::keyClick(&s.pencere(), Qt::Key_Down);
+    QTest::keyClick(&s.pencere(), Qt::Key_Enter);
+    QTRY_COMPARE(s.kok()->property("dahil").toList().size(), 2);
+    QCOMPARE(s.kok()->property("dahil").toList()[1], bulucu->oneriler("deniz", {oneriler[1].toMap()["no"]})[6].toMap()["no"]);
+    QTest::keyClick(&s.pencere(), 'x');
+    QTest::keyClick(&s.pencere(), Qt::Key_Escape);
+    QCOMPARE(s.bul(QStringLiteral("metin"))->property("text").toString(), "");
+    QTest::keyClick(&s.pencere(), Qt::Key_Return);  // nothing to pick
+    QCOMPARE(s.kok()->property("dahil").toList().size(), 2);
+}
+
+void TarayiciTesti::isiTablosu() {
+    // Hours down, weekdays across, totals of both, with Turkish grouping.
+    TarayiciSahnesi s(&uygulama_);
+    QVERIFY(s.goster(QUrl(QStringLiteral("tablo.qml")),
+                     "import QtQuick\nimport Orlivo\n"
+                     "IsiTablosu { width: 700; tarayici: Tarayici {}\n"
+                     "  harita: { const h = []; for (let g = 0; g < 7; ++g) h.push(new Array(24).fill(0));\n"
+                     "            h[0][9] = 1234; h[6][9] = 1; h[6][23] = 5; return h } }",
+                     {760, 900}));
+    auto metin = [&](const char* ad) { return s.bul(QString::fromLatin1(ad))->property("metin").toString(); };
+    QCOMPARE(metin("hucre_9_0"), "09:00");
+    QCOMPARE(metin("hucre_9_1"), "1.234");
+    QCOMPARE(metin("hucre_9_7"), "1");
+    QCOMPARE(metin("hucre_9_8"), "1.235");   // the hour's total
+    QCOMPARE(metin("hucre_23_7"), "5");
+    QCOMPARE(metin("hucre_0_3"), "0");
+    QCOMPARE(metin("toplam_1"), "1.234");    // Monday's total
+    QCOMPARE(metin("toplam_7"), "6");        // Sunday's
+    QCOMPARE(metin("toplam_8"), "1.240");
 }
 
 void TarayiciTesti::ayrintiYolu() {
@@ -419,7 +516,11 @@ void TarayiciTesti::ayrintiYolu() {
     QMetaObject::invokeMethod(pencere, "git", Q_ARG(QVariant, QVariant(hedef("grup", 2))));
     QTRY_COMPARE(yigin->property("depth").toInt(), 2);
     QTRY_VERIFY(!yigin->property("busy").toBool());
-    QVERIFY(s.tikla(QStringLiteral("uyeSatiri")));
+    auto* sen = qobject_cast<QQuickItem*>(s.bul(QStringLiteral("uyeSatiri")));
+    QTest::mouseMove(&s.pencere(), sen->mapToScene({sen->width() / 2, sen->height() / 2}).toPoint());
+    QTest::qWait(50);
+    QVERIFY(!sen->property("uzerinde").toBool());  // nothing to click, nothing lights up
+    QVERIFY(s.tikla(sen));
     QTest::qWait(100);
     QCOMPARE(yigin->property("depth").toInt(), 2);
 
@@ -503,6 +604,40 @@ void TarayiciTesti::donemDegisirkenEskiSonuclar() {
     QVERIFY(!s.bul(QStringLiteral("hesaplaniyor"))->property("visible").toBool());
     QTRY_VERIFY(s.hepsi(QStringLiteral("kartSatiri"))[0]->property("satir").toMap()["etiket"] !=
                 ilkSatir);
+}
+
+void TarayiciTesti::kisayollarVeDonemDenetimi() {
+    auto u = deneme::yuklu(deneme::depo(7, 1500), {QStringLiteral("--tum")});
+    QCOMPARE(u->durum(), "hazir");
+    TarayiciSahnesi s(u.get());
+    QVERIFY(s.goster(QUrl(QStringLiteral("qrc:/Orlivo/qml/tarayici/AnaGorunum.qml"))));
+    QObject* kok = s.kok();
+    auto donemAcik = [&] { return s.bul(QStringLiteral("donem"))->property("enabled").toBool(); };
+    auto ipucu = [&] { return s.bul(QStringLiteral("donemIpucu"))->property("text").toString(); };
+    QVERIFY(donemAcik());
+    QCOMPARE(ipucu(), "Sıralamalar bu döneme göre hesaplanır");
+
+    const char* bolumler[] = {"kisiler", "gruplar", "zaman", "arama", "kesfet"};
+    for (int i : {3, 1, 4, 2, 0}) {
+        QTest::keyClick(&s.pencere(), Qt::Key(Qt::Key_1 + i), Qt::ControlModifier);
+        QTRY_COMPARE(kok->property("bolum").toString(), QString::fromLatin1(bolumler[i]));
+        // Common groups and explore do not depend on the period.
+        QCOMPARE(donemAcik(), i < 3);
+        QCOMPARE(ipucu().startsWith("Bu sayfa dönemden bağımsız"), i >= 3);
+    }
+
+    // Ctrl+F: the first picker's field on common groups, the group filter on explore.
+    kok->setProperty("bolum", QStringLiteral("arama"));
+    QTest::qWait(50);
+    QTest::keyClick(&s.pencere(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(s.bul(QStringLiteral("metin"))->property("activeFocus").toBool());
+    kok->setProperty("bolum", QStringLiteral("kesfet"));
+    QTest::qWait(50);
+    QTest::keyClick(&s.pencere(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(s.bul(QStringLiteral("grupFiltresi"))->property("activeFocus").toBool());
+    s.bul(QStringLiteral("grupFiltresi"))->setProperty("text", QStringLiteral("qqq"));
+    QTRY_VERIFY(s.bul(QStringLiteral("eslesenYok"))->property("visible").toBool());
+    QCOMPARE(s.bul(QStringLiteral("bosBaslik"))->property("text").toString(), "Eşleşen yok");
 }
 
 QTEST_MAIN(TarayiciTesti)

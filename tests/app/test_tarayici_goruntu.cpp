@@ -1,6 +1,8 @@
 // Walks the whole statistics browser as a user would, on a generated store:
-// loading, the error screens, every page, a full list with a filter, the
-// common-groups search, each explore kind and a person -> group detail path.
+// loading, the error screens, every page at the smallest and a large window,
+// a full list with a filter and without a match, its CSV save dialog, the
+// common-groups search, each explore kind, the heat map as a map and a table,
+// a year under the pointer and a person -> group detail path with "‹ Geri".
 // Every view must come up without a QML warning. With ORLIVO_GORUNTU_DIZINI
 // set, each step is also saved there as a PNG to look at; ORLIVO_GORUNTU_MESAJ
 // sets the size of the store.
@@ -33,6 +35,7 @@ private slots:
     void cleanup();
     void yukleniyorVeHatalar();
     void sayfalar();
+    void boyutlar();
 
 private:
     // Shows AnaGorunum on `u` in a fresh window, which keeps `u` alive.
@@ -105,8 +108,27 @@ void TarayiciGoruntuTesti::sayfalar() {
         sure(bolum, saat);
         s.resim(QString::fromLatin1(bolum));
     }
-    QMetaObject::invokeMethod(s.bul(QStringLiteral("yalnizBen")), "secildi", Q_ARG(int, 1));
+    QMetaObject::invokeMethod(s.bul(QStringLiteral("yalnizBen")), "sec", Q_ARG(QVariant, 1));
     s.resim(QStringLiteral("zaman-yalniz-ben"));
+    QMetaObject::invokeMethod(s.bul(QStringLiteral("haritaTablo")), "sec", Q_ARG(QVariant, 1));
+    s.resim(QStringLiteral("zaman-tablo"));
+    QMetaObject::invokeMethod(s.bul(QStringLiteral("haritaTablo")), "sec", Q_ARG(QVariant, 0));
+    // The pointer over a heat-map cell, then over a year's column.
+    QTest::qWait(300);
+    auto* hucre = qobject_cast<QQuickItem*>(s.hepsi(QStringLiteral("hucre")).value(24 + 9));
+    QVERIFY(hucre);
+    QTest::mouseMove(&s.pencere(), hucre->mapToScene({hucre->width() / 2, hucre->height() / 2}).toPoint());
+    QTRY_VERIFY(s.bul(QStringLiteral("hucreIpucu"))->property("visible").toBool());
+    s.resim(QStringLiteral("zaman-hucre-uzerinde"));
+    auto* grafik = qobject_cast<QQuickItem*>(s.bul(QStringLiteral("yillarGrafigi")));
+    const auto yillar = grafik->property("yillar").toList();
+    QVERIFY(yillar.size() > 2);
+    QPointF tepe;
+    QMetaObject::invokeMethod(grafik, "mapToPosition", Q_RETURN_ARG(QPointF, tepe),
+                              Q_ARG(QPointF, QPointF(yillar.size() - 2, 10)));
+    QTest::mouseMove(&s.pencere(), grafik->mapToScene(tepe).toPoint());
+    QTRY_VERIFY(s.bul(QStringLiteral("yilDegeri"))->property("visible").toBool());
+    s.resim(QStringLiteral("zaman-yil-uzerinde"));
 
     kok->setProperty("bolum", QStringLiteral("arama"));
     s.resim(QStringLiteral("ortak-gruplar-bos"));
@@ -140,6 +162,28 @@ void TarayiciGoruntuTesti::sayfalar() {
     s.resim(QStringLiteral("tam-liste"));
     s.bul(QStringLiteral("filtre"))->setProperty("text", QStringLiteral("a"));
     s.resim(QStringLiteral("tam-liste-filtre"));
+    s.bul(QStringLiteral("filtre"))->setProperty("text", QStringLiteral("qqq"));
+    s.resim(QStringLiteral("tam-liste-eslesen-yok"));
+    QVERIFY(s.tikla(QStringLiteral("bosEylem")));
+    QTRY_COMPARE(s.bul(QStringLiteral("filtre"))->property("text").toString(), QString());
+    // Saved through the dialog at the file it suggests, in a home of its own: the
+    // file holds the whole list, the notice says where.
+    QTemporaryDir ev;
+    const QByteArray eskiEv = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(ev.path()));
+    QVERIFY(s.tikla(QStringLiteral("csvKaydet")));
+    QObject* kayit = s.bul(QStringLiteral("csvPenceresi"));
+    QTRY_VERIFY(kayit->property("visible").toBool());
+    s.resim(QStringLiteral("tam-liste-csv-kaydet"));
+    const QString dosya = kayit->property("selectedFile").toUrl().toLocalFile();
+    QVERIFY2(dosya.startsWith(ev.path()), qPrintable(dosya));
+    QMetaObject::invokeMethod(kayit, "accept");
+    qputenv("HOME", eskiEv);
+    QTRY_VERIFY(s.bul(QStringLiteral("csvBildirimi"))->property("visible").toBool());
+    s.resim(QStringLiteral("tam-liste-csv-kaydedildi"));
+    QFile csv(dosya);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(csv.readAll().count("\r\n"), qsizetype(u->analiz()->enCokYazistigin().size() + 1));
     QTest::keyClick(&s.pencere(), Qt::Key_Escape);
     QTest::qWait(200);
 
@@ -149,7 +193,7 @@ void TarayiciGoruntuTesti::sayfalar() {
     u->setSecim(QVariantMap{{"tur", "kisi"}, {"no", qint64(kisiler[0].hedef.no)}});
     s.resim(QStringLiteral("kisi-ayrintisi"));
     QVERIFY(s.tikla(QStringLiteral("ortakGrup")));
-    s.resim(QStringLiteral("grup-ayrintisi"));
+    s.resim(QStringLiteral("grup-ayrintisi-geri"));
     QCOMPARE(s.bul(QStringLiteral("yigin"))->property("depth").toInt(), 2);
     QTest::keyClick(&s.pencere(), Qt::Key_Escape);
     QTRY_VERIFY(!u->secim().isValid() || u->secim().isNull());
@@ -164,6 +208,36 @@ void TarayiciGoruntuTesti::sayfalar() {
     if (!qEnvironmentVariableIsEmpty("ORLIVO_GORUNTU_MESAJ"))
         std::fprintf(stderr, "donem: new results after %lld ms\n", static_cast<long long>(gelis));
     s.resim(QStringLiteral("donem-son-30-gun"));
+}
+
+// Every page at the window's smallest size and at a large one.
+void TarayiciGoruntuTesti::boyutlar() {
+    QVERIFY(goster(deneme::yuklu(deneme::depo(7, 6000))));
+    TarayiciSahnesi& s = *sahne_;
+    for (const QSize boyut : {QSize(980, 680), QSize(1600, 1100)}) {
+        s.pencere().resize(boyut);
+        for (const char* bolum : {"kisiler", "gruplar", "zaman", "arama", "kesfet"}) {
+            s.kok()->setProperty("bolum", QString::fromLatin1(bolum));
+            s.resim(QStringLiteral("%1-%2x%3").arg(QString::fromLatin1(bolum)).arg(boyut.width())
+                        .arg(boyut.height()));
+        }
+    }
+    // The dark appearance: every colour comes from the palette through Renk.
+    const QPalette acik = QGuiApplication::palette();
+    QPalette koyu = acik;
+    koyu.setColor(QPalette::Window, QColor(0x1e, 0x1e, 0x1e));
+    koyu.setColor(QPalette::WindowText, QColor(0xf2, 0xf2, 0xf2));
+    koyu.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    koyu.setColor(QPalette::Text, QColor(0xf2, 0xf2, 0xf2));
+    koyu.setColor(QPalette::Button, QColor(0x33, 0x33, 0x33));
+    koyu.setColor(QPalette::ButtonText, QColor(0xf2, 0xf2, 0xf2));
+    koyu.setColor(QPalette::Mid, QColor(0x48, 0x48, 0x48));
+    QGuiApplication::setPalette(koyu);
+    for (const char* bolum : {"kisiler", "zaman", "arama"}) {
+        s.kok()->setProperty("bolum", QString::fromLatin1(bolum));
+        s.resim(QStringLiteral("koyu-%1").arg(QString::fromLatin1(bolum)));
+    }
+    QGuiApplication::setPalette(acik);
 }
 
 QTEST_MAIN(TarayiciGoruntuTesti)

@@ -1,4 +1,4 @@
-// orlivo-rapor: exit codes, and the JSON object's shape and consistency.
+// orlivo-rapor: exit codes, the JSON object's shape and consistency, and the CSV files.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -60,6 +60,8 @@ TEST_F(Rapor, CikisKodlari) {
         {{"--hikaye", "--dil", "xx"}, 2},
         {{"--hikaye", "--json"}, 2},
         {{"--donem"}, 2},
+        {{"--csv"}, 2},
+        {{"--csv", "/tmp/x", "--json"}, 2},
     };
     for (const Durum& d : durumlar) {
         const auto c = rapor(d.argumanlar);
@@ -150,6 +152,102 @@ TEST_F(Rapor, JsonBicimiVeTutarliligi) {
     EXPECT_TRUE(y["kisilik"].is_string());
     for (const auto& [tur, n] : y["medyaGelen"].items())
         EXPECT_NE(std::string("foto video ses belge gif cikartma").find(tur), std::string::npos) << tur;
+}
+
+namespace {
+
+// Records of an RFC 4180 text: quoted fields with doubled quotes, CRLF line ends.
+std::vector<std::vector<std::string>> csvOku(const std::string& metin) {
+    std::vector<std::vector<std::string>> kayitlar;
+    std::vector<std::string> kayit;
+    std::string alan;
+    bool tirnakta = false;
+    for (size_t i = 0; i < metin.size(); ++i) {
+        const char c = metin[i];
+        if (tirnakta) {
+            if (c != '"') alan += c;
+            else if (i + 1 < metin.size() && metin[i + 1] == '"') alan += metin[++i];
+            else tirnakta = false;
+        } else if (c == '"') {
+            tirnakta = true;
+        } else if (c == ',') {
+            kayit.push_back(std::exchange(alan, {}));
+        } else if (c == '\r' && i + 1 < metin.size() && metin[i + 1] == '\n') {
+            kayit.push_back(std::exchange(alan, {}));
+            kayitlar.push_back(std::exchange(kayit, {}));
+            ++i;
+        } else {
+            alan += c;
+        }
+    }
+    EXPECT_TRUE(alan.empty() && kayit.empty()) << "the last record must end in CRLF";
+    return kayitlar;
+}
+
+}  // namespace
+
+TEST_F(Rapor, CsvDosyalariJsonIleAyniSatirlar) {
+    const json j = jsonRapor({"--donem", "yil"})["analiz"];
+    const auto klasor = orlivo::test::geciciKlasor("rapor-csv");
+    const auto c = rapor({"--donem", "yil", "--csv", (klasor / "alt").string()});
+    ASSERT_EQ(c.kod, 0) << c.hata;
+    auto oku = [&](const std::string& ad) { return csvOku(orlivo::test::dosyaOku(klasor / "alt" / ad)); };
+
+    size_t dolu = 0;
+    for (const auto& [liste, satirlar] : j["listeler"].items()) {
+        const auto kayitlar = oku(liste + ".csv");
+        ASSERT_EQ(kayitlar.size(), satirlar.size() + 1) << liste;
+        EXPECT_EQ(kayitlar[0], (std::vector<std::string>{"Sıra", "Tür", "No", "Ad", "Değer", "Etiket"}));
+        for (size_t i = 0; i < satirlar.size(); ++i) {
+            const json& s = satirlar[i];
+            const auto& k = kayitlar[i + 1];
+            ASSERT_EQ(k.size(), 6u);
+            EXPECT_EQ(k[0], std::to_string(i + 1));
+            const std::string tur = s["hedef"].contains("kisi") ? "kisi" : "grup";
+            EXPECT_EQ(k[1], tur);
+            EXPECT_EQ(k[2], std::to_string(s["hedef"][tur].get<int64_t>()));
+            EXPECT_EQ(k[3], s["ad"]);
+            EXPECT_EQ(std::stod(k[4]), s["deger"].get<double>()) << liste << " " << i;
+            EXPECT_EQ(k[5], s["etiket"]);
+        }
+        dolu += !satirlar.empty();
+    }
+    EXPECT_GE(dolu, 10u);  // the store fills most lists
+
+    for (const char* harita : {"isiHaritasi", "isiHaritasiBenim"}) {
+        const auto kayitlar = oku(std::string(harita) + ".csv");
+        ASSERT_EQ(kayitlar.size(), 8u);
+        EXPECT_EQ(kayitlar[1][0], "Pazartesi");
+        for (size_t g = 0; g < 7; ++g) {
+            ASSERT_EQ(kayitlar[g + 1].size(), 25u);
+            for (size_t h = 0; h < 24; ++h)
+                EXPECT_EQ(kayitlar[g + 1][h + 1], std::to_string(j[harita][g][h].get<int64_t>()));
+        }
+    }
+    const auto yillar = oku("yillar.csv");
+    ASSERT_EQ(yillar.size(), j["yillar"].size() + 1);
+    size_t i = 1;
+    for (const auto& [yil, y] : j["yillar"].items()) {
+        EXPECT_EQ(yillar[i][0], yil);
+        EXPECT_EQ(yillar[i][1], std::to_string(y["gelen"].get<int64_t>()));
+        EXPECT_EQ(yillar[i][2], std::to_string(y["benden"].get<int64_t>()));
+        ++i;
+    }
+    const auto donem = oku("donem.csv");
+    ASSERT_EQ(donem.size(), 2u);
+    EXPECT_EQ(donem[1][0], "Son 1 yıl");
+    EXPECT_EQ(donem[1][2], "2026-12-19T00:00:00Z");
+    EXPECT_EQ(donem[1][3], std::to_string(j["toplamMesaj"].get<int64_t>()));
+    fs::remove_all(klasor);
+}
+
+TEST_F(Rapor, CsvKlasoruYazilamazsaUcVerir) {
+    const auto klasor = orlivo::test::geciciKlasor("rapor-csv-dosya");
+    std::ofstream(klasor / "dosya") << "klasör değil";
+    const auto c = rapor({"--csv", (klasor / "dosya").string()});
+    EXPECT_EQ(c.kod, 3);
+    EXPECT_NE(c.hata.find("dosya"), std::string::npos) << c.hata;
+    fs::remove_all(klasor);
 }
 
 TEST_F(Rapor, AyrintisizJsondaAyrintiYok) {

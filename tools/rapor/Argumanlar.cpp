@@ -11,12 +11,13 @@
 namespace rapor {
 
 const char* const kullanim =
-    "Kullanım: orlivo-rapor [--klasor KLASÖR | --ornek] [--simdi SANİYE] [--json]\n"
+    "Kullanım: orlivo-rapor [--klasor KLASÖR | --ornek] [--simdi SANİYE] [--json | --csv KLASÖR]\n"
     "                       [--donem tum|yil|ay] [--ayrinti] [--hikaye [--dil KOD]] [--help]\n"
     "  --klasor   WhatsApp veri klasörü (varsayılan: istemcinin klasörü)\n"
     "  --ornek    örnek veri klasörü\n"
     "  --simdi    şimdi sayılacak an, 1970'ten beri saniye\n"
     "  --json     sonuçları JSON olarak yaz\n"
+    "  --csv      dönemin sıralamalarını, ısı haritalarını ve yılları bu klasöre CSV olarak yaz\n"
     "  --donem    istatistik dönemi: tüm zamanlar, son 1 yıl, son 30 gün\n"
     "  --ayrinti  JSON'a kişi ve grup ayrıntılarını ekle\n"
     "  --hikaye   yıl özetinin sayfalarını yaz; --dil ile dil seçilir (ör. en, tr, de)\n";
@@ -50,7 +51,8 @@ std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, s
         else if (x == "--ayrinti") a.ayrinti = true;
         else if (x == "--hikaye") a.hikaye = true;
         else if (x == "--help" || x == "-h") a.yardim = true;
-        else if (x == "--klasor" || x == "--simdi" || x == "--donem" || x == "--dil") {
+        else if (x == "--klasor" || x == "--simdi" || x == "--donem" || x == "--dil" ||
+                   x == "--csv") {
             if (i + 1 == argumanlar.size()) {
                 hata = x + " bir değer bekliyor";
                 return std::nullopt;
@@ -63,6 +65,9 @@ std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, s
             } else if (x == "--simdi") {
                 a.simdi = anOku(d);
                 tamam = a.simdi.has_value();
+            } else if (x == "--csv") {
+                a.csv = d;
+                tamam = !d.empty();
             } else if (x == "--donem") {
                 const auto donem = orlivo::donem::vakaAdindan(d);
                 tamam = donem.has_value();
@@ -83,6 +88,7 @@ std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, s
     if (a.klasor && a.ornek) hata = "--klasor ile --ornek birlikte kullanılamaz";
     else if (a.dil && !a.hikaye) hata = "--dil yalnız --hikaye ile kullanılır";
     else if (a.hikaye && a.json) hata = "--hikaye ile --json birlikte kullanılamaz";
+    else if (a.csv && (a.json || a.hikaye)) hata = "--csv, --json ve --hikaye ile birlikte kullanılamaz";
     if (!hata.empty()) return std::nullopt;
     return a;
 }

@@ -16,6 +16,7 @@ struct Ayarlar {
     bool ornek = false;
     std::optional<double> simdi;  // seconds since 1970
     bool json = false;
+    std::optional<std::string> csv;  // folder for the CSV files
     Donem donem = Donem::tum;
     bool ayrinti = false;
     bool hikaye = false;

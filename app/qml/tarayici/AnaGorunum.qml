@@ -4,11 +4,13 @@ import QtQuick.Layouts
 import Orlivo
 
 // The root of the statistics browser: the sample banner, then loading, the
-// error, or the sidebar with the chosen page and the detail sheet.
+// error, or the sidebar with the chosen page and the detail sheet. Ctrl+1 to
+// Ctrl+5 choose the sidebar's pages; Ctrl+F goes to the page's filter.
 Rectangle {
     id: kok
     readonly property Uygulama uygulama: Ortam.uygulama
     property string bolum: "kisiler"   // the sidebar's selection
+    readonly property var bolumler: ["kisiler", "gruplar", "zaman", "arama", "kesfet"]
 
     color: Renk.palet.window
 
@@ -25,6 +27,7 @@ Rectangle {
             Layout.fillWidth: true
         }
         Loader {
+            id: govde
             Layout.fillWidth: true
             Layout.fillHeight: true
             sourceComponent: kok.uygulama.durum === "hazir" ? bolunmus
@@ -44,6 +47,7 @@ Rectangle {
         id: bolunmus
         SplitView {
             objectName: "bolunmus"
+            readonly property Item sayfa: sayfaYukleyici.item
             orientation: Qt.Horizontal
             handle: Rectangle {
                 implicitWidth: 1
@@ -62,11 +66,15 @@ Rectangle {
                 spacing: 0
                 SplitView.fillWidth: true
                 AracCubugu {
+                    objectName: "aracCubugu"
                     uygulama: kok.uygulama
+                    // Common groups and explore use today's memberships and all messages.
+                    donemeBagli: kok.bolum !== "arama" && kok.bolum !== "kesfet"
                     Layout.fillWidth: true
                 }
                 // A section's page is made anew each time it is chosen.
                 Loader {
+                    id: sayfaYukleyici
                     objectName: "sayfa"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
@@ -76,6 +84,26 @@ Rectangle {
             }
         }
     }
+    // Shortcuts wait while a sheet is open; the sheets have their own.
+    Repeater {
+        model: kok.bolumler
+        Item {
+            required property string modelData
+            required property int index
+            Shortcut {
+                enabled: kok.uygulama.durum === "hazir"
+                sequence: "Ctrl+" + (index + 1)
+                onActivated: kok.bolum = modelData
+            }
+        }
+    }
+    Shortcut {
+        enabled: kok.uygulama.durum === "hazir"
+        sequences: [StandardKey.Find]
+        onActivated: bolunmusSayfa()?.filtreyeOdaklan?.()
+    }
+    function bolunmusSayfa() { return govde.item?.sayfa ?? null }
+
     Component { id: kisiler; KisilerSayfasi { uygulama: kok.uygulama; tarayici: sonuclar } }
     Component { id: gruplar; GruplarSayfasi { uygulama: kok.uygulama; tarayici: sonuclar } }
     Component { id: zaman; ZamanSayfasi { uygulama: kok.uygulama; tarayici: sonuclar } }

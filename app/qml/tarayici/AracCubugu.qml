@@ -4,9 +4,12 @@ import QtQuick.Layouts
 import Orlivo
 
 // The toolbar over the pages: the recomputation spinner and the period control.
+// On pages whose results do not depend on the period the control is off, and
+// its tooltip says why.
 Rectangle {
     id: kok
     required property Uygulama uygulama
+    property bool donemeBagli: true
     color: Renk.palet.window
     implicitHeight: 44
 
@@ -22,20 +25,34 @@ Rectangle {
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20
         }
-        Text {
-            text: "Dönem"
-            font.pixelSize: Yazi.body
-            color: Renk.ikincil
-        }
-        BolumluSecim {
-            objectName: "donem"
-            secenekler: kok.uygulama.donemler
-            secili: kok.uygulama.donemler.indexOf(kok.uygulama.donem)
-            onSecildi: no => kok.uygulama.donem = kok.uygulama.donemler[no]
+        // The hover area stays live while the control is off.
+        Item {
+            implicitWidth: donemSatiri.implicitWidth
+            implicitHeight: donemSatiri.implicitHeight
             HoverHandler { id: uzerinde }
-            ToolTip.visible: uzerinde.hovered
-            ToolTip.delay: 600
-            ToolTip.text: "Sıralamalar bu döneme göre hesaplanır"
+            Ipucu {
+                objectName: "donemIpucu"
+                gosterilsin: uzerinde.hovered
+                text: kok.donemeBagli ? "Sıralamalar bu döneme göre hesaplanır"
+                                      : "Bu sayfa dönemden bağımsız: üyelikler bugünkü, mesajlar tüm zamanların."
+            }
+            RowLayout {
+                id: donemSatiri
+                anchors.fill: parent
+                spacing: 8
+                Text {
+                    text: "Dönem"
+                    font.pixelSize: Yazi.body
+                    color: kok.donemeBagli ? Renk.ikincil : Renk.ucuncul
+                }
+                BolumluSecim {
+                    objectName: "donem"
+                    enabled: kok.donemeBagli
+                    secenekler: kok.uygulama.donemler
+                    secili: kok.uygulama.donemler.indexOf(kok.uygulama.donem)
+                    onSecildi: no => kok.uygulama.donem = kok.uygulama.donemler[no]
+                }
+            }
         }
     }
     Rectangle {

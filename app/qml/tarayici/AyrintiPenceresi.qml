@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Orlivo
 
 // The detail sheet: a person or group page, and the pages walked to from it.
+// "‹ Geri" walks back; "Kapat" and Escape close the whole sheet.
 Popup {
     id: kok
     required property Uygulama uygulama
@@ -27,7 +28,7 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.25) }
-    background: Rectangle { color: Renk.palet.window; radius: 10; border.color: Renk.ayirici }
+    background: Rectangle { color: Renk.palet.window; radius: Olcu.kutuYaricap; border.color: Renk.ayirici }
     onClosed: {
         yigin.clear()
         uygulama.secim = null
@@ -35,26 +36,12 @@ Popup {
 
     contentItem: ColumnLayout {
         spacing: 0
-        RowLayout {
-            spacing: 8
+        AyrintiBasligi {
+            geriVar: yigin.depth > 1
+            onGeri: yigin.pop()
+            onKapat: kok.close()
             Layout.fillWidth: true
-            Layout.margins: 10
-            Button {
-                objectName: "kapat"
-                text: "Kapat"
-                onClicked: kok.close()
-            }
-            Button {
-                objectName: "geri"
-                visible: yigin.depth > 1
-                flat: true
-                Accessible.name: "Geri"
-                contentItem: Ikon { ad: "chevron.backward"; renk: Renk.palet.highlight; boyut: Yazi.title3 }
-                onClicked: yigin.pop()
-            }
-            Item { Layout.fillWidth: true }
         }
-        Rectangle { color: Renk.ayirici; implicitHeight: 1; Layout.fillWidth: true }
         StackView {
             id: yigin
             objectName: "yigin"

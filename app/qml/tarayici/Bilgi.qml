@@ -2,20 +2,20 @@ import QtQuick
 import QtQuick.Layouts
 import Orlivo
 
-// A figure tile: a value over its caption.
+// A figure tile: a value over its caption, at the top so tiles of one row
+// keep their values on one line.
 KartZemini {
     id: kok
     property string baslik
     property string deger
 
-    radius: 10
+    radius: Olcu.kutuYaricap
     implicitHeight: sutun.implicitHeight + 24
     implicitWidth: sutun.implicitWidth + 24
 
     ColumnLayout {
         id: sutun
-        anchors.fill: parent
-        anchors.margins: 12
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
         spacing: 2
         Text {
             text: kok.deger

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Orlivo
 
 // One group in the current period: figures and who talks and sends media most.
-ScrollView {
+KaydirmaliSayfa {
     id: kok
     required property Uygulama uygulama
     required property Tarayici tarayici
@@ -12,57 +12,49 @@ ScrollView {
     readonly property var d: (tarayici.surum, uygulama.donem, tarayici.grupAyrinti(g))
     signal git(var hedef)
 
-    contentWidth: availableWidth
-    ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+    icerikGorunur: d.ad !== undefined
+    aralik: 16
 
-    ColumnLayout {
-        visible: kok.d.ad !== undefined
-        width: kok.availableWidth - 48
-        x: 24
-        y: 24
+    SayfaBasligi {
+        baslik: kok.d.ad ?? ""
+        alt: (kok.d.ayrildim ? "Bu gruptan ayrıldın · " : "") + kok.uygulama.donem
+        Layout.fillWidth: true
+    }
+    GridLayout {
+        columns: 3
+        rowSpacing: 10
+        columnSpacing: 10
+        Layout.fillWidth: true
+        Repeater {
+            model: kok.d.bilgiler ?? []
+            Bilgi {
+                required property var modelData
+                baslik: modelData.baslik
+                deger: modelData.deger
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+            }
+        }
+        Item { Layout.fillWidth: true; Layout.preferredWidth: 1 }
+    }
+    RowLayout {
         spacing: 16
-
-        SayfaBasligi {
-            baslik: kok.d.ad ?? ""
-            alt: (kok.d.ayrildim ? "Bu gruptan ayrıldın · " : "") + kok.uygulama.donem
-            Layout.fillWidth: true
+        Layout.fillWidth: true
+        UyeSiralamasi {
+            objectName: "enCokKonusan"
+            baslik: "En çok konuşan"
+            satirlar: kok.d.enCokKonusan ?? []
+            renk: Renk.mor
+            onGit: h => kok.git(h)
         }
-        GridLayout {
-            columns: 3
-            rowSpacing: 10
-            columnSpacing: 10
-            Layout.fillWidth: true
-            Repeater {
-                model: kok.d.bilgiler ?? []
-                Bilgi {
-                    required property var modelData
-                    baslik: modelData.baslik
-                    deger: modelData.deger
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                }
-            }
-            Item { Layout.fillWidth: true; Layout.preferredWidth: 1 }
+        UyeSiralamasi {
+            objectName: "enCokMedyaGonderen"
+            baslik: "En çok medya gönderen"
+            satirlar: kok.d.enCokMedyaGonderen ?? []
+            renk: Renk.pembe
+            onGit: h => kok.git(h)
         }
-        RowLayout {
-            spacing: 16
-            Layout.fillWidth: true
-            UyeSiralamasi {
-                objectName: "enCokKonusan"
-                baslik: "En çok konuşan"
-                satirlar: kok.d.enCokKonusan ?? []
-                renk: Renk.mor
-                onGit: h => kok.git(h)
-            }
-            UyeSiralamasi {
-                objectName: "enCokMedyaGonderen"
-                baslik: "En çok medya gönderen"
-                satirlar: kok.d.enCokMedyaGonderen ?? []
-                renk: Renk.pembe
-                onGit: h => kok.git(h)
-            }
-        }
-        Item { implicitHeight: 8 }
     }
 
     // A member ranking; the user's own row is shown but opens nothing.

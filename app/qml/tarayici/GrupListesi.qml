@@ -9,7 +9,7 @@ KartZemini {
     required property Uygulama uygulama
     property var gruplar: []   // {ad, ayrildim, etiket, hedef}
 
-    radius: 12
+    radius: Olcu.listeYaricap
     implicitHeight: sutun.implicitHeight
 
     ColumnLayout {
@@ -35,9 +35,8 @@ KartZemini {
                     implicitHeight: implicitContentHeight + topPadding + bottomPadding
                     Accessible.name: giris.modelData.ad
                     background: Rectangle {
-                        radius: 12
-                        color: dugme.hovered ? Qt.rgba(Renk.metin.r, Renk.metin.g,
-                                                       Renk.metin.b, 0.06) : "transparent"
+                        radius: Olcu.listeYaricap
+                        color: dugme.hovered ? Renk.uzerinde : "transparent"
                     }
                     contentItem: RowLayout {
                         spacing: 8

@@ -12,6 +12,12 @@ RowLayout {
     readonly property var secenekler: bulucu.hazir ? bulucu.grupSecenekleri(filtre.text) : []
     readonly property var uyeGruplari: bulucu.hazir && grup >= 0 ? bulucu.uyeGruplari(grup) : ({})
 
+    // Ctrl+F: the group-name filter.
+    function filtreyeOdaklan() {
+        filtre.forceActiveFocus()
+        filtre.selectAll()
+    }
+
     visible: bulucu.hazir
     spacing: 16
 
@@ -27,7 +33,7 @@ RowLayout {
             font.weight: Font.DemiBold
             color: Renk.metin
         }
-        TextField {
+        MetinAlani {
             id: filtre
             objectName: "grupFiltresi"
             placeholderText: "Grup adı…"
@@ -36,21 +42,55 @@ RowLayout {
         Rectangle {
             border.color: Renk.ayirici
             color: Renk.palet.window
+            radius: Olcu.satirYaricap
             Layout.fillWidth: true
             Layout.fillHeight: true
             ListView {
                 objectName: "grupSecenekleri"
                 anchors.fill: parent
-                anchors.margins: 1
+                anchors.margins: 4
+                visible: count > 0
                 clip: true
+                spacing: 1
                 model: kok.secenekler
-                ScrollBar.vertical: ScrollBar {}
-                delegate: ItemDelegate {
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                delegate: AbstractButton {
+                    id: secenek
                     required property var modelData
+                    readonly property bool secili: modelData.no === kok.grup
                     width: ListView.view.width
-                    text: modelData.ad
-                    highlighted: modelData.no === kok.grup
+                    hoverEnabled: true
+                    padding: 6
+                    leftPadding: 8
+                    Accessible.name: modelData.ad
+                    background: Rectangle {
+                        radius: Olcu.satirYaricap
+                        color: secenek.secili ? Renk.secili : secenek.hovered ? Renk.uzerinde : "transparent"
+                    }
+                    contentItem: Text {
+                        text: secenek.modelData.ad
+                        font.pixelSize: Yazi.body
+                        font.weight: secenek.secili ? Font.DemiBold : Font.Normal
+                        color: Renk.metin
+                        elide: Text.ElideRight
+                    }
                     onClicked: kok.grup = modelData.no
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                }
+            }
+            BosDurum {
+                objectName: "eslesenYok"
+                visible: kok.secenekler.length === 0
+                anchors.centerIn: parent
+                width: parent.width - 32
+                ikon: "magnifyingglass"
+                baslik: filtre.text.length > 0 ? "Eşleşen yok" : "Grup yok"
+                aciklama: filtre.text.length > 0 ? "Adında “" + filtre.text + "” geçen, üyesi olduğun grup yok."
+                                                 : "Üyesi olduğun bir grup yok."
+                eylem: filtre.text.length > 0 ? "Filtreyi temizle" : ""
+                onEylemSecildi: {
+                    filtre.text = ""
+                    filtre.forceActiveFocus()
                 }
             }
         }
@@ -85,8 +125,8 @@ RowLayout {
             font.pixelSize: Yazi.body
         }
         KartZemini {
-            visible: kok.grup >= 0
-            radius: 12
+            visible: kok.grup >= 0 && (kok.uyeGruplari.uyeler ?? []).length > 0
+            radius: Olcu.listeYaricap
             Layout.fillWidth: true
             Layout.fillHeight: true
             ListView {
@@ -96,7 +136,7 @@ RowLayout {
                 clip: true
                 spacing: 4
                 model: kok.uyeGruplari.uyeler ?? []
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                 delegate: UyeGirisi {
                     width: ListView.view.width - 12
                     uygulama: kok.uygulama

@@ -28,6 +28,7 @@ SayfaCercevesi {
           ikon: "eye", renk: Renk.turuncu, liste: "yalnizOkuyucuGruplar", cubuk: true },
         { baslik: "Ölü gruplar",
           aciklama: "6 aydır mesaj yok; çıkmayı düşünebilirsin (dönemden bağımsız).",
-          ikon: "moon.zzz", renk: Renk.gri, liste: "oluGruplar", cubuk: false }
+          ikon: "moon.zzz", renk: Renk.gri, liste: "oluGruplar", cubuk: false,
+          bos: "Ölü grup yok: üyesi olduğun her grupta son 6 ayda mesaj var." }
     ]
 }

@@ -3,16 +3,27 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orlivo
 
-// Weekday-by-hour grid; a cell's opacity grows with its count.
+// Weekday-by-hour grid on the heat-map scale; the exact count of a cell shows
+// under the pointer.
 GridLayout {
     id: kok
     required property Tarayici tarayici
     property var harita: []   // 7 rows (Monday first) of 24 counts
     property real enBuyuk: 1
+    property Item uzerindeki: null   // the cell under the pointer
+
+    // Empty cells stay on the card's ground; the rest start at 0.12 of the
+    // scale, so the smallest count still shows.
+    function renk(v) { return v === 0 ? Renk.uzerinde : Renk.isi(v * 0.88 / enBuyuk + 0.12) }
+    function metin(gun, saat, v) {
+        return tarayici.uzunGunler[gun] + " " + tarayici.saat(saat) + " · " + tarayici.sayi(v) + " mesaj"
+    }
 
     columns: 25
     rowSpacing: 3
     columnSpacing: 3
+    Accessible.role: Accessible.Graphic
+    Accessible.name: "Haftanın günleri ve saatlere göre mesaj ısı haritası; tablo görünümü tam sayıları okur."
 
     Item { Layout.preferredWidth: 30 }
     Repeater {
@@ -52,17 +63,31 @@ GridLayout {
     Component {
         id: hucre
         Rectangle {
+            id: h
+            objectName: "hucre"
             readonly property int gun: parent.gun
             readonly property int saat: parent.saat
             readonly property real deger: (kok.harita[gun] ?? [])[saat] ?? 0
-            radius: 3
-            color: Renk.palet.highlight
-            opacity: deger === 0 ? 0.05 : deger * 0.88 / kok.enBuyuk + 0.12
-            HoverHandler { id: uzerinde }
-            ToolTip.visible: uzerinde.hovered
-            ToolTip.delay: 300
-            ToolTip.text: kok.tarayici.uzunGunler[gun] + " " + kok.tarayici.saat(saat) + " · "
-                          + kok.tarayici.sayi(deger) + " mesaj"
+            readonly property string aciklama: kok.metin(gun, saat, deger)
+            radius: Olcu.hucreYaricap
+            color: kok.renk(deger)
+            border.width: kok.uzerindeki === h ? 2 : 0
+            border.color: Renk.metin
+            HoverHandler {
+                onHoveredChanged: {
+                    if (hovered) kok.uzerindeki = h
+                    else if (kok.uzerindeki === h) kok.uzerindeki = null
+                }
+            }
         }
+    }
+    // One tooltip for the whole grid, over the cell under the pointer.
+    Ipucu {
+        objectName: "hucreIpucu"
+        gosterilsin: kok.uzerindeki !== null
+        delay: 150
+        text: kok.uzerindeki ? kok.uzerindeki.aciklama : ""
+        x: kok.uzerindeki ? kok.uzerindeki.parent.x + (kok.uzerindeki.width - width) / 2 : 0
+        y: kok.uzerindeki ? kok.uzerindeki.parent.y - height - 6 : 0
     }
 }

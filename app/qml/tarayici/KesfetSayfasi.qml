@@ -11,6 +11,9 @@ Item {
     readonly property var turler: ["Bir grubun üyeleri", "Hiç yazışmadıkların", "Rehberinde olmayanlar"]
     property int tur: 0
 
+    // Ctrl+F: the group filter, when the chosen kind has one.
+    function filtreyeOdaklan() { icerik.item?.filtreyeOdaklan?.() }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 24
@@ -31,6 +34,7 @@ Item {
         }
         // A new kind builds its view afresh: the members view starts without filter or group.
         Loader {
+            id: icerik
             Layout.fillWidth: true
             Layout.fillHeight: true
             sourceComponent: [grupUyeleri, hicYazismadigin, rehberdeOlmayan][kok.tur]
@@ -46,6 +50,7 @@ Item {
         KisiSayiListesi {
             uygulama: kok.uygulama
             aciklama: "Birebir hiç yazışmadığın ama en az 2 grupta birlikte olduğun kişiler."
+            bosAciklama: "En az 2 grupta birlikte olup birebir hiç yazışmadığın biri yok."
             liste: kok.bulucu.hicYazismadiklarim
         }
     }
@@ -54,6 +59,7 @@ Item {
         KisiSayiListesi {
             uygulama: kok.uygulama
             aciklama: "Rehberinde kayıtlı değil ama en az 2 grupta karşılaştığın kişiler. Adı ~ ile başlayanlar kendi profil adlarıdır."
+            bosAciklama: "En az 2 grupta karşılaştığın herkes rehberinde kayıtlı."
             liste: kok.bulucu.rehberdeOlmayanlar
         }
     }

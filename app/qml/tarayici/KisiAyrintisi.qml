@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Orlivo
 
 // One person in the current period: balance, figures, who starts, common groups.
-ScrollView {
+KaydirmaliSayfa {
     id: kok
     required property Uygulama uygulama
     required property Tarayici tarayici
@@ -13,125 +13,115 @@ ScrollView {
     readonly property var d: (tarayici.surum, uygulama.donem, tarayici.kisiAyrinti(k))
     signal git(var hedef)
 
-    contentWidth: availableWidth
-    ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+    icerikGorunur: d.ad !== undefined
+    aralik: 16
 
+    SayfaBasligi {
+        baslik: kok.d.ad ?? ""
+        alt: (kok.d.rehberde ? "Rehberinde kayıtlı" : "Rehberinde yok") + " · " + kok.uygulama.donem
+        Layout.fillWidth: true
+    }
     ColumnLayout {
-        visible: kok.d.ad !== undefined
-        width: kok.availableWidth - 48
-        x: 24
-        y: 24
-        spacing: 16
-
-        SayfaBasligi {
-            baslik: kok.d.ad ?? ""
-            alt: (kok.d.rehberde ? "Rehberinde kayıtlı" : "Rehberinde yok") + " · " + kok.uygulama.donem
+        objectName: "denge"
+        visible: kok.d.birebir > 0
+        spacing: 6
+        Layout.fillWidth: true
+        RowLayout {
             Layout.fillWidth: true
-        }
-        ColumnLayout {
-            objectName: "denge"
-            visible: kok.d.birebir > 0
-            spacing: 6
-            Layout.fillWidth: true
-            RowLayout {
-                Layout.fillWidth: true
-                Text {
-                    text: "Sen " + kok.d.benden
-                    font.pixelSize: Yazi.callout
-                    font.weight: Font.DemiBold
-                    color: Renk.yesil
-                    Layout.fillWidth: true
-                }
-                Text {
-                    text: kok.d.ondan + " O"
-                    font.pixelSize: Yazi.callout
-                    font.weight: Font.DemiBold
-                    color: Renk.camgobegi
-                }
-            }
-            DengeCubugu {
-                pay: kok.d.bendenPay ?? 0
+            Text {
+                text: "Sen " + kok.d.benden
+                font.pixelSize: Yazi.callout
+                font.weight: Font.DemiBold
+                color: Renk.yesil
                 Layout.fillWidth: true
             }
-        }
-        GridLayout {
-            columns: 3
-            rowSpacing: 10
-            columnSpacing: 10
-            Layout.fillWidth: true
-            Repeater {
-                model: kok.d.bilgiler ?? []
-                Bilgi {
-                    required property var modelData
-                    baslik: modelData.baslik
-                    deger: modelData.deger
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                }
+            Text {
+                text: kok.d.ondan + " O"
+                font.pixelSize: Yazi.callout
+                font.weight: Font.DemiBold
+                color: Renk.camgobegi
             }
         }
-        Text {
-            objectName: "cumle"
-            visible: text.length > 0
-            text: kok.d.cumle ?? ""
-            color: Renk.ikincil
-            font.pixelSize: Yazi.body
-            wrapMode: Text.Wrap
+        DengeCubugu {
+            pay: kok.d.bendenPay ?? 0
             Layout.fillWidth: true
         }
-        Text {
-            text: kok.d.ortakBaslik ?? ""
-            font.pixelSize: Yazi.headline
-            font.weight: Font.DemiBold
-            color: Renk.metin
-        }
-        Text {
-            visible: (kok.d.ortakGruplar ?? []).length === 0
-            text: "Şu an ortak grubunuz yok."
-            color: Renk.ikincil
-            font.pixelSize: Yazi.body
-        }
-        ColumnLayout {
-            spacing: 2
-            Layout.fillWidth: true
-            Repeater {
-                model: kok.d.ortakGruplar ?? []
-                AbstractButton {
-                    id: satir
-                    required property var modelData
-                    objectName: "ortakGrup"
-                    hoverEnabled: true
-                    topPadding: 6
-                    bottomPadding: 6
-                    implicitHeight: implicitContentHeight + topPadding + bottomPadding
-                    Layout.fillWidth: true
-                    Accessible.name: modelData.ad
-                    background: Rectangle {
-                        radius: 6
-                        color: satir.hovered ? Qt.rgba(Renk.metin.r, Renk.metin.g,
-                                                       Renk.metin.b, 0.06) : "transparent"
-                    }
-                    contentItem: RowLayout {
-                        spacing: 8
-                        Ikon { ad: "person.3.fill"; renk: Renk.mor; boyut: Yazi.body + 2 }
-                        Text {
-                            text: satir.modelData.ad
-                            font.pixelSize: Yazi.body
-                            color: Renk.metin
-                            elide: Text.ElideRight
-                            Layout.fillWidth: true
-                        }
-                        Text {
-                            text: satir.modelData.etiket
-                            font.pixelSize: Yazi.body
-                            color: Renk.ikincil
-                        }
-                        Ikon { ad: "chevron.right"; renk: Renk.ucuncul; boyut: Yazi.body }
-                    }
-                    onClicked: kok.git(modelData.hedef)
-                }
+    }
+    GridLayout {
+        columns: 3
+        rowSpacing: 10
+        columnSpacing: 10
+        Layout.fillWidth: true
+        Repeater {
+            model: kok.d.bilgiler ?? []
+            Bilgi {
+                required property var modelData
+                baslik: modelData.baslik
+                deger: modelData.deger
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
             }
         }
-        Item { implicitHeight: 8 }
+    }
+    Text {
+        objectName: "cumle"
+        visible: text.length > 0
+        text: kok.d.cumle ?? ""
+        color: Renk.ikincil
+        font.pixelSize: Yazi.body
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
+    Text {
+        text: kok.d.ortakBaslik ?? ""
+        font.pixelSize: Yazi.headline
+        font.weight: Font.DemiBold
+        color: Renk.metin
+    }
+    Text {
+        visible: (kok.d.ortakGruplar ?? []).length === 0
+        text: "Şu an ortak grubunuz yok."
+        color: Renk.ikincil
+        font.pixelSize: Yazi.body
+    }
+    ColumnLayout {
+        spacing: 2
+        Layout.fillWidth: true
+        Repeater {
+            model: kok.d.ortakGruplar ?? []
+            AbstractButton {
+                id: satir
+                required property var modelData
+                objectName: "ortakGrup"
+                hoverEnabled: true
+                topPadding: 6
+                bottomPadding: 6
+                implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                Layout.fillWidth: true
+                Accessible.name: modelData.ad
+                background: Rectangle {
+                    radius: 6
+                    color: satir.hovered ? Renk.uzerinde : "transparent"
+                }
+                contentItem: RowLayout {
+                    spacing: 8
+                    Ikon { ad: "person.3.fill"; renk: Renk.mor; boyut: Yazi.body + 2 }
+                    Text {
+                        text: satir.modelData.ad
+                        font.pixelSize: Yazi.body
+                        color: Renk.metin
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                    Text {
+                        text: satir.modelData.etiket
+                        font.pixelSize: Yazi.body
+                        color: Renk.ikincil
+                    }
+                    Ikon { ad: "chevron.right"; renk: Renk.ucuncul; boyut: Yazi.body }
+                }
+                onClicked: kok.git(modelData.hedef)
+            }
+        }
     }
 }

@@ -9,6 +9,7 @@ ColumnLayout {
     required property Uygulama uygulama
     property string aciklama
     property var liste: ({})   // {sayiMetni, satirlar: at most 300 rows}
+    property string bosAciklama    // why nobody qualifies
 
     spacing: 10
 
@@ -26,8 +27,22 @@ ColumnLayout {
         font.weight: Font.DemiBold
         color: Renk.metin
     }
+    BosDurum {
+        objectName: "bosListe"
+        visible: (kok.liste.satirlar ?? []).length === 0
+        ikon: "person.2"
+        baslik: "Kimse yok"
+        aciklama: kok.bosAciklama
+        Layout.fillWidth: true
+        Layout.topMargin: 24
+    }
+    Item {
+        visible: (kok.liste.satirlar ?? []).length === 0
+        Layout.fillHeight: true
+    }
     KartZemini {
-        radius: 12
+        visible: (kok.liste.satirlar ?? []).length > 0
+        radius: Olcu.listeYaricap
         Layout.fillWidth: true
         Layout.fillHeight: true
         ListView {
@@ -37,7 +52,7 @@ ColumnLayout {
             clip: true
             spacing: 2
             model: kok.liste.satirlar ?? []
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
             delegate: SiraSatirGorunum {
                 required property var modelData
                 width: ListView.view.width - 12

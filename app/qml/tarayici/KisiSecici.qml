@@ -3,7 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orlivo
 
-// Picks people by name: chosen people as chips, suggestions while typing.
+// Picks people by name: chosen people as chips, suggestions while typing. The
+// arrow keys move through the suggestions, Enter picks the highlighted one and
+// Escape empties the field.
 ColumnLayout {
     id: kok
     required property Bulucu bulucu
@@ -14,7 +16,13 @@ ColumnLayout {
     readonly property alias metin: alan.text
     readonly property var oneriler: bulucu.hazir && alan.text.length > 0
                                     ? bulucu.oneriler(alan.text, secili) : []
+    property int vurgu: 0             // the suggestion Enter picks
     signal seciliDegisti(var yeni)
+
+    function odaklan() {
+        alan.forceActiveFocus()
+        alan.selectAll()
+    }
 
     // Emptying the field first closes the box, whose buttons go with it.
     function ekle(kisi) {
@@ -80,12 +88,25 @@ ColumnLayout {
             }
         }
     }
-    TextField {
+    MetinAlani {
         id: alan
         objectName: "metin"
         placeholderText: "Ad yaz…"
         Layout.fillWidth: true
         Layout.maximumWidth: 420
+        onTextChanged: kok.vurgu = 0
+        Keys.onDownPressed: kok.vurgu = Math.min(kok.vurgu + 1, kok.oneriler.length - 1)
+        Keys.onUpPressed: kok.vurgu = Math.max(kok.vurgu - 1, 0)
+        Keys.onReturnPressed: sec()
+        Keys.onEnterPressed: sec()
+        Keys.onEscapePressed: event => {
+            if (text.length > 0) text = ""
+            else event.accepted = false
+        }
+        function sec() {
+            const o = kok.oneriler[kok.vurgu]
+            if (o) kok.ekle(o.no)
+        }
     }
     Rectangle {
         objectName: "oneriKutusu"
@@ -114,6 +135,8 @@ ColumnLayout {
                 AbstractButton {
                     id: oneri
                     required property var modelData
+                    required property int index
+                    readonly property bool vurgulu: index === kok.vurgu
                     objectName: "oneri"
                     hoverEnabled: true
                     Layout.fillWidth: true
@@ -123,9 +146,13 @@ ColumnLayout {
                     rightPadding: 10
                     implicitHeight: implicitContentHeight + topPadding + bottomPadding
                     Accessible.name: modelData.ad
+                    Accessible.focused: vurgulu
+                    focusPolicy: Qt.NoFocus
+                    onHoveredChanged: if (hovered) kok.vurgu = index
                     background: Rectangle {
                         radius: 8
-                        color: oneri.hovered ? Qt.rgba(kok.renk.r, kok.renk.g, kok.renk.b, 0.1)
+                        color: oneri.vurgulu ? Qt.rgba(kok.renk.r, kok.renk.g, kok.renk.b, 0.18)
+                             : oneri.hovered ? Qt.rgba(kok.renk.r, kok.renk.g, kok.renk.b, 0.08)
                                              : "transparent"
                     }
                     contentItem: RowLayout {

@@ -34,7 +34,8 @@ SayfaCercevesi {
           ikon: "photo.stack", renk: Renk.pembe, liste: "gruplaraEnCokMedyaAtan", cubuk: true },
         { baslik: "En çok ortak grubun olan",
           aciklama: "Şu an birlikte üye olduğunuz grup sayısı (dönemden bağımsız).",
-          ikon: "person.2.circle", renk: Renk.lacivert, liste: "enCokOrtakGrup", cubuk: true },
+          ikon: "person.2.circle", renk: Renk.lacivert, liste: "enCokOrtakGrup", cubuk: true,
+          bos: "Şu an biriyle birlikte üye olduğun bir grup yok." },
         { baslik: "Tek taraflı ilişkiler",
           aciklama: "En az 30 mesajlık sohbetlerde mesajların dörtte üçü tek taraftan geliyor.",
           ikon: "scalemass", renk: Renk.turuncu, liste: "tekTarafli", cubuk: false },
@@ -46,6 +47,7 @@ SayfaCercevesi {
           ikon: "bolt", renk: Renk.sari, liste: "enHizliCevapVeren", cubuk: false },
         { baslik: "Sessizleşenler",
           aciklama: "Eskiden çok yazışırdınız; 6 aydır birebir tek mesaj yok (dönemden bağımsız).",
-          ikon: "moon.zzz", renk: Renk.gri, liste: "sessizlesenler", cubuk: false }
+          ikon: "moon.zzz", renk: Renk.gri, liste: "sessizlesenler", cubuk: false,
+          bos: "Sessizleşen kimse yok: eskiden çok yazışıp 6 aydır susan biri yok." }
     ]
 }

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Orlivo
 
 // Common groups: the groups that hold all of some people and none of others.
-ScrollView {
+KaydirmaliSayfa {
     id: kok
     required property Uygulama uygulama
     required property Bulucu bulucu
@@ -13,74 +13,68 @@ ScrollView {
     property bool ayrildiklarim: false
     readonly property var gruplar: bulucu.hazir ? bulucu.ortakGruplar(dahil, haric, ayrildiklarim) : []
 
-    contentWidth: availableWidth
-    ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+    // Ctrl+F: the name field of the first picker.
+    function filtreyeOdaklan() { dahilSecici.odaklan() }
 
-    ColumnLayout {
-        visible: kok.bulucu.hazir
-        width: kok.availableWidth - 48
-        x: 24
-        y: 24
-        spacing: 20
+    icerikGorunur: bulucu.hazir
 
-        SayfaBasligi {
-            baslik: "Ortak gruplar"
-            alt: "WhatsApp'ta olmayan arama: seçtiğin kişilerin hepsiyle birlikte olduğun gruplar"
+    SayfaBasligi {
+        baslik: "Ortak gruplar"
+        alt: "WhatsApp'ta olmayan arama: seçtiğin kişilerin hepsiyle birlikte olduğun gruplar"
+        Layout.fillWidth: true
+    }
+    IcerikKarti {
+        aralik: 16
+        Layout.fillWidth: true
+        KisiSecici {
+            id: dahilSecici
+            objectName: "dahilSecici"
+            bulucu: kok.bulucu
+            baslik: "Bu kişilerin hepsi olsun"
+            ikon: "person.crop.circle.badge.plus"
+            renk: Renk.yesil
+            secili: kok.dahil
+            onSeciliDegisti: yeni => kok.dahil = yeni
             Layout.fillWidth: true
         }
-        IcerikKarti {
-            aralik: 16
-            Layout.fillWidth: true
-            KisiSecici {
-                objectName: "dahilSecici"
-                bulucu: kok.bulucu
-                baslik: "Bu kişilerin hepsi olsun"
-                ikon: "person.crop.circle.badge.plus"
-                renk: Renk.yesil
-                secili: kok.dahil
-                onSeciliDegisti: yeni => kok.dahil = yeni
-                Layout.fillWidth: true
-            }
-            KisiSecici {
-                objectName: "haricSecici"
-                bulucu: kok.bulucu
-                baslik: "Bu kişiler olmasın (isteğe bağlı)"
-                ikon: "person.crop.circle.badge.minus"
-                renk: Renk.kirmizi
-                secili: kok.haric
-                onSeciliDegisti: yeni => kok.haric = yeni
-                Layout.fillWidth: true
-            }
-            Switch {
-                objectName: "ayrildiklarim"
-                text: "Ayrıldığım grupları da say"
-                checked: kok.ayrildiklarim
-                onToggled: kok.ayrildiklarim = checked
-            }
-        }
-        Text {
-            objectName: "ipucu"
-            visible: kok.dahil.length === 0
-            text: "Bir ya da daha fazla kişi seç. Örnek: annen ve kardeşin → ikisinin de olduğu bütün gruplar."
-            color: Renk.ikincil
-            font.pixelSize: Yazi.body
-            wrapMode: Text.Wrap
+        KisiSecici {
+            objectName: "haricSecici"
+            bulucu: kok.bulucu
+            baslik: "Bu kişiler olmasın (isteğe bağlı)"
+            ikon: "person.crop.circle.badge.minus"
+            renk: Renk.kirmizi
+            secili: kok.haric
+            onSeciliDegisti: yeni => kok.haric = yeni
             Layout.fillWidth: true
         }
-        Text {
-            objectName: "sonuc"
-            visible: kok.dahil.length > 0
-            text: kok.gruplar.length > 0 ? kok.gruplar.length + " ortak grup" : "Ortak grup yok."
-            font.pixelSize: Yazi.headline
-            font.weight: Font.DemiBold
-            color: Renk.metin
+        Anahtar {
+            objectName: "ayrildiklarim"
+            text: "Ayrıldığım grupları da say"
+            checked: kok.ayrildiklarim
+            onToggled: kok.ayrildiklarim = checked
         }
-        GrupListesi {
-            visible: kok.dahil.length > 0 && kok.gruplar.length > 0
-            uygulama: kok.uygulama
-            gruplar: kok.gruplar
-            Layout.fillWidth: true
-        }
-        Item { implicitHeight: 4 }
+    }
+    Text {
+        objectName: "ipucu"
+        visible: kok.dahil.length === 0
+        text: "Bir ya da daha fazla kişi seç. Örnek: annen ve kardeşin → ikisinin de olduğu bütün gruplar."
+        color: Renk.ikincil
+        font.pixelSize: Yazi.body
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
+    Text {
+        objectName: "sonuc"
+        visible: kok.dahil.length > 0
+        text: kok.gruplar.length > 0 ? kok.gruplar.length + " ortak grup" : "Ortak grup yok."
+        font.pixelSize: Yazi.headline
+        font.weight: Font.DemiBold
+        color: Renk.metin
+    }
+    GrupListesi {
+        visible: kok.dahil.length > 0 && kok.gruplar.length > 0
+        uygulama: kok.uygulama
+        gruplar: kok.gruplar
+        Layout.fillWidth: true
     }
 }

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Orlivo
 
 // A ranked-list card: title, description and the top rows, with the whole
-// list one click away in a sheet.
+// list one click away in a sheet, and the list as a CSV file.
 KartZemini {
     id: kok
     required property Uygulama uygulama
@@ -15,15 +15,16 @@ KartZemini {
     property SiraListesi liste: null
     property bool cubuk: true
     property int adet: 5
+    property string bosMetin: "Bu dönemde yok"   // why the list is empty
     readonly property int sayi: liste ? liste.sayi : 0
     readonly property var satirlar: liste ? liste.ilk(adet) : []
 
-    radius: 14
-    implicitHeight: sutun.implicitHeight + 32
+    radius: Olcu.kartYaricap
+    implicitHeight: sutun.implicitHeight + 2 * Olcu.kartKenari
 
     ColumnLayout {
         id: sutun
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Olcu.kartKenari }
         spacing: 10
 
         RowLayout {
@@ -49,6 +50,23 @@ KartZemini {
                 metin: "Tümü (" + (kok.liste ? kok.liste.sayiMetni : "") + ")"
                 onClicked: tamListe.open()
             }
+            AbstractButton {
+                id: csv
+                objectName: "kartCsv"
+                visible: kok.sayi > 0
+                hoverEnabled: true
+                implicitWidth: 22
+                implicitHeight: 22
+                Accessible.name: "CSV olarak kaydet"
+                background: Rectangle {
+                    radius: Olcu.satirYaricap
+                    color: csv.hovered ? Renk.uzerinde : "transparent"
+                }
+                contentItem: Ikon { ad: "square.and.arrow.up"; renk: Renk.vurgu; boyut: Yazi.body + 1 }
+                onClicked: kaydetme.ac()
+                Ipucu { text: "CSV olarak kaydet"; gosterilsin: csv.hovered }
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+            }
         }
         Text {
             text: kok.aciklama
@@ -60,11 +78,13 @@ KartZemini {
         Text {
             objectName: "bos"
             visible: kok.sayi === 0
-            text: "Bu dönemde yok"
+            text: kok.bosMetin
             font.pixelSize: Yazi.callout
             color: Renk.ucuncul
+            wrapMode: Text.Wrap
             topPadding: 6
             bottomPadding: 6
+            Layout.fillWidth: true
         }
         ColumnLayout {
             visible: kok.sayi > 0
@@ -86,6 +106,7 @@ KartZemini {
         }
     }
 
+    CsvKaydetme { id: kaydetme; liste: kok.liste; baslik: kok.baslik }
     TamListe {
         id: tamListe
         uygulama: kok.uygulama
@@ -93,5 +114,6 @@ KartZemini {
         liste: kok.liste
         renk: kok.renk
         cubuk: kok.cubuk
+        onCsvIstendi: kaydetme.ac()
     }
 }

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Orlivo
 
 // The whole ranked list in a sheet, filterable by name. Rows keep their rank
-// in the unfiltered list; at most 500 are shown, built while scrolling.
+// in the unfiltered list; at most 500 are shown, built while scrolling. The
+// whole list can be saved as CSV.
 Popup {
     id: kok
     objectName: "tamListe"
@@ -13,6 +14,7 @@ Popup {
     property SiraListesi liste: null
     property color renk: Renk.mavi
     property bool cubuk: true
+    signal csvIstendi()
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -23,7 +25,7 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.25) }
-    background: Rectangle { color: Renk.palet.window; radius: 10; border.color: Renk.ayirici }
+    background: Rectangle { color: Renk.palet.window; radius: Olcu.kutuYaricap; border.color: Renk.ayirici }
 
     onOpened: filtreAlani.forceActiveFocus()
     onClosed: filtreAlani.text = ""  // the filter lives only as long as the sheet
@@ -41,6 +43,13 @@ Popup {
         interval: 300
         onTriggered: kok.uygulama.secim = hedef
     }
+    Shortcut {
+        sequences: [StandardKey.Find]
+        onActivated: {
+            filtreAlani.forceActiveFocus()
+            filtreAlani.selectAll()
+        }
+    }
 
     contentItem: ColumnLayout {
         spacing: 0
@@ -56,43 +65,83 @@ Popup {
                 elide: Text.ElideRight
                 Layout.fillWidth: true
             }
-            TextField {
+            MetinAlani {
                 id: filtreAlani
                 objectName: "filtre"
                 placeholderText: "Ara"
                 Layout.preferredWidth: 180
             }
-            Button {
+            Dugme {
                 objectName: "kapat"
                 text: "Kapat"
                 onClicked: kok.close()
             }
         }
         Rectangle { color: Renk.ayirici; implicitHeight: 1; Layout.fillWidth: true }
-        ListView {
-            id: liste
-            objectName: "satirlar"
-            clip: true
-            spacing: 2
-            topMargin: 16
-            bottomMargin: 16
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
-            model: SiraFiltresi {
-                liste: kok.liste
-                filtre: filtreAlani.text
+            ListView {
+                id: liste
+                objectName: "satirlar"
+                anchors.fill: parent
+                visible: count > 0
+                clip: true
+                spacing: 2
+                topMargin: 16
+                bottomMargin: 16
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                model: SiraFiltresi {
+                    liste: kok.liste
+                    filtre: filtreAlani.text
+                }
+                delegate: SiraSatirGorunum {
+                    required property var model
+                    objectName: "tamSatir"
+                    x: 16
+                    width: ListView.view.width - 32
+                    sira: model.sira
+                    satir: ({ ad: model.ad, etiket: model.etiket })
+                    oran: kok.cubuk ? model.oran : -1
+                    renk: kok.renk
+                    onClicked: kok.ac(model.hedef)
+                }
             }
-            delegate: SiraSatirGorunum {
-                required property var model
-                objectName: "tamSatir"
-                x: 16
-                width: ListView.view.width - 32
-                sira: model.sira
-                satir: ({ ad: model.ad, etiket: model.etiket })
-                oran: kok.cubuk ? model.oran : -1
-                renk: kok.renk
-                onClicked: kok.ac(model.hedef)
+            BosDurum {
+                objectName: "eslesenYok"
+                visible: liste.count === 0 && filtreAlani.text.length > 0
+                anchors.centerIn: parent
+                width: parent.width - 80
+                ikon: "magnifyingglass"
+                baslik: "Eşleşen yok"
+                aciklama: "Adında “" + filtreAlani.text + "” geçen kimse ya da grup bu listede yok."
+                eylem: "Filtreyi temizle"
+                onEylemSecildi: {
+                    filtreAlani.text = ""
+                    filtreAlani.forceActiveFocus()
+                }
+            }
+        }
+        Rectangle { color: Renk.ayirici; implicitHeight: 1; Layout.fillWidth: true }
+        RowLayout {
+            spacing: 8
+            Layout.fillWidth: true
+            Layout.margins: 12
+            Layout.leftMargin: 20
+            Layout.rightMargin: 20
+            Text {
+                objectName: "satirSayisi"
+                text: (kok.liste ? kok.liste.sayiMetni : "0") + " satır"
+                      + (filtreAlani.text.length > 0 ? " · " + liste.count + " eşleşen" : "")
+                      + (liste.count >= 500 ? " · ilk 500 gösteriliyor" : "")
+                font.pixelSize: Yazi.callout
+                color: Renk.ikincil
+                Layout.fillWidth: true
+            }
+            Dugme {
+                objectName: "csvKaydet"
+                text: "CSV olarak kaydet"
+                onClicked: kok.csvIstendi()
             }
         }
     }

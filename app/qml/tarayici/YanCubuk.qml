@@ -20,6 +20,11 @@ Rectangle {
             { bolum: "kesfet", ad: "Keşfet", ikon: "sparkles" } ] }
     ]
 
+    // Position among all pages, for its shortcut.
+    function sirasi(bolum) {
+        return [].concat(...bolumler.map(b => b.satirlar)).findIndex(s => s.bolum === bolum)
+    }
+
     color: Renk.palet.window
 
     ColumnLayout {
@@ -71,10 +76,8 @@ Rectangle {
                                 Accessible.name: modelData.ad
                                 background: Rectangle {
                                     radius: 6
-                                    color: satir.secili ? Qt.rgba(Renk.palet.highlight.r, Renk.palet.highlight.g, Renk.palet.highlight.b, 0.18)
-                                         : satir.hovered ? Qt.rgba(Renk.metin.r, Renk.metin.g,
-                                                                   Renk.metin.b, 0.05)
-                                                         : "transparent"
+                                    color: satir.secili ? Renk.secili
+                                         : satir.hovered ? Renk.uzerinde : "transparent"
                                 }
                                 contentItem: RowLayout {
                                     spacing: 8
@@ -92,6 +95,10 @@ Rectangle {
                                     }
                                 }
                                 onClicked: kok.secildi(modelData.bolum)
+                                Ipucu {
+                                    text: "Ctrl+" + (kok.sirasi(satir.modelData.bolum) + 1)
+                                    gosterilsin: satir.hovered
+                                }
                             }
                         }
                     }

@@ -2,39 +2,87 @@ import QtQuick
 import QtCharts
 import Orlivo
 
-// Messages per year, received and sent stacked in one column per year.
+// Messages per year, received and sent stacked in one column per year. The
+// axis counts with Turkish grouping; a year under the pointer shows its exact
+// counts.
 ChartView {
     id: kok
+    required property Tarayici tarayici
     property var yillar: []   // {yil, benden, gelen}, ascending
+    property int uzerindeki: -1   // index of the year under the pointer
     readonly property real enBuyuk: Math.max(1, ...yillar.map(y => y.benden + y.gelen))
+    readonly property var secili: yillar[uzerindeki] ?? null
 
     antialiasing: true
     backgroundColor: "transparent"
     legend.visible: true
     legend.alignment: Qt.AlignBottom
-    legend.labelColor: Renk.ikincil
+    legend.labelColor: Renk.ikincilOpak
+    localizeNumbers: true
+    locale: Qt.locale("tr_TR")
     margins { left: 0; right: 0; top: 0; bottom: 0 }
-    // Round tick values instead of the largest column's own count.
-    onEnBuyukChanged: mesajEkseni.applyNiceNumbers()
-    Component.onCompleted: mesajEkseni.applyNiceNumbers()
+    // Round tick values instead of the largest column's own count; a chart not
+    // laid out yet has no ticks to round.
+    function yuvarla() { if (width > 0 && height > 0) mesajEkseni.applyNiceNumbers() }
+    onEnBuyukChanged: yuvarla()
+    onHeightChanged: yuvarla()
+    Component.onCompleted: yuvarla()
 
     StackedBarSeries {
+        id: seri
         axisX: BarCategoryAxis {
             titleText: "Yıl"
+            titleBrush: Renk.ikincilOpak
             categories: kok.yillar.map(y => String(y.yil))
-            labelsColor: Renk.ikincil
+            labelsColor: Renk.ikincilOpak
+            color: Renk.ayirici
             gridVisible: false
         }
         axisY: ValueAxis {
             id: mesajEkseni
             titleText: "Mesaj"
+            titleBrush: Renk.ikincilOpak
+            color: Renk.ayirici
+            gridLineColor: Renk.ayirici
             min: 0
             max: kok.enBuyuk
-            labelFormat: "%d"
-            labelsColor: Renk.ikincil
+            labelFormat: "%.0f"
+            labelsColor: Renk.ikincilOpak
             tickCount: 5
         }
         BarSet { label: "Gelen"; color: Renk.camgobegi; borderColor: "transparent"; values: kok.yillar.map(y => y.gelen) }
         BarSet { label: "Senin yazdığın"; color: Renk.yesil; borderColor: "transparent"; values: kok.yillar.map(y => y.benden) }
+        onHovered: (durum, no) => {
+            if (durum) kok.uzerindeki = no
+            else if (kok.uzerindeki === no) kok.uzerindeki = -1
+        }
+    }
+
+    // The exact counts of the year under the pointer, over its column.
+    Rectangle {
+        id: deger
+        objectName: "yilDegeri"
+        readonly property point tepe: kok.secili
+            ? kok.mapToPosition(Qt.point(kok.uzerindeki, kok.secili.benden + kok.secili.gelen), seri)
+            : Qt.point(0, 0)
+        visible: kok.secili !== null
+        x: Math.max(0, Math.min(kok.width - width, tepe.x - width / 2))
+        y: Math.max(0, tepe.y - height - 8)
+        width: yazi.implicitWidth + 18
+        height: yazi.implicitHeight + 10
+        radius: Olcu.dugmeYaricap
+        color: Renk.ipucuZemini
+        border.color: Renk.ayirici
+        Text {
+            id: yazi
+            anchors.centerIn: parent
+            text: kok.secili
+                  ? kok.secili.yil + "\nGelen: " + kok.tarayici.sayi(kok.secili.gelen)
+                    + "\nSenin yazdığın: " + kok.tarayici.sayi(kok.secili.benden)
+                    + "\nToplam: " + kok.tarayici.sayi(kok.secili.gelen + kok.secili.benden)
+                  : ""
+            font.pixelSize: Yazi.callout
+            color: Renk.metin
+        }
     }
 }

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls
+import Orlivo
+
+// A tooltip in the window's own colours, light or dark. Declared inside the
+// item it explains; `gosterilsin` is usually that item's hover state.
+ToolTip {
+    id: ipucu
+    property bool gosterilsin: false
+
+    visible: gosterilsin && text.length > 0
+    delay: Olcu.ipucuGecikmesi
+    padding: 6
+    leftPadding: 9
+    rightPadding: 9
+    font.pixelSize: Yazi.callout
+
+    contentItem: Text {
+        text: ipucu.text
+        font: ipucu.font
+        color: Renk.metin
+        wrapMode: Text.Wrap
+    }
+    background: Rectangle {
+        radius: Olcu.dugmeYaricap
+        color: Renk.ipucuZemini
+        border.color: Renk.ayirici
+    }
+}

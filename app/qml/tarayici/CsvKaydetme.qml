@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import Orlivo
+
+// Saves a ranked list as CSV through the save dialog, then says where it went
+// or why it could not be written.
+Item {
+    id: kok
+    property SiraListesi liste: null
+    property string baslik
+    readonly property alias pencere: pencere
+
+    function ac() {
+        if (!liste) return
+        pencere.selectedFile = liste.onerilenDosya(baslik)
+        pencere.open()
+    }
+
+    FileDialog {
+        id: pencere
+        objectName: "csvPenceresi"
+        title: "CSV olarak kaydet"
+        fileMode: FileDialog.SaveFile
+        acceptLabel: "Kaydet"
+        nameFilters: ["CSV (*.csv)"]
+        defaultSuffix: "csv"
+        onAccepted: {
+            const hata = kok.liste ? kok.liste.csvKaydet(selectedFile) : "liste yok"
+            bildirim.metin = hata.length === 0
+                    ? "Kaydedildi: " + decodeURIComponent(selectedFile.toString().replace(/^file:\/\//, ""))
+                    : "Kaydedilemedi: " + hata
+            bildirim.hata = hata.length > 0
+            bildirim.open()
+        }
+    }
+
+    Popup {
+        id: bildirim
+        objectName: "csvBildirimi"
+        property string metin
+        property bool hata: false
+        parent: Overlay.overlay
+        x: (parent.width - width) / 2
+        y: parent.height - height - 24
+        padding: 10
+        leftPadding: 14
+        rightPadding: 14
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        onOpened: if (!hata) kapanis.restart()  // an error stays until dismissed
+        background: Rectangle {
+            radius: Olcu.dugmeYaricap
+            color: Renk.ipucuZemini
+            border.color: bildirim.hata ? Renk.kirmizi : Renk.ayirici
+        }
+        contentItem: Text {
+            text: bildirim.metin
+            font.pixelSize: Yazi.body
+            color: bildirim.hata ? Renk.kirmizi : Renk.metin
+            wrapMode: Text.Wrap
+            width: Math.min(implicitWidth, 520)
+        }
+        Timer { id: kapanis; interval: 5000; onTriggered: bildirim.close() }
+    }
+}

@@ -1,0 +1,13 @@
+// Weekday names, Monday first, as the rows of a heat map.
+#pragma once
+
+#include <array>
+
+namespace orlivo::Gunler {
+
+inline constexpr std::array<const char*, 7> kisa = {"Pzt", "Sal", "Çar", "Per",
+                                                    "Cum", "Cmt", "Paz"};
+inline constexpr std::array<const char*, 7> uzun = {"Pazartesi", "Salı",     "Çarşamba", "Perşembe",
+                                                    "Cuma",      "Cumartesi", "Pazar"};
+
+}  // namespace orlivo::Gunler

@@ -1,0 +1,16 @@
+// The report as CSV files in one folder: every ranked list of the chosen
+// period, both heat maps, the yearly counts and the period itself.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Hesap.h"
+
+namespace rapor {
+
+// Creates `klasor` when missing and returns the names of the files written;
+// throws std::runtime_error naming the file that could not be written.
+std::vector<std::string> csvYaz(const Hesap& hesap, const std::string& klasor);
+
+}  // namespace rapor
