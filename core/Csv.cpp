@@ -19,6 +19,12 @@ std::string alan(std::string_view metin) {
     return s + '"';
 }
 
+std::string ad(std::string_view metin) {
+    if (!metin.empty() && std::string_view("=+-@\t\r").find(metin.front()) != std::string_view::npos)
+        return "'" + std::string(metin);
+    return std::string(metin);
+}
+
 std::string kayit(const std::vector<std::string>& alanlar) {
     std::string s;
     for (size_t i = 0; i < alanlar.size(); ++i) {
@@ -48,7 +54,7 @@ std::string siraListesi(const std::vector<SiraSatiri>& satirlar) {
     for (size_t i = 0; i < satirlar.size(); ++i) {
         const SiraSatiri& r = satirlar[i];
         s += kayit({std::to_string(i + 1), r.hedef.tur == Hedef::Tur::kisi ? "kisi" : "grup",
-                    std::to_string(r.hedef.no), r.ad, sayi(r.deger), r.etiket});
+                    std::to_string(r.hedef.no), ad(r.ad), sayi(r.deger), r.etiket});
     }
     return s;
 }

@@ -21,6 +21,16 @@ TEST(Csv, AlanYalnizGerekinceTirnaklanir) {
     EXPECT_EQ(Csv::kayit({"a", "b,c", ""}), "a,\"b,c\",\r\n");
 }
 
+TEST(Csv, FormulGibiAdlarKacirilir) {
+    const std::pair<std::string, std::string> durumlar[] = {
+        {"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")"}, {"+90 555", "'+90 555"}, {"-Ali", "'-Ali"},
+        {"@ayse", "'@ayse"}, {"\tTab", "'\tTab"}, {"Ayşe = A", "Ayşe = A"}, {"", ""},
+    };
+    for (const auto& [metin, beklenen] : durumlar) EXPECT_EQ(Csv::ad(metin), beklenen) << metin;
+    EXPECT_EQ(Csv::siraListesi({{Hedef::kisi(0), "=1+1", 2, "2 mesaj"}}),
+              "Sıra,Tür,No,Ad,Değer,Etiket\r\n1,kisi,0,'=1+1,2,2 mesaj\r\n");
+}
+
 TEST(Csv, SayilarVeAnlar) {
     EXPECT_EQ(Csv::sayi(40), "40");
     EXPECT_EQ(Csv::sayi(1234567), "1234567");
