@@ -46,6 +46,14 @@ std::string OkumaHatasi::aciklama() const {
     return {};
 }
 
+OkumaHatasi::Neden OkumaHatasi::neden() const {
+    const int birincil = kod & 0xff;
+    if (tur == Tur::okunamadi && birincil == SQLITE_NOTADB) return Neden::veritabaniDegil;
+    if (tur == Tur::okunamadi && birincil == SQLITE_CORRUPT) return Neden::bozuk;
+    if (tur == Tur::erisimYok) return birincil == SQLITE_CANTOPEN ? Neden::acilamadi : Neden::izin;
+    return Neden::yok;
+}
+
 struct SaltOkunurDB::Baglanti {
     sqlite3* db = nullptr;
     std::filesystem::path silinecek;  // private copy folder, removed with the connection

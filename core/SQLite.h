@@ -33,6 +33,9 @@ struct OkumaHatasi {
     static OkumaHatasi sonucKodundan(int kod);
 
     std::string aciklama() const;  // Turkish, for the user
+    // What the SQLite code says, for explaining the error in plain words.
+    enum class Neden { yok, veritabaniDegil, bozuk, acilamadi, izin };
+    Neden neden() const;
     bool operator==(const OkumaHatasi&) const = default;
 };
 
