@@ -95,10 +95,11 @@ Item {
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
-        // Small print: SQLite's code and the folder that was read.
+        // Small print: SQLite's code (a read error's description has it
+        // already) and the folder that was read.
         Text {
             objectName: "kod"
-            visible: kok.tur === "erisimYok" || kok.tur === "okunamadi"
+            visible: kok.tur === "erisimYok"
             text: "SQLite kodu " + kok.uygulama.hataKodu
             color: Renk.ikincil
             font.pixelSize: Yazi.caption
