@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "GeciciKlasor.h"
 #include "Goruntu.h"
 #include "Okuyucu.h"
 #include "Program.h"
@@ -129,6 +130,22 @@ TEST_F(Yedek, AyniVeriKlasorleAyniRaporuVerirVeDegismez) {
     // Without its -wal the store holds fewer messages: the -wal was read.
     EXPECT_LT(mesajSatirlari(kok_ / "klasor-wal" / "ChatStorage.sqlite"),
               mesajSatirlari(kok_ / "klasor" / "ChatStorage.sqlite"));
+}
+
+// The store and its -wal are read from a private copy that is gone afterwards,
+// after a failed read too.
+TEST_F(Yedek, WalIleOzelKopyaKalmaz) {
+    uret(kok_ / "kopyali", {"--yedek", "--wal"});
+    const Kaynak k = Okuyucu::kaynakBul((kok_ / "kopyali").string());
+    ASSERT_FALSE(k.sohbet.wal.empty());
+    orlivo::test::GeciciKlasor tmp("kopya");
+    setenv("TMPDIR", tmp.yol.c_str(), 1);
+    EXPECT_EQ(Okuyucu::oku(k, {}, std::stod(simdi)).second.mesaj, 1500);
+    EXPECT_TRUE(fs::is_empty(tmp.yol));
+    std::ofstream(k.sohbet.yol, std::ios::trunc) << "bozuk";
+    EXPECT_THROW(Okuyucu::oku(k, {}, std::stod(simdi)), OkumaHatasi);
+    EXPECT_TRUE(fs::is_empty(tmp.yol));
+    unsetenv("TMPDIR");
 }
 
 TEST_F(Yedek, TarihsizYedeklerdenManifestinZamaniyleEnYenisi) {
