@@ -24,10 +24,11 @@ int main(int argc, char** argv) {
         std::cout << kullanim;
         return 0;
     }
+    namespace fs = std::filesystem;
+    // A backup is made from a client folder written aside first.
+    std::string gecici;
     try {
-        namespace fs = std::filesystem;
-        // A backup is made from a client folder written aside first.
-        std::string gecici = (fs::temp_directory_path() / "orlivo-uret-XXXXXX").string();
+        gecici = (fs::temp_directory_path() / "orlivo-uret-XXXXXX").string();
         if (s->yedek && !mkdtemp(gecici.data())) throw std::runtime_error("geçici klasör açılamadı");
         const fs::path klasor = s->yedek ? fs::path(gecici) : fs::path(s->cikti);
         const fs::path tercihKlasoru = klasor / "Library" / "Preferences";
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
             fs::remove_all(klasor);
         }
     } catch (const std::exception& e) {
+        std::error_code ec;
+        if (s->yedek) fs::remove_all(gecici, ec);
         std::cerr << "orlivo-uret: " << e.what() << "\n";
         return 1;
     }
