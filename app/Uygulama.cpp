@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "Bicim.h"
 #include "Okuyucu.h"
+#include "Platform.h"
 #include "Sayi.h"
 
 using namespace orlivo;
@@ -34,6 +36,9 @@ const char* turAdi(OkumaHatasi::Tur t) {
         case OkumaHatasi::Tur::okunamadi: return "okunamadi";
         case OkumaHatasi::Tur::bulunamadi: return "bulunamadi";
         case OkumaHatasi::Tur::mesgul: return "mesgul";
+        case OkumaHatasi::Tur::sifreliYedek: return "sifreliYedek";
+        case OkumaHatasi::Tur::eskiYedek: return "eskiYedek";
+        case OkumaHatasi::Tur::yedekteYok: return "yedekteYok";
     }
     return "okunamadi";
 }
@@ -95,6 +100,15 @@ void Uygulama::yukle() {
                 this, [this] { hataVer(OkumaHatasi::okunamadi(0)); }, Qt::QueuedConnection);
         }
     });
+}
+
+void Uygulama::klasorSec(const QUrl& klasor) {
+    const QString yol = klasor.isLocalFile() ? klasor.toLocalFile() : klasor.toString();
+    if (yol.isEmpty()) return;
+    klasor_ = yol;
+    ornek_ = false;
+    emit klasorDegisti();
+    yukle();
 }
 
 void Uygulama::ilerlemeGoster(const QString& metin) {
@@ -189,6 +203,22 @@ QString Uygulama::hataAciklama() const {
     return durumTuru_ == DurumTuru::hata ? QString::fromStdString(hata_.aciklama()) : QString();
 }
 
+QString Uygulama::hataNedeni() const {
+    if (durumTuru_ != DurumTuru::hata) return {};
+    switch (hata_.neden()) {
+        case OkumaHatasi::Neden::veritabaniDegil: return QStringLiteral("veritabaniDegil");
+        case OkumaHatasi::Neden::bozuk: return QStringLiteral("bozuk");
+        case OkumaHatasi::Neden::acilamadi: return QStringLiteral("acilamadi");
+        case OkumaHatasi::Neden::izin: return QStringLiteral("izin");
+        case OkumaHatasi::Neden::yok: return {};
+    }
+    return {};
+}
+
+QString Uygulama::denenenKlasor() const {
+    return durumTuru_ == DurumTuru::hata && !hata_.yol.empty() ? QString::fromStdString(hata_.yol) : klasor_;
+}
+
 QString Uygulama::donem() const { return QString::fromUtf8(donem::baslik(donem_)); }
 
 void Uygulama::setDonem(const QString& baslik) {
@@ -215,3 +245,7 @@ void Uygulama::setSecim(const QVariant& s) {
 }
 
 QVariant Uygulama::ilkYil() const { return ilkYil_ ? QVariant(*ilkYil_) : QVariant(); }
+
+QString Uygulama::ilkYildan() const { return ilkYil_ ? QString::fromStdString(Bicim::sayidan(*ilkYil_)) : QString(); }
+
+bool Uygulama::mac() { return platform::mac; }

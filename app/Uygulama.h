@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
+#include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -25,10 +26,16 @@ class Uygulama : public QObject {
     // durum: "yukleniyor", "hata" or "hazir"
     Q_PROPERTY(QString durum READ durum NOTIFY durumDegisti)
     Q_PROPERTY(QString yukleniyorMetni READ yukleniyorMetni NOTIFY durumDegisti)
-    // hataTuru: "erisimYok", "okunamadi", "bulunamadi", "mesgul" ("" without error)
+    // hataTuru: "erisimYok", "okunamadi", "bulunamadi", "mesgul", "sifreliYedek",
+    // "eskiYedek", "yedekteYok" ("" without error)
     Q_PROPERTY(QString hataTuru READ hataTuru NOTIFY durumDegisti)
     Q_PROPERTY(int hataKodu READ hataKodu NOTIFY durumDegisti)
     Q_PROPERTY(QString hataAciklama READ hataAciklama NOTIFY durumDegisti)
+    // What the SQLite code of the error says, for plain words: "veritabaniDegil",
+    // "bozuk", "acilamadi", "izin" or ""
+    Q_PROPERTY(QString hataNedeni READ hataNedeni NOTIFY durumDegisti)
+    // The folder the error is about: the backup read, else the folder given
+    Q_PROPERTY(QString denenenKlasor READ denenenKlasor NOTIFY durumDegisti)
     // donem: the title text, "Tüm zamanlar", "Son 1 yıl" or "Son 30 gün"
     Q_PROPERTY(QString donem READ donem WRITE setDonem NOTIFY donemDegisti)
     Q_PROPERTY(QStringList donemler READ donemler CONSTANT)
@@ -36,9 +43,12 @@ class Uygulama : public QObject {
     Q_PROPERTY(QVariant secim READ secim WRITE setSecim NOTIFY secimDegisti)
     Q_PROPERTY(bool hesaplaniyor READ hesaplaniyor NOTIFY hesaplaniyorDegisti)
     Q_PROPERTY(QVariant ilkYil READ ilkYil NOTIFY sonuclarDegisti)  // int or null
-    Q_PROPERTY(bool ornek READ ornek CONSTANT)
+    Q_PROPERTY(QString ilkYildan READ ilkYildan NOTIFY sonuclarDegisti)  // "2019'dan", or ""
+    Q_PROPERTY(bool ornek READ ornek NOTIFY klasorDegisti)
     Q_PROPERTY(bool tumIstatistikler READ tumIstatistikler CONSTANT)
-    Q_PROPERTY(QString klasor READ klasor CONSTANT)
+    Q_PROPERTY(QString klasor READ klasor NOTIFY klasorDegisti)
+    // A macOS build: texts speak of "this Mac" and its privacy settings
+    Q_PROPERTY(bool mac READ mac CONSTANT)
     Q_PROPERTY(double simdi READ simdi CONSTANT)
 
 public:
@@ -55,6 +65,9 @@ public:
 
     Q_INVOKABLE void yukle();
     Q_INVOKABLE void izinAyarlariniAc();
+    // Reads another folder (client folder, backup or folder of backups) chosen
+    // in the window; it is not remembered beyond this run.
+    Q_INVOKABLE void klasorSec(const QUrl& klasor);
 
     // The results, for C++ models. Null until loaded. Shared so that views and
     // background work can hold them while newer ones are published.
@@ -69,6 +82,8 @@ public:
     QString hataTuru() const;
     int hataKodu() const;
     QString hataAciklama() const;
+    QString hataNedeni() const;
+    QString denenenKlasor() const;
     QString donem() const;
     void setDonem(const QString& baslik);
     Donem donemDegeri() const { return donem_; }
@@ -78,6 +93,8 @@ public:
     void setSecim(const QVariant& s);
     bool hesaplaniyor() const { return hesaplaniyor_; }
     QVariant ilkYil() const;
+    QString ilkYildan() const;
+    static bool mac();
     bool ornek() const { return ornek_; }
     bool tumIstatistikler() const { return tumIstatistikler_; }
     QString klasor() const { return klasor_; }
@@ -89,6 +106,7 @@ signals:
     void secimDegisti();
     void hesaplaniyorDegisti();
     void sonuclarDegisti();  // veri, arama, ilkYil, yilOzeti (after a load)
+    void klasorDegisti();
     void analizDegisti();    // analiz (after a load or a recomputation)
 
 private slots:

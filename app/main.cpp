@@ -29,7 +29,8 @@ constexpr const char* yardim =
     "Kullanım: orlivo [seçenekler]\n"
     "  --tum           yıl özeti yerine istatistik tarayıcısını aç\n"
     "  --ornek         WhatsApp verisi yerine örnek veriyi oku\n"
-    "  --klasor DIZIN  başka bir WhatsApp veri klasörünü oku\n"
+    "  --klasor DIZIN  başka bir WhatsApp veri klasörünü, iPhone yedeğini ya da\n"
+    "                  yedek klasörünü oku\n"
     "  --kart DOSYA    özet kartını PNG olarak kaydet ve çık\n"
     "  --help          bu yardımı göster\n";
 

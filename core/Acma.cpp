@@ -26,16 +26,18 @@ bool walModunda(const std::string& yol) {
     return baslik[18] == 2 || baslik[19] == 2;
 }
 
+}  // namespace
+
 // Copies the store and its -wal into a private folder and opens the copy, so
 // that SQLite builds its -shm there rather than beside the client's files.
-SaltOkunurDB kopyadanAc(const std::string& yol) {
+SaltOkunurDB kopyadanAc(const std::string& yol, const std::string& walYolu) {
     std::error_code ec;
     std::string sablon = (fs::temp_directory_path(ec) / "orlivo-XXXXXX").string();
     if (ec || !mkdtemp(sablon.data())) throw OkumaHatasi::okunamadi(SQLITE_CANTOPEN);
     const fs::path kopya = fs::path(sablon) / "depo.sqlite";
     try {
         fs::copy_file(yol, kopya, ec);
-        if (!ec) fs::copy_file(yol + "-wal", kopya.string() + "-wal", ec);
+        if (!ec) fs::copy_file(walYolu, kopya.string() + "-wal", ec);
         if (ec == std::errc::permission_denied) throw OkumaHatasi::erisimYok(SQLITE_CANTOPEN);
         if (ec) throw OkumaHatasi::okunamadi(SQLITE_IOERR);
         SaltOkunurDB db(kopya.string(), false);
@@ -47,15 +49,13 @@ SaltOkunurDB kopyadanAc(const std::string& yol) {
     }
 }
 
-}  // namespace
-
 SaltOkunurDB ac(const std::string& yol, OkumaOzeti& ozet) {
     const bool wal = dosyaVar(yol + "-wal");
     const bool shm = dosyaVar(yol + "-shm");
     if ((wal || walModunda(yol)) && !(wal && shm)) {
         std::error_code ec;
         const bool walBos = !wal || fs::file_size(yol + "-wal", ec) == 0;
-        if (!walBos) return kopyadanAc(yol);
+        if (!walBos) return kopyadanAc(yol, yol + "-wal");
         SaltOkunurDB db(yol, true);
         ozet.degismezAcildi = true;
         return db;

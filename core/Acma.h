@@ -14,4 +14,9 @@ namespace orlivo::WhatsAppOkuyucu {
 // no WAL companion could be missed. Sets ozet.degismezAcildi for immutable opens.
 SaltOkunurDB ac(const std::string& yol, OkumaOzeti& ozet);
 
+// Opens a copy of the store and of its -wal, wherever each lies and whatever
+// it is called (a phone backup names them by hashes), in a private folder
+// that is removed with the connection.
+SaltOkunurDB kopyadanAc(const std::string& yol, const std::string& walYolu);
+
 }  // namespace orlivo::WhatsAppOkuyucu

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace orlivo::Bicim {
 
@@ -48,6 +49,42 @@ std::string once(double saniye) {
     const double yil = gun / 365;
     if (yil < 2) return "1 yıl önce";
     return std::to_string(tamSayi(yil)) + " yıl önce";
+}
+
+namespace {
+
+// The last word of the number read aloud: the units, else the tens, else
+// "yüz", else the name of its smallest non-zero group of three digits.
+const char* sonKelime(uint64_t n) {
+    static constexpr const char* birler[] = {"", "bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz"};
+    static constexpr const char* onlar[] = {"", "on", "yirmi", "otuz", "kırk", "elli", "altmış", "yetmiş", "seksen", "doksan"};
+    static constexpr const char* binler[] = {"bin", "milyon", "milyar", "trilyon", "katrilyon", "kentilyon"};
+    if (n == 0) return "sıfır";
+    if (n % 10) return birler[n % 10];
+    if (n % 100) return onlar[n / 10 % 10];
+    if (n % 1000) return "yüz";
+    size_t grup = 0;
+    for (n /= 1000; n % 1000 == 0; n /= 1000) ++grup;
+    return binler[grup];
+}
+
+}  // namespace
+
+std::string sayidan(int64_t sayi) {
+    const uint64_t mutlak = sayi < 0 ? 0 - static_cast<uint64_t>(sayi) : static_cast<uint64_t>(sayi);
+    const std::string kelime = sonKelime(mutlak);
+    // Vowel harmony with the last vowel; d hardens to t after f, s, t, k, ç, ş, h, p.
+    bool ince = false;
+    for (size_t i = 0; i < kelime.size(); ++i) {
+        for (const std::string_view sesli : {"a", "ı", "o", "u"})
+            if (kelime.compare(i, sesli.size(), sesli) == 0) ince = false;
+        for (const std::string_view sesli : {"e", "i", "ö", "ü"})
+            if (kelime.compare(i, sesli.size(), sesli) == 0) ince = true;
+    }
+    bool sert = false;
+    for (const std::string_view sessiz : {"f", "s", "t", "k", "ç", "ş", "h", "p"})
+        sert = sert || kelime.ends_with(sessiz);
+    return std::to_string(sayi) + "'" + (sert ? "t" : "d") + (ince ? "en" : "an");
 }
 
 }  // namespace orlivo::Bicim

@@ -1,6 +1,7 @@
 // Short Turkish texts for counts, durations and ages.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace orlivo::Bicim {
@@ -8,5 +9,8 @@ namespace orlivo::Bicim {
 std::string sayi(double sayi);   // 1234567 -> "1.234.567", truncated
 std::string sure(double saniye); // "5 dk", "2 saat", rounded
 std::string once(double saniye); // "bugün", "3 gün önce", truncated
+// The number without grouping and with the ablative suffix, which follows
+// the last spoken word: "2019'dan" (dokuz), "2020'den" (yirmi), "2023'ten" (üç).
+std::string sayidan(int64_t sayi);
 
 }  // namespace orlivo::Bicim

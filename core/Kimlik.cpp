@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <tuple>
 
 namespace orlivo::kimlik {
 
@@ -64,28 +65,31 @@ void kendiKimlikleriTamamla(Calisma& c, const std::vector<Sohbet>& sohbetler, Ok
     // the identity found in at least 90% of them is taken as the user's.
     const auto g = std::count_if(sohbetler.begin(), sohbetler.end(), [](const Sohbet& s) { return s.grup; });
     if (g >= 3) {
-        std::vector<std::vector<int32_t>> gruplari(c.uyeKimlikleri.size());
+        std::vector<std::vector<int32_t>> gruplari(c.uyeKimlikleri.size()), aktifGruplari(c.uyeKimlikleri.size());
         std::vector<uint32_t> sira;  // identities in order of their first membership row
+        auto ekle = [](std::vector<int32_t>& liste, int32_t sohbet) {
+            if (std::find(liste.begin(), liste.end(), sohbet) == liste.end()) liste.push_back(sohbet);
+        };
         for (const Uyelik& u : c.uyelikler) {
-            auto& liste = gruplari[u.uye];
-            if (liste.empty()) sira.push_back(u.uye);
-            if (std::find(liste.begin(), liste.end(), u.sohbet) == liste.end()) liste.push_back(u.sohbet);
+            if (gruplari[u.uye].empty()) sira.push_back(u.uye);
+            ekle(gruplari[u.uye], u.sohbet);
+            if (u.aktif) ekle(aktifGruplari[u.uye], u.sohbet);
         }
         std::unordered_set<std::string> kanonikSimdiye;
         for (const auto& k : c.kendiHam) kanonikSimdiye.insert(c.kanonikBicim(k));
-        // Largest group count wins; among ties one already known as the user's,
-        // then the one met first.
+        // Largest group count wins. A phone store without preferences lists the
+        // user's number as an active member of every group and the user's @lid
+        // as an inactive one, @lid rows first; so among ties: one already known
+        // as the user's, then the one active in most groups, then a phone-number
+        // identity before a linked one, then the one met first.
+        auto oncelik = [&](uint32_t aday) {
+            const std::string& kimlik = c.uyeKimlikleri[aday];
+            return std::tuple(gruplari[aday].size(), kanonikSimdiye.contains(c.kanonikBicim(kimlik)),
+                              aktifGruplari[aday].size(), biterMi(kimlik, telefonEki));
+        };
         std::optional<uint32_t> secilen;
-        bool secilenBenim = false;
-        for (const uint32_t aday : sira) {
-            const bool benim = kanonikSimdiye.contains(c.kanonikBicim(c.uyeKimlikleri[aday]));
-            const size_t n = gruplari[aday].size();
-            if (!secilen || n > gruplari[*secilen].size() ||
-                (n == gruplari[*secilen].size() && benim && !secilenBenim)) {
-                secilen = aday;
-                secilenBenim = benim;
-            }
-        }
+        for (const uint32_t aday : sira)
+            if (!secilen || oncelik(aday) > oncelik(*secilen)) secilen = aday;
         if (secilen && static_cast<double>(gruplari[*secilen].size()) >= 0.9 * static_cast<double>(g) &&
             c.kendiHam.insert(c.uyeKimlikleri[*secilen]).second)
             ozet.kendiKimlikUyelikten = 1;

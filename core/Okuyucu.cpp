@@ -56,11 +56,11 @@ std::string kirpilmis(const Satir& s, int sutun) {
     return m ? kirp(*m) : std::string();
 }
 
-void rehberiOku(const std::string& yol, Calisma& c, OkumaOzeti& ozet) {
+void rehberiOku(const Kaynak::Dosya& dosya, Calisma& c, OkumaOzeti& ozet) {
     std::error_code ec;
-    if (!std::filesystem::exists(yol, ec)) return;
+    if (dosya.yol.empty() || !std::filesystem::exists(dosya.yol, ec)) return;
     try {
-        SaltOkunurDB db = ac(yol, ozet);
+        SaltOkunurDB db = ac(dosya, ozet);
         if (!db.tabloVarMi("ZWAADDRESSBOOKCONTACT")) return;
         // ZLID came with linked identities; older address books lack it.
         const std::string lid = db.sutunVarMi("ZWAADDRESSBOOKCONTACT", "ZLID") ? "ZLID" : "NULL";
@@ -318,18 +318,23 @@ std::string varsayilanKlasor() {
 std::pair<Veri, OkumaOzeti> oku(const std::string& klasor,
                                 const std::function<void(const std::string&)>& ilerleme,
                                 std::optional<double> simdi) {
+    return oku(kaynakBul(klasor), ilerleme, simdi);
+}
+
+std::pair<Veri, OkumaOzeti> oku(const Kaynak& kaynak,
+                                const std::function<void(const std::string&)>& ilerleme,
+                                std::optional<double> simdi) {
     const auto bildir = [&](const char* metin) {
         if (ilerleme) ilerleme(metin);
     };
-    const std::filesystem::path k(klasor);
     OkumaOzeti ozet;
     Calisma c;
 
     bildir("Rehber okunuyor");
-    rehberiOku((k / "ContactsV2.sqlite").string(), c, ozet);
-    ayarlariOku((k / "Library/Preferences/group.net.whatsapp.WhatsApp.shared.plist").string(), c, ozet);
+    rehberiOku(kaynak.rehber, c, ozet);
+    ayarlariOku(kaynak.ayarlar, c, ozet);
 
-    SaltOkunurDB db = ac((k / "ChatStorage.sqlite").string(), ozet);
+    SaltOkunurDB db = ac(kaynak.sohbet, ozet);
     db.calistir("BEGIN");
     kimlik::KisiDefteri kisiler(c);
     std::vector<Sohbet> sohbetler;

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "DilTablolari.h"
+#include "Platform.h"
 
 namespace orlivo {
 
@@ -129,7 +130,28 @@ const std::string& secili() {
     return adlar[s];
 }
 
-std::string t(K anahtar) {
+namespace {
+
+// Off a Mac the texts speak of this computer and of the chosen folder, not of
+// the Mac, its client and its privacy settings.
+K buSistemde(K anahtar) {
+    if (platform::mac) return anahtar;
+    switch (anahtar) {
+        case K::yukleniyorAlt: return K::yukleniyorAltLinux;
+        case K::hataBulunamadi: return K::hataBulunamadiLinux;
+        case K::hataBulunamadiAlt: return K::hataBulunamadiAltLinux;
+        case K::izinAdim1: return K::izinAdim1Linux;
+        case K::izinAdim2: return K::izinAdim2Linux;
+        case K::ayarlariAc: return K::ayarlariAcLinux;
+        case K::girisGizlilik: return K::girisGizlilikLinux;
+        default: return anahtar;
+    }
+}
+
+}  // namespace
+
+std::string t(K istenen) {
+    const K anahtar = buSistemde(istenen);
     for (const Tablo* tablo : {Dil::tablo().at(secili()), &en()}) {
         if (const auto it = tablo->find(anahtar); it != tablo->end()) return it->second;
     }

@@ -14,7 +14,12 @@ namespace orlivo {
 #define ORLIVO_METIN_ANAHTARLARI(X) \
     X(yukleniyor) X(yukleniyorAlt) X(hataBulunamadi) X(hataBulunamadiAlt) X(hataIzin) \
     X(izinAdim1) X(izinAdim2) X(izinAdim3) X(ayarlariAc) X(yenidenDene) X(hataMesgul) \
-    X(hataOkuma) X(ipucu) X(adlariGizle) X(girisBaslik) X(girisAralik) X(girisGizlilik) \
+    X(hataOkuma) \
+    X(klasorSec) X(denenenKlasor) X(hataKodu) X(okumaVeritabaniDegil) X(okumaBozuk) X(okumaAcilamadi) \
+    X(hataSifreli) X(hataSifreliAlt) X(hataEskiYedek) X(hataEskiYedekAlt) X(hataYedekteYok) X(hataYedekteYokAlt) \
+    X(yukleniyorAltLinux) X(hataBulunamadiLinux) X(hataBulunamadiAltLinux) X(izinAdim1Linux) X(izinAdim2Linux) \
+    X(ayarlariAcLinux) X(girisGizlilikLinux) \
+    X(ipucu) X(adlariGizle) X(girisBaslik) X(girisAralik) X(girisGizlilik) \
     X(girisMarka) X(toplamUst) X(toplamBirim) X(toplamGunluk) X(toplamGonderilenGelen) \
     X(birinciUst) X(birinciMesaj) X(birinciPay) X(ilk5Baslik) X(mesajSayisi) X(grupBaslik) \
     X(grupPay) X(gunBaslik) X(gunMesaj) X(gunSaat) X(medyaBaslik) X(medyaGonderdin) \
@@ -70,7 +75,8 @@ std::vector<std::string> ortamTercihleri();
 void ayarla(const std::string& dil);
 const std::string& secili();
 
-// The text of a key in the chosen language, else English, else the key's name.
+// The text of a key in the chosen language, else English, else the key's name;
+// off a Mac the keys that speak of the Mac give their ...Linux form.
 std::string t(K);
 // The same with its %@ / %d placeholders filled in order by `argumanlar`
 // (numbers already formatted by the caller: Sayi::yalin for %d).

@@ -1,6 +1,7 @@
 #include "Tarayici.h"
 
 #include "Bicim.h"
+#include "Platform.h"
 #include "Satir.h"
 #include "SiraListesi.h"
 #include "Tarih.h"
@@ -147,7 +148,9 @@ QVariantMap Tarayici::kisiAyrinti(int k) const {
              bilgi(QStringLiteral("Birebir mesaj"), sayiMetni(birebir)),
              bilgi(QStringLiteral("Sana gönderdiği medya"), sayiMetni(d.medyaOndan)),
              bilgi(QStringLiteral("Gruplarda yazdığı"), sayiMetni(d.grupMesaji)),
-             bilgi(QStringLiteral("İlk birebir mesaj (Mac verisinde)"), tarihMetni(d.ilkMesaj)),
+             bilgi(platform::mac ? QStringLiteral("İlk birebir mesaj (Mac verisinde)")
+                                 : QStringLiteral("İlk birebir mesaj (okunan veride)"),
+                   tarihMetni(d.ilkMesaj)),
              bilgi(QStringLiteral("Son birebir mesaj"), tarihMetni(d.sonMesaj)),
              bilgi(QStringLiteral("Sana cevap süresi"),
                    d.ortancaCevap ? QStringLiteral("≈ ") + qs(Bicim::sure(*d.ortancaCevap))

@@ -11,6 +11,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <tuple>
+
 // Every test program gets the views and types of the module "Orlivo".
 Q_IMPORT_QML_PLUGIN(OrlivoPlugin)
 
@@ -24,20 +26,26 @@ QTemporaryDir& kok() {
 
 }  // namespace
 
-QString depo(int tohum, int mesaj) {
-    static QMap<QPair<int, int>, QString> yapilan;
-    const auto anahtar = qMakePair(tohum, mesaj);
+QString uretilmis(int tohum, int mesaj, bool yedek) {
+    static QMap<std::tuple<int, int, bool>, QString> yapilan;
+    const auto anahtar = std::tuple(tohum, mesaj, yedek);
     if (yapilan.contains(anahtar)) return yapilan[anahtar];
-    const QString klasor = kok().filePath(QStringLiteral("depo-%1-%2").arg(tohum).arg(mesaj));
+    const QString klasor =
+        kok().filePath(QStringLiteral("%1-%2-%3").arg(yedek ? "yedek" : "depo").arg(tohum).arg(mesaj));
+    QStringList argumanlar = {QStringLiteral("--cikti"), klasor, QStringLiteral("--tohum"), QString::number(tohum),
+                              QStringLiteral("--mesaj"), QString::number(mesaj), QStringLiteral("--simdi"),
+                              QString::number(static_cast<qint64>(simdi))};
+    if (yedek) argumanlar << QStringLiteral("--yedek");
     QProcess uret;
-    uret.start(QStringLiteral(ORLIVO_URET),
-               {QStringLiteral("--cikti"), klasor, QStringLiteral("--tohum"), QString::number(tohum),
-                QStringLiteral("--mesaj"), QString::number(mesaj), QStringLiteral("--simdi"),
-                QString::number(static_cast<qint64>(simdi))});
+    uret.start(QStringLiteral(ORLIVO_URET), argumanlar);
     if (!uret.waitForFinished(120000) || uret.exitCode() != 0)
         qFatal("orlivo-uret failed: %s", uret.readAllStandardError().constData());
     return yapilan[anahtar] = klasor;
 }
+
+QString depo(int tohum, int mesaj) { return uretilmis(tohum, mesaj, false); }
+
+QString yedek(int tohum, int mesaj) { return uretilmis(tohum, mesaj, true); }
 
 QString hataliKlasor(const QString& tur) {
     const QString klasor = kok().filePath(QStringLiteral("hata-") + tur);
@@ -87,6 +95,8 @@ std::unique_ptr<Uygulama> yuklu(const QString& klasor, const QStringList& ekler)
 QString Deneme::depo(int tohum, int mesaj) const { return deneme::depo(tohum, mesaj); }
 
 QString Deneme::hataliKlasor(const QString& tur) const { return deneme::hataliKlasor(tur); }
+
+QString Deneme::yedek(int tohum, int mesaj) const { return deneme::yedek(tohum, mesaj); }
 
 Uygulama* Deneme::uygulama(const QStringList& argumanlar) {
     return new Uygulama(argumanlar, deneme::simdi, this);

@@ -18,6 +18,8 @@ inline constexpr double simdi = 1780011200;
 // A client folder from orlivo-uret with this seed and message count; made
 // once per process and argument pair, removed when the process ends.
 QString depo(int tohum = 7, int mesaj = 3000);
+// The same world as an unencrypted iPhone backup (orlivo-uret --yedek).
+QString yedek(int tohum = 7, int mesaj = 3000);
 // A folder whose read fails as `tur` says: "bulunamadi" (no such folder),
 // "okunamadi" (the chat store is a text file), "mesgul" (the store is locked
 // by a writer; the reader waits its busy timeout), "erisimYok" (the store may
@@ -43,6 +45,7 @@ public:
 
     Q_INVOKABLE QString depo(int tohum = 7, int mesaj = 3000) const;
     Q_INVOKABLE QString hataliKlasor(const QString& tur) const;
+    Q_INVOKABLE QString yedek(int tohum = 7, int mesaj = 3000) const;
     // A new Uygulama on these arguments at `simdi`, not loaded yet; it lives
     // as long as the test program.
     Q_INVOKABLE Uygulama* uygulama(const QStringList& argumanlar);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Arama.h"
+#include "Bicim.h"
 #include "Bulucu.h"
 #include "Csv.h"
 #include "DenemeOrtami.h"
@@ -554,14 +555,23 @@ void TarayiciTesti::bosDurumlar() {
 
 void TarayiciTesti::hataGorunumu_data() {
     QTest::addColumn<QString>("tur");
+    QTest::addColumn<QString>("neden");
     QTest::addColumn<QString>("ikon");
     QTest::addColumn<bool>("ayarlar");
     QTest::addColumn<bool>("belirgin");  // retry in the prominent style
     QTest::addColumn<bool>("ipucu");
-    QTest::newRow("erisimYok") << "erisimYok" << "lock" << true << false << false;
-    QTest::newRow("bulunamadi") << "bulunamadi" << "questionmark.folder" << false << false << true;
-    QTest::newRow("okunamadi") << "okunamadi" << "exclamationmark.triangle" << false << true << false;
-    QTest::newRow("mesgul") << "mesgul" << "exclamationmark.triangle" << false << true << false;
+    QTest::addColumn<QString>("nedenMetni");
+    QTest::newRow("erisimYok") << "erisimYok" << "izin" << "lock" << true << false << false
+                               << "Sohbet veritabanını okuma iznin yok.";
+    QTest::newRow("erisimYok acilamadi") << "erisimYok" << "acilamadi" << "exclamationmark.triangle" << true << false
+                                         << false << "Sohbet veritabanı açılamadı.";
+    QTest::newRow("bulunamadi") << "bulunamadi" << "" << "questionmark.folder" << false << false << true << "";
+    QTest::newRow("okunamadi") << "okunamadi" << "veritabaniDegil" << "exclamationmark.triangle" << false << true
+                               << false
+                               << "Sohbet dosyası bir veritabanı değil; klasörde WhatsApp verisinden başka bir şey olabilir.";
+    QTest::newRow("mesgul") << "mesgul" << "" << "exclamationmark.triangle" << false << true << false << "";
+    QTest::newRow("sifreliYedek") << "sifreliYedek" << "" << "lock" << false << false << false << "";
+    QTest::newRow("yedekteYok") << "yedekteYok" << "" << "questionmark.folder" << false << false << false << "";
 }
 
 void TarayiciTesti::hataGorunumu() {
@@ -572,6 +582,8 @@ void TarayiciTesti::hataGorunumu() {
                      "import QtQuick\nimport Orlivo\n"
                      "HataGorunum { uygulama: Ortam.uygulama }"));
     s.kok()->setProperty("tur", tur);
+    QFETCH(QString, neden);
+    s.kok()->setProperty("neden", neden);
     QVERIFY(!s.hepsi(QStringLiteral("ikon")).isEmpty());
     QCOMPARE(s.hepsi(QStringLiteral("ikon"))[0]->property("text").toString(), Ikonlar::glyph(ikon));
     QTEST(s.hepsi(QStringLiteral("ayarlar")).size() == 1, "ayarlar");
@@ -581,6 +593,9 @@ void TarayiciTesti::hataGorunumu() {
     QCOMPARE(dene.size(), 1);
     QTEST(QString::fromLatin1(dene[0]->metaObject()->className()).startsWith("BelirginDugme"),
           "belirgin");
+    QCOMPARE(s.hepsi(QStringLiteral("klasorSec")).size(), 1);
+    const auto nedenler = s.hepsi(QStringLiteral("neden"));
+    QTEST(nedenler.isEmpty() ? QString() : nedenler[0]->property("text").toString(), "nedenMetni");
 }
 
 void TarayiciTesti::donemDegisirkenEskiSonuclar() {
@@ -589,7 +604,8 @@ void TarayiciTesti::donemDegisirkenEskiSonuclar() {
     TarayiciSahnesi s(u.get());
     QVERIFY(s.goster(QUrl(QStringLiteral("qrc:/Orlivo/qml/tarayici/AnaGorunum.qml"))));
     QCOMPARE(s.bul(QStringLiteral("ilkYil"))->property("text"),
-             QStringLiteral("Mac'teki WhatsApp verisi: %1'ten bugüne").arg(u->ilkYil().toInt()));
+             QStringLiteral("WhatsApp verisi: %1 bugüne")
+                 .arg(QString::fromStdString(orlivo::Bicim::sayidan(u->ilkYil().toInt()))));
     const auto once = s.hepsi(QStringLiteral("kartSatiri"));
     QVERIFY(!once.isEmpty());
     const QString ilkSatir = once[0]->property("satir").toMap()["etiket"].toString();

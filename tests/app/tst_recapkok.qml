@@ -3,7 +3,7 @@ import QtTest
 import Orlivo
 import OrlivoDeneme
 
-// The recap root: loading, the four error screens, the sample banner and
+// The recap root: loading, the error screens, the sample banner and
 // the direction of the layout. Runs with the Turkish texts.
 Item {
     id: kap
@@ -42,29 +42,56 @@ Item {
             return ""
         }
 
+        // The texts of a Linux build: this computer and the chosen folder.
         function test_hata_data() {
+            var klasor = "Klasör: /ev/yedek"
+            var dugmeler = ["Yeniden dene", "Klasör seç…"]
+            var izin = ["1. Aşağıdaki düğmeyle klasörü aç.",
+                        "2. Kullanıcının klasörü ve içindeki dosyaları okuyabildiğinden emin ol (örneğin klasöre chmod -R u+rX ile).",
+                        "3. Buraya dönüp \"Yeniden dene\"ye bas."]
             return [
-                { tag: "erisimYok", tur: "erisimYok", kod: 14, ikon: "lock",
-                  metinler: ["Orlivo'in WhatsApp verisini okuyabilmesi için izin gerekiyor.",
-                             "1. Aşağıdaki düğmeyle Sistem Ayarları'nı aç.",
-                             "2. Tam Disk Erişimi listesinde Orlivo'i aç (listede yoksa + ile ekle).",
-                             "3. Buraya dönüp \"Yeniden dene\"ye bas.",
-                             "Sistem Ayarları'nı aç", "Yeniden dene"] },
-                // An extended code is written without grouping.
-                { tag: "okunamadi", tur: "okunamadi", kod: 1032, ikon: "lock",
-                  metinler: ["Veri okunamadı (kod 1032).", "Yeniden dene"] },
-                { tag: "mesgul", tur: "mesgul", kod: 0, ikon: "lock",
-                  metinler: ["WhatsApp şu an veriyi kullanıyor. Birkaç saniye sonra yeniden dene.",
-                             "Yeniden dene"] },
-                { tag: "bulunamadi", tur: "bulunamadi", kod: 0, ikon: "questionmark.folder",
-                  metinler: ["Bu Mac'te WhatsApp'ın Mac uygulaması bulunamadı.",
-                             "WhatsApp'ın Mac uygulamasını kurup telefonunla eşleştir, sonra yeniden dene.",
-                             "Yeniden dene"] },
+                { tag: "erisimYok izin", tur: "erisimYok", kod: 3, neden: "izin", ikon: "lock",
+                  metinler: ["Orlivo'in WhatsApp verisini okuyabilmesi için izin gerekiyor."].concat(izin,
+                            ["SQLite kodu 3", klasor, "Klasörü aç"], dugmeler) },
+                { tag: "erisimYok acilamadi", tur: "erisimYok", kod: 14, neden: "acilamadi",
+                  ikon: "exclamationmark.triangle",
+                  metinler: ["Sohbet veritabanı açılamadı."].concat(izin, ["SQLite kodu 14", klasor, "Klasörü aç"],
+                                                                     dugmeler) },
+                // An unexplained code stays in the title, written without grouping.
+                { tag: "okunamadi", tur: "okunamadi", kod: 1032, neden: "", ikon: "exclamationmark.triangle",
+                  metinler: ["Veri okunamadı (kod 1032).", klasor].concat(dugmeler) },
+                { tag: "okunamadi veritabaniDegil", tur: "okunamadi", kod: 26, neden: "veritabaniDegil",
+                  ikon: "exclamationmark.triangle",
+                  metinler: ["Sohbet dosyası bir veritabanı değil. Klasörde WhatsApp verisinden başka bir şey olabilir.",
+                             "SQLite kodu 26", klasor].concat(dugmeler) },
+                { tag: "okunamadi bozuk", tur: "okunamadi", kod: 267, neden: "bozuk", ikon: "exclamationmark.triangle",
+                  metinler: ["Sohbet veritabanı bozuk. Yeni bir kopya ya da yedek alıp onu seç.",
+                             "SQLite kodu 267", klasor].concat(dugmeler) },
+                { tag: "mesgul", tur: "mesgul", kod: 0, neden: "", ikon: "exclamationmark.triangle",
+                  metinler: ["WhatsApp şu an veriyi kullanıyor. Birkaç saniye sonra yeniden dene.", klasor]
+                            .concat(dugmeler) },
+                { tag: "bulunamadi", tur: "bulunamadi", kod: 0, neden: "", ikon: "questionmark.folder",
+                  metinler: ["Bu klasörde WhatsApp verisi bulunamadı.",
+                             "Şifresiz bir iPhone yedeği (idevicebackup2 backup ile alınmış) ya da Mac'teki WhatsApp klasörünün bir kopyasını seç.",
+                             klasor].concat(dugmeler) },
+                { tag: "sifreliYedek", tur: "sifreliYedek", kod: 0, neden: "", ikon: "lock",
+                  metinler: ["Bu iPhone yedeği şifreli.",
+                             "Orlivo şifreli yedekleri okuyamaz. Şifrelemeyi kapat (idevicebackup2 encryption off ya da Finder / iTunes'ta \"Yerel yedeği şifrele\" kutusunun işaretini kaldır), yeniden yedekle ve yeni yedeği seç.",
+                             klasor].concat(dugmeler) },
+                { tag: "eskiYedek", tur: "eskiYedek", kod: 0, neden: "", ikon: "exclamationmark.triangle",
+                  metinler: ["Bu iPhone yedeği okunamayacak kadar eski.",
+                             "iOS 10'dan önceki yedeklerin biçimini Orlivo okuyamaz. Yeni bir yedek alıp onu seç.",
+                             klasor].concat(dugmeler) },
+                { tag: "yedekteYok", tur: "yedekteYok", kod: 0, neden: "", ikon: "questionmark.folder",
+                  metinler: ["Bu yedekte WhatsApp verisi yok.",
+                             "WhatsApp o iPhone'da kurulu olmayabilir ya da yedeğe alınmamış olabilir. Başka bir yedek ya da klasör seç.",
+                             klasor].concat(dugmeler) },
             ]
         }
 
         function test_hata(veri) {
-            var ekran = createTemporaryObject(hataYapici, kap, { tur: veri.tur, kod: veri.kod })
+            var ekran = createTemporaryObject(hataYapici, kap,
+                                              { tur: veri.tur, kod: veri.kod, neden: veri.neden, klasor: "/ev/yedek" })
             verify(ekran)
             compare(metinler(ekran), veri.metinler)
             compare(ikon(ekran), Ikonlar.glyph(veri.ikon))
@@ -81,6 +108,15 @@ Item {
                 compare(ac.count, 1)
             }
             compare(dene.count, 1)
+        }
+
+        function test_klasorSecPenceresiniAcar() {
+            var ekran = createTemporaryObject(hataYapici, kap, { tur: "bulunamadi", kod: 0 })
+            var secici = findChild(ekran, "secici")
+            verify(!secici.visible)
+            mouseClick(findChild(ekran, "klasorSec"))
+            tryCompare(secici, "visible", true)
+            secici.reject()
         }
     }
 
@@ -127,7 +163,22 @@ Item {
             tryCompare(k.u, "durum", "hata", 20000)
             var hata = findChild(k.kok, "hata").item
             compare(hata.tur, "okunamadi")
-            compare(findChild(hata, "baslik").text, "Veri okunamadı (kod 26).")
+            compare(findChild(hata, "baslik").text,
+                    "Sohbet dosyası bir veritabanı değil. Klasörde WhatsApp verisinden başka bir şey olabilir.")
+            compare(findChild(hata, "kod").text, "SQLite kodu 26")
+            compare(findChild(hata, "klasor").text, "Klasör: " + Deneme.hataliKlasor("okunamadi"))
+        }
+
+        // A folder chosen on the error screen is read at once: here an iPhone backup.
+        function test_secilenYedekHikayeyiAcar() {
+            var k = kokKur(["--klasor", Deneme.hataliKlasor("bulunamadi")])
+            k.u.yukle()
+            tryCompare(k.u, "durum", "hata", 20000)
+            var yedek = Deneme.yedek()
+            findChild(k.kok, "hata").item.klasorSecildi("file://" + yedek)
+            compare(k.u.klasor, yedek)
+            tryCompare(k.u, "durum", "hazir", 30000)
+            verify(findChild(k.kok, "hikaye").active)
         }
 
         function test_hazirHikayeyiAcar() {

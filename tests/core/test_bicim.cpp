@@ -41,3 +41,13 @@ TEST(Bicim, IpliklerArasindaPaylasilir) {
     for (auto& t : iplikler) t.join();
     for (size_t i = 0; i < sonuclar.size(); ++i) EXPECT_EQ(sonuclar[i], "1.234.5" + std::to_string(67 + i));
 }
+
+TEST(Bicim, SayidanSonSesliVeSertSessizeUyar) {
+    const std::pair<int64_t, const char*> durumlar[] = {
+        {2019, "2019'dan"}, {2020, "2020'den"}, {2023, "2023'ten"}, {2026, "2026'dan"}, {2024, "2024'ten"},
+        {2030, "2030'dan"}, {2040, "2040'tan"}, {2060, "2060'tan"}, {2070, "2070'ten"}, {2080, "2080'den"},
+        {2000, "2000'den"}, {2100, "2100'den"}, {1, "1'den"},         {6, "6'dan"},       {9, "9'dan"},
+        {10, "10'dan"},     {0, "0'dan"},       {3000000, "3000000'dan"}, {-5, "-5'ten"},
+    };
+    for (const auto& [sayi, beklenen] : durumlar) EXPECT_EQ(Bicim::sayidan(sayi), beklenen) << sayi;
+}

@@ -212,6 +212,31 @@ TEST(Kimlik, TiedInferenceTakesTheUsersIdentityElseTheFirstMet) {
     EXPECT_EQ(w.kisiler[0].anahtar, tel1);  // tel2 had the first row and was taken as the user
 }
 
+// A phone store without preferences: in every group the user's "@lid" row
+// comes first, inactive, then the user's number, active. Both tie for the
+// most groups; the number, active everywhere, is the user, so no group is left.
+// With both active, the phone-number identity still wins over the linked one.
+TEST(Kimlik, TiedInferencePrefersActiveThenPhoneNumberIdentity) {
+    for (const bool lidAktif : {false, true}) {
+        DepoYapici d;
+        for (int i = 0; i < 3; ++i) {
+            const auto g = d.grup(std::to_string(i) + "@g.us", "G");
+            d.uye(g, "999@lid", lidAktif);
+            d.uye(g, ben);
+            if (i < 2) d.uye(g, tel1);
+        }
+        const auto [v, oz] = oku(d);
+        EXPECT_EQ(oz.kendiKimlikUyelikten, 1) << lidAktif;
+        std::vector<std::string> anahtarlar;
+        for (const Kisi& k : v.kisiler) anahtarlar.push_back(k.anahtar);
+        EXPECT_EQ(anahtarlar, (std::vector<std::string>{"999@lid", tel1})) << lidAktif;
+        for (const Sohbet& s : v.sohbetler) {
+            EXPECT_FALSE(s.ayrildim) << lidAktif;
+            EXPECT_EQ(s.uyeler.size(), (s.id < 2 ? 1u : 0u) + (lidAktif ? 1u : 0u)) << lidAktif;
+        }
+    }
+}
+
 TEST(Kimlik, OwnMemberRecordsComeFromMyMessages) {
     DepoYapici d;
     const auto g = d.grup("1@g.us", "G");

@@ -14,41 +14,19 @@
 #include "Acma.h"
 #include "DepoYapici.h"
 #include "GeciciKlasor.h"
+#include "Goruntu.h"
 #include "Okuyucu.h"
 
 using namespace orlivo;
 using test::DepoYapici;
 using test::GeciciKlasor;
+using test::goruntu;
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr double simdi = 1.7e9;
 const std::string tel1 = "905551110001@s.whatsapp.net";
-
-struct Dosya {
-    std::string icerik;
-    fs::file_time_type zaman;
-    bool operator==(const Dosya&) const = default;
-};
-
-// Every file below the folder. SQLite's -shm is its lock and index memory, so
-// only its presence is compared, not its bytes.
-std::map<std::string, Dosya> goruntu(const std::string& klasor) {
-    std::map<std::string, Dosya> g;
-    for (const auto& e : fs::recursive_directory_iterator(klasor)) {
-        if (!e.is_regular_file()) continue;
-        Dosya d{{}, e.last_write_time()};
-        if (!e.path().string().ends_with("-shm")) {
-            std::ifstream f(e.path(), std::ios::binary);
-            d.icerik.assign(std::istreambuf_iterator<char>(f), {});
-        } else {
-            d.zaman = {};
-        }
-        g[fs::relative(e.path(), klasor).string()] = d;
-    }
-    return g;
-}
 
 // A store with a contact, two chats and three messages.
 void doldur(DepoYapici& d) {

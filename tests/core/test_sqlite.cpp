@@ -7,6 +7,7 @@
 
 #include "DepoYapici.h"
 #include "GeciciKlasor.h"
+#include "Platform.h"
 #include "SQLite.h"
 
 using namespace orlivo;
@@ -58,7 +59,8 @@ TEST(OkumaHatasi, ResultCodeRuleAndTexts) {
             EXPECT_EQ(d.hata.aciklama(), d.aciklama);
         }
     }
-    EXPECT_EQ(OkumaHatasi::bulunamadi().aciklama(), "Bu Mac'te WhatsApp verisi bulunamadı.");
+    EXPECT_EQ(OkumaHatasi::bulunamadi().aciklama(), orlivo::platform::mac ? "Bu Mac'te WhatsApp verisi bulunamadı."
+                                                                           : "Bu klasörde WhatsApp verisi bulunamadı.");
     EXPECT_EQ(OkumaHatasi::okunamadi(-5).aciklama(), "Veri okunamadı (kod -5).");
     EXPECT_EQ(OkumaHatasi::okunamadi(123456).aciklama(), "Veri okunamadı (kod 123456).");
 }

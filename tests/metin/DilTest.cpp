@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "Dil.h"
+#include "Platform.h"
 
 using namespace orlivo;
 
@@ -41,14 +42,27 @@ TEST(Dil, EveryTableHasEveryKeyWithTheEnglishPlaceholders) {
 }
 
 TEST(Dil, KeysKeepTheirNamesAndOrder) {
-    ASSERT_EQ(std::size(k::allCases), 87u);
+    ASSERT_EQ(std::size(k::allCases), 106u);
     EXPECT_STREQ(k::hamDeger(k::allCases[0]), "yukleniyor");
     EXPECT_STREQ(k::hamDeger(K::girisBaslik), "girisBaslik");
-    EXPECT_STREQ(k::hamDeger(k::allCases[86]), "veriYok");
+    EXPECT_STREQ(k::hamDeger(k::allCases[105]), "veriYok");
     for (K anahtar : k::allCases) EXPECT_EQ(k::hamDegerden(k::hamDeger(anahtar)), anahtar);
     EXPECT_EQ(k::hamDegerden("girisbaslik"), std::nullopt);
     EXPECT_EQ(Dil::tr().at(K::izinAdim3), "3. Buraya dönüp \"Yeniden dene\"ye bas.");
     EXPECT_EQ(Dil::en().at(K::girisBaslik), "Your %@\nin chats");
+}
+
+// The tables keep the Mac's texts; a build for Linux shows the other forms.
+TEST(Dil, TextsOfThisSystem) {
+    Dil::ayarla("en");
+    const std::pair<K, K> ciftler[] = {{K::girisGizlilik, K::girisGizlilikLinux},
+                                       {K::hataBulunamadi, K::hataBulunamadiLinux},
+                                       {K::ayarlariAc, K::ayarlariAcLinux}};
+    for (const auto& [macte, linuxta] : ciftler)
+        EXPECT_EQ(Dil::t(macte), Dil::en().at(platform::mac ? macte : linuxta)) << k::hamDeger(macte);
+    EXPECT_EQ(Dil::en().at(K::girisGizlilik), "Nothing leaves this Mac. Message texts are never read.");
+    if (!platform::mac) EXPECT_EQ(Dil::t(K::girisGizlilik), "Nothing leaves this computer. Message texts are never read.");
+    EXPECT_EQ(Dil::t(K::hataOkuma), Dil::en().at(K::hataOkuma));
 }
 
 TEST(Dil, ChoosesTheFirstSupportedPreferredLanguage) {

@@ -13,7 +13,8 @@ namespace rapor {
 const char* const kullanim =
     "Kullanım: orlivo-rapor [--klasor KLASÖR | --ornek] [--simdi SANİYE] [--json | --csv KLASÖR]\n"
     "                       [--donem tum|yil|ay] [--ayrinti] [--hikaye [--dil KOD]] [--help]\n"
-    "  --klasor   WhatsApp veri klasörü (varsayılan: istemcinin klasörü)\n"
+    "  --klasor   WhatsApp veri klasörü, iPhone yedeği ya da yedek klasörü\n"
+    "             (varsayılan: istemcinin klasörü)\n"
     "  --ornek    örnek veri klasörü\n"
     "  --simdi    şimdi sayılacak an, 1970'ten beri saniye\n"
     "  --json     sonuçları JSON olarak yaz\n"

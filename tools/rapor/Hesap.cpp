@@ -1,12 +1,16 @@
 #include "Hesap.h"
 
+#include <cmath>
+#include <ctime>
+
 #include "Okuyucu.h"
 #include "Sayi.h"
 
 namespace rapor {
 
-Hesap::Hesap(const std::string& klasor, const Ayarlar& a, double simdi_) : simdi(simdi_), donem(a.donem) {
-    auto [v, o] = orlivo::WhatsAppOkuyucu::oku(klasor, {}, simdi);
+Hesap::Hesap(const std::string& klasor, const Ayarlar& a, double simdi_)
+    : simdi(simdi_), donem(a.donem), kaynak(orlivo::WhatsAppOkuyucu::kaynakBul(klasor)) {
+    auto [v, o] = orlivo::WhatsAppOkuyucu::oku(kaynak, {}, simdi);
     veri = std::move(v);
     ozet = std::move(o);
     const orlivo::Takvim takvim = orlivo::Takvim::kullanici();
@@ -20,6 +24,15 @@ Hesap::Hesap(const std::string& klasor, const Ayarlar& a, double simdi_) : simdi
         const orlivo::Takvim& recap = orlivo::takvim::gregoryen();
         yilOzeti.emplace(veri, orlivo::YilOzeti::ozetYili(simdi, recap), simdi, recap);
     }
+}
+
+std::string isoTarih(double saniye) {
+    const auto t = static_cast<std::time_t>(std::floor(saniye));
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char metin[32];
+    std::strftime(metin, sizeof metin, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return metin;
 }
 
 }  // namespace rapor

@@ -8,6 +8,7 @@
 #include "Arama.h"
 #include "Argumanlar.h"
 #include "Model.h"
+#include "Yedek.h"
 #include "YilOzeti.h"
 
 namespace rapor {
@@ -20,6 +21,7 @@ struct Hesap {
 
     double simdi;
     Donem donem;
+    orlivo::Kaynak kaynak;  // where the client's files were found
     orlivo::Veri veri;  // the results below refer to it
     orlivo::OkumaOzeti ozet;
     std::optional<orlivo::Analiz> analiz;      // the chosen period
@@ -30,5 +32,8 @@ struct Hesap {
 
     const orlivo::Analiz& tumAnaliz() const { return tumZamanlar ? *tumZamanlar : *analiz; }
 };
+
+// A moment as ISO 8601 in UTC: "2026-12-19T08:30:00Z".
+std::string isoTarih(double saniye);
 
 }  // namespace rapor

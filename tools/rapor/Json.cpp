@@ -199,8 +199,17 @@ json yilOzeti(const YilOzeti& y) {
 
 }  // namespace
 
+json kaynak(const orlivo::Kaynak& k) {
+    const bool yedek = k.tur == orlivo::Kaynak::Tur::yedek;
+    return {{"tur", yedek ? "yedek" : "klasor"},
+            {"yol", k.yol},
+            {"yedekTarihi", k.yedekTarihi ? json(isoTarih(*k.yedekTarihi)) : json(nullptr)},
+            {"istemci", k.istemci}};
+}
+
 json raporJson(const Hesap& h, bool ayrinti) {
-    json j = {{"okumaOzeti", okumaOzeti(h.ozet)},
+    json j = {{"kaynak", kaynak(h.kaynak)},
+              {"okumaOzeti", okumaOzeti(h.ozet)},
               {"kisiler", kisiler(h.veri)},
               {"sohbetler", sohbetler(h.veri)},
               {"mesajlar", mesajlar(h.veri)},

@@ -55,6 +55,12 @@ void liste(std::ostream& o, const char* baslik, const std::vector<SiraSatiri>& s
 std::string raporMetni(const Hesap& h, const std::string& klasor) {
     std::ostringstream o;
     o << "Klasör: " << klasor << "\n";
+    const Kaynak& k = h.kaynak;
+    if (k.tur == Kaynak::Tur::yedek)
+        o << "Kaynak: " << k.istemci << ", iPhone yedeği " << k.yol
+          << (k.yedekTarihi ? " (" + isoTarih(*k.yedekTarihi) + ")" : std::string()) << "\n";
+    else
+        o << "Kaynak: " << k.istemci << ", istemci klasörü " << k.yol << "\n";
     ozetSatirlari(o, h.ozet);
     const Analiz& a = *h.analiz;
     o << "\n" << donem::baslik(h.donem) << ": " << sayi(a.toplamMesaj) << " mesaj, " << sayi(a.toplamBenden)

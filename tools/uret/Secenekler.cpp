@@ -7,13 +7,17 @@ namespace uret {
 
 const char* const kullanim =
     "Kullanım: orlivo-uret --cikti KLASÖR [--tohum N] [--mesaj N] [--simdi SANİYE]\n"
-    "                      [--rehber 0|1] [--tercih 0|1] [--ornek] [--help]\n"
+    "                      [--rehber 0|1] [--tercih 0|1] [--wal] [--yedek [--sifreli]]\n"
+    "                      [--ornek] [--help]\n"
     "  --cikti   yazılacak istemci klasörü\n"
     "  --tohum   aynı tohum aynı klasörü verir\n"
     "  --mesaj   okuyucunun sayacağı mesaj sayısı (varsayılan 20000)\n"
     "  --simdi   şimdi sayılacak an, 1970'ten beri saniye (2017'den sonra)\n"
     "  --rehber  ContactsV2.sqlite yazılsın mı\n"
     "  --tercih  tercih dosyası (kullanıcının kimliği) yazılsın mı\n"
+    "  --wal     en yeni mesajlar yalnız sohbet deposunun -wal dosyasında\n"
+    "  --yedek   istemci klasörü yerine aynı veriyle şifresiz bir iPhone yedeği\n"
+    "  --sifreli yedek şifreli olarak işaretlensin (--yedek ile)\n"
     "  --ornek   örnek veri: sabit tohum, 60000 mesaj\n";
 
 namespace {
@@ -46,8 +50,13 @@ std::optional<Secenekler> secenekleriOku(const std::vector<std::string>& arguman
     std::optional<double> simdi;
     for (size_t i = 0; i < argumanlar.size(); ++i) {
         const std::string& a = argumanlar[i];
-        if (a == "--ornek" || a == "--help") {
-            (a == "--ornek" ? s.ornek : s.yardim) = true;
+        if (bool* bayrak = a == "--ornek"   ? &s.ornek
+                           : a == "--help"    ? &s.yardim
+                           : a == "--wal"     ? &s.wal
+                           : a == "--yedek"   ? &s.yedek
+                           : a == "--sifreli" ? &s.sifreli
+                                              : nullptr) {
+            *bayrak = true;
             continue;
         }
         if (i + 1 == argumanlar.size()) {
@@ -82,6 +91,10 @@ std::optional<Secenekler> secenekleriOku(const std::vector<std::string>& arguman
             hata = "geçersiz değer: " + a + " " + d;
             return std::nullopt;
         }
+    }
+    if (s.sifreli && !s.yedek) {
+        hata = "--sifreli yalnız --yedek ile";
+        return std::nullopt;
     }
     if (s.cikti.empty() && !s.yardim) {
         hata = "--cikti gerekli";

@@ -16,6 +16,9 @@ struct Secenekler {
     bool rehber = true;
     bool tercih = true;
     bool ornek = false;
+    bool wal = false;      // the newest messages only in the chat store's -wal
+    bool yedek = false;    // an unencrypted iPhone backup instead of a client folder
+    bool sifreli = false;  // the backup marked encrypted
     bool yardim = false;
 };
 

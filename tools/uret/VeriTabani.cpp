@@ -37,6 +37,11 @@ Komut& Komut::metin(const std::string& deger) {
     return *this;
 }
 
+Komut& Komut::blob(const std::string& deger) {
+    sqlite3_bind_blob(s_, ++sira_, deger.data(), static_cast<int>(deger.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
 Komut& Komut::metin(const std::optional<std::string>& deger) { return deger ? metin(*deger) : bos(); }
 
 Komut& Komut::bos() {
@@ -51,8 +56,9 @@ void Komut::calistir() {
     sira_ = 0;
 }
 
-VeriTabani::VeriTabani(const std::string& yol) {
-    for (const char* ek : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(yol + ek);
+VeriTabani::VeriTabani(const std::string& yol, Ac ac) {
+    if (ac == Ac::yeni)
+        for (const char* ek : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(yol + ek);
     if (sqlite3_open(yol.c_str(), &db_) != SQLITE_OK) {
         const std::string hata = db_ ? sqlite3_errmsg(db_) : "bellek yok";
         sqlite3_close(db_);
@@ -75,10 +81,28 @@ void VeriTabani::hizliYazmayaBasla() {
     calistir("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN");
 }
 
+void VeriTabani::walaBirak() {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    calistir("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0");
+}
+
 void VeriTabani::bitir() {
     calistir("COMMIT; PRAGMA journal_mode=WAL; PRAGMA wal_checkpoint(TRUNCATE)");
     denetle(db_, sqlite3_close(db_), "kapatma");
     db_ = nullptr;
+}
+
+void sonMesajlariWaldaBirak(const std::string& yol) {
+    {
+        VeriTabani db(yol, VeriTabani::Ac::var);
+        db.walaBirak();
+        db.calistir(
+            "CREATE TEMP TABLE son AS SELECT * FROM ZWAMESSAGE WHERE Z_PK > (SELECT max(Z_PK) * 0.9 FROM ZWAMESSAGE);"
+            "DELETE FROM ZWAMESSAGE WHERE Z_PK IN (SELECT Z_PK FROM temp.son);"
+            "PRAGMA wal_checkpoint(TRUNCATE);"
+            "INSERT INTO ZWAMESSAGE SELECT * FROM temp.son");
+    }
+    std::filesystem::remove(yol + "-shm");
 }
 
 }  // namespace uret

@@ -22,6 +22,7 @@ public:
     Komut& ondalik(double deger);
     Komut& metin(const std::string& deger);
     Komut& metin(const std::optional<std::string>& deger);
+    Komut& blob(const std::string& deger);
     Komut& bos();
     void calistir();  // steps once, then resets for the next row
 
@@ -33,8 +34,10 @@ private:
 
 class VeriTabani {
 public:
-    // Creates a new database file; an existing one and its journals are removed first.
-    explicit VeriTabani(const std::string& yol);
+    enum class Ac { yeni, var };
+    // Ac::yeni creates a new database file, removing an existing one and its
+    // journals first; Ac::var opens the existing file.
+    explicit VeriTabani(const std::string& yol, Ac ac = Ac::yeni);
     ~VeriTabani();
     VeriTabani(const VeriTabani&) = delete;
     VeriTabani& operator=(const VeriTabani&) = delete;
@@ -46,9 +49,15 @@ public:
     // as the client keeps it, with the log checkpointed away on close.
     void hizliYazmayaBasla();
     void bitir();
+    // What is written from here on stays in the -wal when the file is closed.
+    void walaBirak();
 
 private:
     sqlite3* db_ = nullptr;
 };
+
+// Moves the newest tenth of the messages of a finished store into its -wal,
+// where a running client keeps what it wrote last; no -shm is left beside it.
+void sonMesajlariWaldaBirak(const std::string& yol);
 
 }  // namespace uret

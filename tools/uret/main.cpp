@@ -1,10 +1,15 @@
-// orlivo-uret: writes a made-up but realistic WhatsApp client folder.
+// orlivo-uret: writes a made-up but realistic WhatsApp client folder, or the
+// same as an iPhone backup.
+#include <stdlib.h>
+
 #include <filesystem>
 #include <iostream>
 
 #include "Akis.h"
 #include "Dunya.h"
 #include "Secenekler.h"
+#include "VeriTabani.h"
+#include "YedekYazici.h"
 #include "Yazicilar.h"
 
 int main(int argc, char** argv) {
@@ -19,9 +24,13 @@ int main(int argc, char** argv) {
         std::cout << kullanim;
         return 0;
     }
+    namespace fs = std::filesystem;
+    // A backup is made from a client folder written aside first.
+    std::string gecici;
     try {
-        namespace fs = std::filesystem;
-        const fs::path klasor = s->cikti;
+        gecici = (fs::temp_directory_path() / "orlivo-uret-XXXXXX").string();
+        if (s->yedek && !mkdtemp(gecici.data())) throw std::runtime_error("geçici klasör açılamadı");
+        const fs::path klasor = s->yedek ? fs::path(gecici) : fs::path(s->cikti);
         const fs::path tercihKlasoru = klasor / "Library" / "Preferences";
         fs::create_directories(klasor);
         fs::remove(klasor / "ContactsV2.sqlite");
@@ -37,7 +46,14 @@ int main(int argc, char** argv) {
             fs::create_directories(tercihKlasoru);
             tercihYaz((tercihKlasoru / "group.net.whatsapp.WhatsApp.shared.plist").string(), dunya);
         }
+        if (s->wal) sonMesajlariWaldaBirak((klasor / "ChatStorage.sqlite").string());
+        if (s->yedek) {
+            yedekYaz(klasor, s->cikti, s->simdi, s->sifreli);
+            fs::remove_all(klasor);
+        }
     } catch (const std::exception& e) {
+        std::error_code ec;
+        if (s->yedek) fs::remove_all(gecici, ec);
         std::cerr << "orlivo-uret: " << e.what() << "\n";
         return 1;
     }

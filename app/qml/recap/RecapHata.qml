@@ -1,15 +1,41 @@
 import QtQuick
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Orlivo
 
-// The recap's screen for a failed read: what happened and how to go on.
+// The recap's screen for a failed read: what happened in plain words, the
+// folder that was tried, and how to go on: retry, or choose another folder.
 Item {
     id: hata
     // Uygulama.hataTuru and hataKodu of the error shown.
     required property string tur
     required property int kod
+    // Uygulama.hataNedeni and denenenKlasor.
+    property string neden: Ortam.uygulama ? Ortam.uygulama.hataNedeni : ""
+    property string klasor: Ortam.uygulama ? Ortam.uygulama.denenenKlasor : ""
     signal yenidenDenendi()
     signal ayarlarIstendi()
+    signal klasorSecildi(url klasor)
+    onKlasorSecildi: (secilen) => { if (Ortam.uygulama) Ortam.uygulama.klasorSec(secilen) }
+
+    // The error in words; an unexplained read error keeps its code in the title.
+    readonly property string baslikAnahtari: {
+        switch (hata.tur) {
+        case "erisimYok": return hata.neden === "acilamadi" ? "okumaAcilamadi" : "hataIzin"
+        case "bulunamadi": return "hataBulunamadi"
+        case "mesgul": return "hataMesgul"
+        case "sifreliYedek": return "hataSifreli"
+        case "eskiYedek": return "hataEskiYedek"
+        case "yedekteYok": return "hataYedekteYok"
+        default:
+            return hata.neden === "veritabaniDegil" ? "okumaVeritabaniDegil"
+                 : hata.neden === "bozuk" ? "okumaBozuk" : "hataOkuma"
+        }
+    }
+    readonly property var altAnahtarlari: ({
+        bulunamadi: "hataBulunamadiAlt", sifreliYedek: "hataSifreliAlt",
+        eskiYedek: "hataEskiYedekAlt", yedekteYok: "hataYedekteYokAlt"
+    })
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -17,8 +43,12 @@ Item {
         spacing: 14
 
         Ikon {
+            objectName: "ikon"
             Layout.alignment: Qt.AlignHCenter
-            ad: hata.tur === "bulunamadi" ? "questionmark.folder" : "lock"
+            // A lock only where access is what stands in the way.
+            ad: hata.tur === "bulunamadi" || hata.tur === "yedekteYok" ? "questionmark.folder"
+              : (hata.tur === "erisimYok" && hata.neden === "izin") || hata.tur === "sifreliYedek" ? "lock"
+              : "exclamationmark.triangle"
             boyut: 44
             renk: Qt.rgba(1, 1, 1, 0.7)
         }
@@ -26,15 +56,8 @@ Item {
         Text {
             objectName: "baslik"
             Layout.fillWidth: true
-            text: {
-                switch (hata.tur) {
-                case "erisimYok": return Metin.t("hataIzin")
-                case "bulunamadi": return Metin.t("hataBulunamadi")
-                case "mesgul": return Metin.t("hataMesgul")
-                default: return Metin.t("hataOkuma", [Metin.yalin(hata.kod)])
-                }
-            }
-            readonly property bool vurgulu: hata.tur === "erisimYok" || hata.tur === "bulunamadi"
+            text: Metin.t(hata.baslikAnahtari, [Metin.yalin(hata.kod)])
+            readonly property bool vurgulu: hata.tur !== "okunamadi" && hata.tur !== "mesgul"
             font.pixelSize: vurgulu ? Yazi.title3 : Yazi.body
             font.weight: vurgulu ? Font.DemiBold : Font.Normal
             color: "white"
@@ -43,9 +66,10 @@ Item {
         }
 
         Text {
+            objectName: "alt"
             Layout.fillWidth: true
-            visible: hata.tur === "bulunamadi"
-            text: Metin.t("hataBulunamadiAlt")
+            visible: text !== ""
+            text: hata.altAnahtarlari[hata.tur] ? Metin.t(hata.altAnahtarlari[hata.tur]) : ""
             color: Qt.rgba(1, 1, 1, 0.75)
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -70,6 +94,27 @@ Item {
             }
         }
 
+        // Small print: SQLite's code and the folder that was read.
+        Text {
+            objectName: "kod"
+            Layout.fillWidth: true
+            visible: (hata.tur === "erisimYok" || hata.tur === "okunamadi") && hata.baslikAnahtari !== "hataOkuma"
+            text: Metin.t("hataKodu", [Metin.yalin(hata.kod)])
+            color: Qt.rgba(1, 1, 1, 0.5)
+            font.pixelSize: Yazi.caption
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Text {
+            objectName: "klasor"
+            Layout.fillWidth: true
+            visible: hata.klasor !== ""
+            text: Metin.t("denenenKlasor", [hata.klasor])
+            color: Qt.rgba(1, 1, 1, 0.5)
+            font.pixelSize: Yazi.caption
+            wrapMode: Text.WrapAnywhere
+            horizontalAlignment: Text.AlignHCenter
+        }
+
         Row {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 4
@@ -85,6 +130,18 @@ Item {
                 text: Metin.t("yenidenDene")
                 onClicked: hata.yenidenDenendi()
             }
+            BelirginDugme {
+                objectName: "klasorSec"
+                text: Metin.t("klasorSec")
+                onClicked: secici.open()
+            }
         }
+    }
+
+    FolderDialog {
+        id: secici
+        objectName: "secici"
+        title: Metin.t("klasorSec")
+        onAccepted: hata.klasorSecildi(selectedFolder)
     }
 }

@@ -1,13 +1,18 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Orlivo
 
-// A failed read: what went wrong, what to do, and a retry.
+// A failed read: what went wrong in plain words, the folder tried, what to
+// do, a retry and another folder.
 Item {
     id: kok
     required property Uygulama uygulama
-    property string tur: uygulama.hataTuru   // erisimYok, bulunamadi, okunamadi, mesgul
+    // erisimYok, bulunamadi, okunamadi, mesgul, sifreliYedek, eskiYedek, yedekteYok
+    property string tur: uygulama.hataTuru
+    property string neden: uygulama.hataNedeni
+    readonly property bool mac: uygulama.mac
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -16,8 +21,10 @@ Item {
 
         Ikon {
             objectName: "ikon"
-            ad: kok.tur === "erisimYok" ? "lock"
-              : kok.tur === "bulunamadi" ? "questionmark.folder" : "exclamationmark.triangle"
+            // A lock only where access is what stands in the way.
+            ad: kok.tur === "bulunamadi" || kok.tur === "yedekteYok" ? "questionmark.folder"
+              : (kok.tur === "erisimYok" && kok.neden === "izin") || kok.tur === "sifreliYedek" ? "lock"
+              : "exclamationmark.triangle"
             renk: Renk.ikincil
             boyut: 44
             Layout.alignment: Qt.AlignHCenter
@@ -31,7 +38,23 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             Layout.fillWidth: true
+            Layout.maximumWidth: 560
             Layout.alignment: Qt.AlignHCenter
+        }
+        Text {
+            objectName: "neden"
+            visible: text !== ""
+            text: ({
+                veritabaniDegil: "Sohbet dosyası bir veritabanı değil; klasörde WhatsApp verisinden başka bir şey olabilir.",
+                bozuk: "Sohbet veritabanı bozuk; yeni bir kopya ya da yedek alıp onu seç.",
+                acilamadi: "Sohbet veritabanı açılamadı.",
+                izin: "Sohbet veritabanını okuma iznin yok."
+            })[kok.neden] || ""
+            color: Renk.metin
+            font.pixelSize: Yazi.body
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
         }
         ColumnLayout {
             objectName: "izinAdimlari"
@@ -40,10 +63,15 @@ Item {
             Layout.maximumWidth: 460
             Layout.alignment: Qt.AlignHCenter
             Repeater {
-                model: [
+                model: kok.mac ? [
                     "Orlivo'nin WhatsApp verisini okuyabilmesi için izin gerekiyor:",
                     "1. Aşağıdaki düğmeyle Sistem Ayarları'nı aç.",
                     "2. Tam Disk Erişimi listesinde Orlivo'ni aç (listede yoksa + ile ekle).",
+                    "3. Bu pencereye dönüp \"Yeniden dene\"ye bas."
+                ] : [
+                    "Orlivo'nun bu klasördeki dosyaları okuyabilmesi gerekiyor:",
+                    "1. Aşağıdaki düğmeyle klasörü aç.",
+                    "2. Kullanıcının klasörü ve içindeki dosyaları okuyabildiğinden emin ol (örneğin klasöre chmod -R u+rX ile).",
                     "3. Bu pencereye dönüp \"Yeniden dene\"ye bas."
                 ]
                 Text {
@@ -59,11 +87,31 @@ Item {
         Text {
             objectName: "ipucu"
             visible: kok.tur === "bulunamadi"
-            text: "WhatsApp'ın Mac uygulamasını kurup telefonunla eşleştir, sonra yeniden dene."
+            text: kok.mac ? "WhatsApp'ın Mac uygulamasını kurup telefonunla eşleştir, sonra yeniden dene."
+                          : "Şifresiz bir iPhone yedeği (idevicebackup2 backup ile alınmış) ya da Mac'teki WhatsApp klasörünün bir kopyasını seç."
             color: Renk.ikincil
             font.pixelSize: Yazi.body
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        // Small print: SQLite's code (a read error's description has it
+        // already) and the folder that was read.
+        Text {
+            objectName: "kod"
+            visible: kok.tur === "erisimYok"
+            text: "SQLite kodu " + kok.uygulama.hataKodu
+            color: Renk.ikincil
+            font.pixelSize: Yazi.caption
+            Layout.alignment: Qt.AlignHCenter
+        }
+        Text {
+            objectName: "klasor"
+            text: "Klasör: " + kok.uygulama.denenenKlasor
+            color: Renk.ikincil
+            font.pixelSize: Yazi.caption
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WrapAnywhere
             Layout.fillWidth: true
         }
         RowLayout {
@@ -72,7 +120,7 @@ Item {
             BelirginDugme {
                 objectName: "ayarlar"
                 visible: kok.tur === "erisimYok"
-                text: "Sistem Ayarları'nı aç"
+                text: kok.mac ? "Sistem Ayarları'nı aç" : "Klasörü aç"
                 onClicked: kok.uygulama.izinAyarlariniAc()
             }
             // Prominent when retrying is the only way on.
@@ -88,6 +136,17 @@ Item {
                 text: "Yeniden dene"
                 onClicked: kok.uygulama.yukle()
             }
+            Button {
+                objectName: "klasorSec"
+                text: "Klasör seç…"
+                onClicked: secici.open()
+            }
         }
+    }
+
+    FolderDialog {
+        id: secici
+        title: "Klasör seç…"
+        onAccepted: kok.uygulama.klasorSec(selectedFolder)
     }
 }

@@ -121,7 +121,8 @@ Rectangle {
                 }
             }
             Text {
-                text: "Veri bu Mac'ten çıkmaz; yalnız okunur, hiçbir şey kaydedilmez."
+                text: kok.uygulama.mac ? "Veri bu Mac'ten çıkmaz; yalnız okunur, hiçbir şey kaydedilmez."
+                                       : "Veri bu bilgisayardan çıkmaz; yalnız okunur, hiçbir şey kaydedilmez."
                 font.pixelSize: Yazi.caption2
                 color: Renk.ikincil
                 wrapMode: Text.Wrap
@@ -130,7 +131,7 @@ Rectangle {
             Text {
                 objectName: "ilkYil"
                 visible: kok.uygulama.ilkYil !== null && kok.uygulama.ilkYil !== undefined
-                text: "Mac'teki WhatsApp verisi: " + kok.uygulama.ilkYil + "'ten bugüne"
+                text: (kok.uygulama.mac ? "Mac'teki WhatsApp verisi: " : "WhatsApp verisi: ") + kok.uygulama.ilkYildan + " bugüne"
                 font.pixelSize: Yazi.caption2
                 color: Renk.ikincil
                 wrapMode: Text.Wrap

@@ -25,7 +25,8 @@ Item {
             Layout.alignment: Qt.AlignHCenter
         }
         Text {
-            text: "Her şey bu Mac'te hesaplanıyor; birkaç saniye sürebilir."
+            text: Ortam.uygulama && !Ortam.uygulama.mac ? "Her şey bu bilgisayarda hesaplanıyor; birkaç saniye sürebilir."
+                                                        : "Her şey bu Mac'te hesaplanıyor; birkaç saniye sürebilir."
             font.pixelSize: Yazi.body
             color: Renk.ikincil
             Layout.alignment: Qt.AlignHCenter

@@ -1,0 +1,40 @@
+// Where the client's files are: a client folder, an iPhone backup (files
+// named by hashes, listed in its Manifest.db) or a folder of such backups.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Model.h"
+#include "SQLite.h"
+
+namespace orlivo {
+
+struct Kaynak {
+    enum class Tur { klasor, yedek };
+    // One of the client's files; `wal` is its -wal when that lies elsewhere
+    // under another name (a backup), else empty.
+    struct Dosya {
+        std::string yol, wal;
+    };
+
+    Tur tur = Tur::klasor;
+    std::string yol;                    // the folder actually read
+    std::optional<double> yedekTarihi;  // a backup's "Last Backup Date", seconds since 1970
+    std::string istemci = "WhatsApp";   // or "WhatsApp Business"
+    Dosya sohbet, rehber;               // ChatStorage.sqlite, ContactsV2.sqlite; an empty path when absent
+    std::string ayarlar;                // the preferences plist; empty when absent
+};
+
+namespace WhatsAppOkuyucu {
+
+// Finds the client's files below `klasor`. Reads only: Manifest.db through a
+// read-only connection, Manifest.plist and Info.plist. Throws OkumaHatasi
+// for a backup it cannot read (encrypted, older than iOS 10, without the client).
+Kaynak kaynakBul(const std::string& klasor);
+
+// Opens one of the client's stores read-only, with its -wal where it has one.
+SaltOkunurDB ac(const Kaynak::Dosya& dosya, OkumaOzeti& ozet);
+
+}  // namespace WhatsAppOkuyucu
+}  // namespace orlivo

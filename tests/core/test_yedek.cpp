@@ -1,0 +1,210 @@
+// iPhone backups: found through Manifest.db, read exactly like the client's
+// folder, never changed; backups that cannot be read say why.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "GeciciKlasor.h"
+#include "Goruntu.h"
+#include "Okuyucu.h"
+#include "Program.h"
+#include "Yedek.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using orlivo::Kaynak;
+using orlivo::OkumaHatasi;
+using orlivo::test::calistir;
+namespace Okuyucu = orlivo::WhatsAppOkuyucu;
+
+namespace {
+
+const std::string simdi = "1797638400";  // 2026-12-19
+const std::string birAyOnce = "1795046400";
+const std::string alan = "AppDomainGroup-group.net.whatsapp.WhatsApp.shared";
+
+void uret(const fs::path& cikti, std::vector<std::string> ekler, const std::string& an = simdi) {
+    std::vector<std::string> a = {"--cikti", cikti.string(), "--simdi", an, "--mesaj", "1500", "--tohum", "3"};
+    a.insert(a.end(), ekler.begin(), ekler.end());
+    const auto c = calistir(ORLIVO_URET, a);
+    ASSERT_EQ(c.kod, 0) << c.hata;
+}
+
+json rapor(const fs::path& klasor) {
+    const auto c = calistir(ORLIVO_RAPOR, {"--klasor", klasor.string(), "--simdi", simdi, "--json"});
+    EXPECT_EQ(c.kod, 0) << c.hata;
+    return c.kod == 0 ? json::parse(c.standart) : json();
+}
+
+json kaynaksiz(json j) {
+    j.erase("kaynak");
+    return j;
+}
+
+void sql(const fs::path& db, const std::string& komut) {
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(h, komut.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+    sqlite3_close(h);
+}
+
+// The rows of the main file alone, its -wal ignored.
+int64_t mesajSatirlari(const fs::path& db) {
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(("file:" + db.string() + "?immutable=1").c_str(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                    nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(h, "SELECT count(*) FROM ZWAMESSAGE", -1, &s, nullptr);
+    const int64_t n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+    sqlite3_finalize(s);
+    sqlite3_close(h);
+    return n;
+}
+
+OkumaHatasi hatasi(const fs::path& klasor) {
+    try {
+        Okuyucu::kaynakBul(klasor.string());
+    } catch (const OkumaHatasi& h) {
+        return h;
+    }
+    ADD_FAILURE() << klasor << " resolved";
+    return {};
+}
+
+class Yedek : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        kok_ = orlivo::test::geciciKlasor("yedek");
+        uret(kok_ / "klasor", {});
+        uret(kok_ / "yedek", {"--yedek"});
+    }
+    static void TearDownTestSuite() { fs::remove_all(kok_); }
+
+    // A copy of the generated backup for a test to change.
+    static fs::path kopya(const std::string& ad) {
+        const fs::path k = kok_ / ad;
+        fs::remove_all(k);
+        fs::copy(kok_ / "yedek", k, fs::copy_options::recursive);
+        return k;
+    }
+
+    static inline fs::path kok_;
+};
+
+}  // namespace
+
+TEST_F(Yedek, AyniVeriKlasorleAyniRaporuVerirVeDegismez) {
+    uret(kok_ / "klasor-wal", {"--wal"});
+    uret(kok_ / "yedek-wal", {"--yedek", "--wal"});
+    // The newest messages are only in the -wal: a read that missed it would differ.
+    ASSERT_TRUE(fs::exists(kok_ / "klasor-wal" / "ChatStorage.sqlite-wal"));
+    fs::create_directories(kok_ / "yedekler");
+    uret(kok_ / "yedekler" / "eski", {"--yedek"}, birAyOnce);
+    fs::copy(kok_ / "yedek", kok_ / "yedekler" / "yeni", fs::copy_options::recursive);
+
+    const struct {
+        const char* yedek;
+        const char* klasor;
+        const char* okunan;
+    } durumlar[] = {
+        {"yedek", "klasor", "yedek"},
+        {"yedek-wal", "klasor-wal", "yedek-wal"},
+        {"yedekler", "klasor", "yedekler/yeni"},
+    };
+    for (const auto& d : durumlar) {
+        const auto once = orlivo::test::goruntu((kok_ / d.yedek).string());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a write would show in the times
+        const json y = rapor(kok_ / d.yedek), k = rapor(kok_ / d.klasor);
+        EXPECT_EQ(kaynaksiz(y), kaynaksiz(k)) << d.yedek;
+        EXPECT_EQ(y["kaynak"], (json{{"tur", "yedek"},
+                                     {"yol", (kok_ / d.okunan).string()},
+                                     {"yedekTarihi", "2026-12-19T00:00:00Z"},
+                                     {"istemci", "WhatsApp"}}))
+            << d.yedek;
+        EXPECT_EQ(k["kaynak"]["tur"], "klasor");
+        EXPECT_EQ(orlivo::test::goruntu((kok_ / d.yedek).string()), once) << d.yedek;
+    }
+    // Without its -wal the store holds fewer messages: the -wal was read.
+    EXPECT_LT(mesajSatirlari(kok_ / "klasor-wal" / "ChatStorage.sqlite"),
+              mesajSatirlari(kok_ / "klasor" / "ChatStorage.sqlite"));
+}
+
+// The store and its -wal are read from a private copy that is gone afterwards,
+// after a failed read too.
+TEST_F(Yedek, WalIleOzelKopyaKalmaz) {
+    uret(kok_ / "kopyali", {"--yedek", "--wal"});
+    const Kaynak k = Okuyucu::kaynakBul((kok_ / "kopyali").string());
+    ASSERT_FALSE(k.sohbet.wal.empty());
+    orlivo::test::GeciciKlasor tmp("kopya");
+    setenv("TMPDIR", tmp.yol.c_str(), 1);
+    EXPECT_EQ(Okuyucu::oku(k, {}, std::stod(simdi)).second.mesaj, 1500);
+    EXPECT_TRUE(fs::is_empty(tmp.yol));
+    std::ofstream(k.sohbet.yol, std::ios::trunc) << "bozuk";
+    EXPECT_THROW(Okuyucu::oku(k, {}, std::stod(simdi)), OkumaHatasi);
+    EXPECT_TRUE(fs::is_empty(tmp.yol));
+    unsetenv("TMPDIR");
+}
+
+TEST_F(Yedek, TarihsizYedeklerdenManifestinZamaniyleEnYenisi) {
+    const fs::path k = kok_ / "tarihsiz";
+    fs::create_directories(k);
+    for (const char* ad : {"a", "b"}) {
+        fs::copy(kok_ / "yedek", k / ad, fs::copy_options::recursive);
+        fs::remove(k / ad / "Info.plist");
+    }
+    fs::last_write_time(k / "a" / "Manifest.db", fs::last_write_time(k / "b" / "Manifest.db") + std::chrono::hours(1));
+    const Kaynak secilen = Okuyucu::kaynakBul(k.string());
+    EXPECT_EQ(secilen.yol, (k / "a").string());
+    EXPECT_FALSE(secilen.yedekTarihi);
+}
+
+TEST_F(Yedek, OkunamayanYedeklerNedeniniSoyler) {
+    const fs::path sifreli = kok_ / "sifreli";
+    uret(sifreli, {"--yedek", "--sifreli"});
+    EXPECT_EQ(hatasi(sifreli), OkumaHatasi::sifreliYedek(sifreli.string()));
+    const auto c = calistir(ORLIVO_RAPOR, {"--klasor", sifreli.string()});
+    EXPECT_EQ(c.kod, 3);
+    EXPECT_NE(c.hata.find("şifreli"), std::string::npos) << c.hata;
+    EXPECT_NE(c.hata.find("idevicebackup2 encryption off"), std::string::npos) << c.hata;
+
+    const fs::path eski = kok_ / "eski" / "00008030-0001";
+    fs::create_directories(eski);
+    std::ofstream(eski / "Manifest.mbdb") << "mbdb";
+    EXPECT_EQ(hatasi(eski), OkumaHatasi::eskiYedek(eski.string()));
+    EXPECT_EQ(hatasi(eski.parent_path()), OkumaHatasi::eskiYedek(eski.string()));
+    EXPECT_EQ(calistir(ORLIVO_RAPOR, {"--klasor", eski.string()}).kod, 3);
+
+    // No client in the backup, or a file ID that would step out of it.
+    const fs::path yok = kopya("istemcisiz");
+    sql(yok / "Manifest.db", "UPDATE Files SET domain = 'HomeDomain' WHERE domain = '" + alan + "'");
+    const fs::path kacak = kopya("kacak");
+    sql(kacak / "Manifest.db", "UPDATE Files SET fileID = '../../klasor/ChatStorage.sqlite' "
+                               "WHERE relativePath = 'ChatStorage.sqlite'");
+    for (const fs::path& y : {yok, kacak}) {
+        const OkumaHatasi h = hatasi(y);
+        EXPECT_EQ(h, OkumaHatasi::yedekteYok(y.string()));
+        EXPECT_NE(h.aciklama().find(y.string()), std::string::npos) << h.aciklama();
+    }
+}
+
+TEST_F(Yedek, IsletmeIstemcisiVeRehbersizYedek) {
+    const fs::path isletme = kopya("isletme");
+    sql(isletme / "Manifest.db",
+        "UPDATE Files SET domain = 'AppDomainGroup-group.net.whatsapp.WhatsAppSMB.shared', relativePath = "
+        "replace(relativePath, 'WhatsApp.shared.plist', 'WhatsAppSMB.shared.plist') WHERE domain = '" + alan + "'");
+    const Kaynak k = Okuyucu::kaynakBul(isletme.string());
+    EXPECT_EQ(k.istemci, "WhatsApp Business");
+    const auto [veri, ozet] = Okuyucu::oku(k, {}, std::stod(simdi));
+    EXPECT_EQ(ozet.kendiKimlikAyardan, 1) << "the business client's own preferences file";
+    EXPECT_EQ(ozet.mesaj, 1500);
+
+    const fs::path rehbersiz = kopya("rehbersiz");
+    sql(rehbersiz / "Manifest.db", "DELETE FROM Files WHERE relativePath = 'ContactsV2.sqlite'");
+    const auto [v, o] = Okuyucu::oku(rehbersiz.string(), {}, std::stod(simdi));
+    EXPECT_EQ(o.rehberKisi, 0);
+    EXPECT_FALSE(o.rehberOkunamadi);
+    EXPECT_EQ(o.mesaj, 1500);
+}

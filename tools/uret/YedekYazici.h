@@ -1,0 +1,12 @@
+// The generated world as an iPhone backup.
+#pragma once
+
+#include <filesystem>
+
+namespace uret {
+
+// Writes the backup folder `yedek` from the client folder `istemci`; its
+// "Last Backup Date" is `simdi`. `sifreli` only marks it encrypted.
+void yedekYaz(const std::filesystem::path& istemci, const std::filesystem::path& yedek, double simdi, bool sifreli);
+
+}  // namespace uret
