@@ -12,6 +12,7 @@ paketler=(
   qml6-module-qttest
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-material-design-icons-iconfont
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 eksik=()
 for p in "${paketler[@]}"; do
