@@ -68,8 +68,8 @@ constexpr int enFazlaKopya = 5;
 
 }  // namespace
 
-SaltOkunurDB ac(const std::string& baglanti, OkumaOzeti& ozet) {
-    const std::string yol = gercekYol(baglanti);
+SaltOkunurDB ac(const std::string& verilenYol, OkumaOzeti& ozet) {
+    const std::string yol = gercekYol(verilenYol);
     // Anything but a regular file gets its error from the plain open.
     if (dosya::tur(yol) != dosya::Tur::duzenli) return SaltOkunurDB(yol, false);
     bool wal = false, shm = false;
@@ -98,8 +98,8 @@ SaltOkunurDB ac(const std::string& baglanti, OkumaOzeti& ozet) {
     return db;
 }
 
-DepoIzi depoIzi(const std::string& baglanti) {
-    const std::string yol = gercekYol(baglanti);
+DepoIzi depoIzi(const std::string& verilenYol) {
+    const std::string yol = gercekYol(verilenYol);
     const auto dosyaIzi = [](const std::string& y) {
         DepoIzi::Dosya d;
         struct stat st;

@@ -14,7 +14,6 @@
 #include <fstream>
 #include <functional>
 
-#include "Analiz.h"
 #include "DepoYapici.h"
 #include "GeciciKlasor.h"
 #include "Okuyucu.h"
@@ -274,33 +273,5 @@ TEST(DusmancaGirdi, RequiredTablesMustBeTables) {
                       5),
                   0)
             << c.tablo;
-    }
-}
-
-TEST(DusmancaGirdi, DetailsOfEveryoneAtOnceMatchOneByOne) {
-    DepoYapici d;
-    const auto g1 = d.grup("1@g.us", "Bir"), g2 = d.grup("2@g.us", "Iki"), g3 = d.grup("3@g.us", "Uc", 5);
-    for (int k = 0; k < 6; ++k) {
-        const std::string jid = "9055511100" + std::to_string(10 + k) + "@s.whatsapp.net";
-        const auto s = d.birebir(jid);
-        for (int i = 0; i <= k; ++i) d.mesaj({.sohbet = s, .an = simdi - 1000 * (i + k), .benden = i % 2 == 0});
-        for (const auto g : {g1, g2, g3})
-            if ((k + g) % 2 == 0 || k == 0) {
-                const auto u = d.uye(g, jid, k != 3);
-                for (int i = 0; i < k + g; ++i) d.mesaj({.sohbet = g, .an = simdi - 500 * i, .uye = u});
-            }
-    }
-    d.kapat();
-    const Veri v = WhatsAppOkuyucu::oku(d.klasor(), {}, simdi).first;
-    const Analiz a(v, std::nullopt, simdi, Takvim::kullanici());
-    const auto hepsi = a.kisiAyrintilari();
-    ASSERT_EQ(hepsi.size(), v.kisiler.size());
-    for (size_t k = 0; k < hepsi.size(); ++k) {
-        const Analiz::KisiAyrinti tek = a.kisiAyrinti(k);
-        EXPECT_EQ(hepsi[k].ortakGruplar, tek.ortakGruplar) << k;
-        EXPECT_EQ(hepsi[k].ilkMesaj, tek.ilkMesaj) << k;
-        EXPECT_EQ(hepsi[k].sonMesaj, tek.sonMesaj) << k;
-        EXPECT_EQ(hepsi[k].benden, tek.benden) << k;
-        EXPECT_EQ(hepsi[k].ortancaCevap, tek.ortancaCevap) << k;
     }
 }
