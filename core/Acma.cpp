@@ -1,11 +1,15 @@
 #include "Acma.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <tuple>
+
+#include "Dosya.h"
+#include "OzelKopya.h"
 
 namespace orlivo::WhatsAppOkuyucu {
 
@@ -13,52 +17,87 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool dosyaVar(const std::string& yol) {
+std::string gercekYol(const std::string& yol) {
     std::error_code ec;
-    return fs::exists(yol, ec);
+    const fs::path p = fs::canonical(yol, ec);
+    return ec ? yol : p.string();
+}
+
+// A companion in any form but a regular file would hold SQLite's open forever.
+bool eslikciVar(const std::string& yol) {
+    const dosya::Tur t = dosya::tur(yol);
+    if (t == dosya::Tur::baska) throw OkumaHatasi::okunamadi(SQLITE_IOERR);
+    return t != dosya::Tur::yok;
 }
 
 // WAL mode is marked by 2 in the file-format version bytes 18 and 19 of the header.
 bool walModunda(const std::string& yol) {
-    std::ifstream f(yol, std::ios::binary);
-    char baslik[20];
-    if (!f.read(baslik, sizeof baslik)) return false;
-    return baslik[18] == 2 || baslik[19] == 2;
+    const auto baslik = dosya::bastan(yol, 20);
+    return baslik && baslik->size() == 20 && ((*baslik)[18] == 2 || (*baslik)[19] == 2);
 }
 
-}  // namespace
+DepoIzi::Dosya dosyaIzi(const std::string& yol) {
+    DepoIzi::Dosya d;
+    struct stat st;
+    if (::stat(yol.c_str(), &st) == 0)
+        d = {st.st_dev, st.st_ino, st.st_size, int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec};
+    return d;
+}
 
 // Copies the store and its -wal into a private folder and opens the copy, so
 // that SQLite builds its -shm there rather than beside the client's files.
-SaltOkunurDB kopyadanAc(const std::string& yol, const std::string& walYolu) {
-    std::error_code ec;
-    std::string sablon = (fs::temp_directory_path(ec) / "orlivo-XXXXXX").string();
-    if (ec || !mkdtemp(sablon.data())) throw OkumaHatasi::okunamadi(SQLITE_CANTOPEN);
-    const fs::path kopya = fs::path(sablon) / "depo.sqlite";
+// Empty when the client changed the files while they were copied.
+std::optional<SaltOkunurDB> kopyaDene(const std::string& yol, const std::string& walYolu) {
+    const std::string klasor = ozelKopya::olustur();
+    if (klasor.empty()) throw OkumaHatasi::okunamadi(SQLITE_CANTOPEN);
+    const fs::path kopya = fs::path(klasor) / ozelKopya::depoAdi;
+    const auto iz = [&] {
+        return std::tuple(dosyaIzi(yol), dosyaIzi(walYolu), dosya::tur(yol + "-shm") != dosya::Tur::yok);
+    };
     try {
+        const auto once = iz();
+        std::error_code ec;
         fs::copy_file(yol, kopya, ec);
         if (!ec) fs::copy_file(walYolu, kopya.string() + "-wal", ec);
         if (ec == std::errc::permission_denied) throw OkumaHatasi::erisimYok(SQLITE_CANTOPEN);
+        // A -wal that went away meanwhile was checkpointed and removed by the client.
+        if (ec == std::errc::no_such_file_or_directory || (!ec && iz() != once)) {
+            ozelKopya::sil(klasor);
+            return std::nullopt;
+        }
         if (ec) throw OkumaHatasi::okunamadi(SQLITE_IOERR);
         SaltOkunurDB db(kopya.string(), false);
-        db.kapanincaSil(sablon);
+        db.kapanincaSil(klasor);
         return db;
     } catch (...) {
-        fs::remove_all(sablon, ec);
+        ozelKopya::sil(klasor);
         throw;
     }
 }
 
-SaltOkunurDB ac(const std::string& yol, OkumaOzeti& ozet) {
-    const bool wal = dosyaVar(yol + "-wal");
-    const bool shm = dosyaVar(yol + "-shm");
-    if ((wal || walModunda(yol)) && !(wal && shm)) {
+// Rounds of copying a store the client keeps changing before it counts as busy.
+constexpr int enFazlaKopya = 5;
+
+}  // namespace
+
+SaltOkunurDB ac(const std::string& verilenYol, OkumaOzeti& ozet) {
+    const std::string yol = gercekYol(verilenYol);
+    // Anything but a regular file gets its error from the plain open.
+    if (dosya::tur(yol) != dosya::Tur::duzenli) return SaltOkunurDB(yol, false);
+    bool wal = false, shm = false;
+    for (int kopya = 1;; ++kopya) {
+        wal = eslikciVar(yol + "-wal");
+        shm = eslikciVar(yol + "-shm");
+        if (!(wal || walModunda(yol)) || (wal && shm)) break;
         std::error_code ec;
         const bool walBos = !wal || fs::file_size(yol + "-wal", ec) == 0;
-        if (!walBos) return kopyadanAc(yol, yol + "-wal");
-        SaltOkunurDB db(yol, true);
-        ozet.degismezAcildi = true;
-        return db;
+        if (walBos) {
+            SaltOkunurDB db(yol, true);
+            ozet.degismezAcildi = true;
+            return db;
+        }
+        if (auto db = kopyaDene(yol, yol + "-wal")) return std::move(*db);
+        if (kopya == enFazlaKopya) throw OkumaHatasi::mesgul();
     }
     try {
         return SaltOkunurDB(yol, false);
@@ -69,6 +108,18 @@ SaltOkunurDB ac(const std::string& yol, OkumaOzeti& ozet) {
     SaltOkunurDB db(yol, true);
     ozet.degismezAcildi = true;
     return db;
+}
+
+SaltOkunurDB kopyadanAc(const std::string& yol, const std::string& walYolu) {
+    for (int kopya = 1;; ++kopya) {
+        if (auto db = kopyaDene(yol, walYolu)) return std::move(*db);
+        if (kopya == enFazlaKopya) throw OkumaHatasi::mesgul();
+    }
+}
+
+DepoIzi depoIzi(const std::string& verilenYol) {
+    const std::string yol = gercekYol(verilenYol);
+    return {dosyaIzi(yol), dosyaIzi(yol + "-wal"), dosya::tur(yol + "-shm") != dosya::Tur::yok};
 }
 
 }  // namespace orlivo::WhatsAppOkuyucu

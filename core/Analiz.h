@@ -110,12 +110,15 @@ public:
     };
     // An index out of range gives an empty record.
     KisiAyrinti kisiAyrinti(size_t kisi) const;
+    // Everyone's at once, in one pass over the chats: the records kisiAyrinti gives one by one.
+    std::vector<KisiAyrinti> kisiAyrintilari() const;
     GrupAyrinti grupAyrinti(size_t grup) const;
 
 private:
     void sayaclar(const Takvim& takvim);
     void sohbetBaslangiclari();
     void zamanCizelgesi(std::span<const Mesaj> mesajlar, size_t kisi);
+    KisiAyrinti sayaclar(size_t kisi) const;  // the period counters of kisiAyrinti
 
     const Veri* veri_;
 };

@@ -7,10 +7,43 @@
 
 namespace orlivo {
 
-Analiz::KisiAyrinti Analiz::kisiAyrinti(size_t k) const {
+namespace {
+
+// The whole-history facts of the people in `ayrintilar`, in one pass over the
+// chats: the groups the user is still in that they belong to (largest first),
+// and their first and last one-to-one message. `tek` names the one person of a
+// single record; absent, ayrintilar holds every person.
+void gecmisiDoldur(const Veri& v, std::optional<int64_t> tek, std::span<Analiz::KisiAyrinti> ayrintilar,
+                   const std::vector<int64_t>& grupToplam) {
+    const auto kayit = [&](int64_t kisi) -> Analiz::KisiAyrinti* {
+        if (tek) return kisi == *tek ? &ayrintilar[0] : nullptr;
+        return static_cast<uint64_t>(kisi) < ayrintilar.size() ? &ayrintilar[static_cast<size_t>(kisi)] : nullptr;
+    };
+    for (size_t c = 0; c < v.sohbetler.size(); ++c) {
+        const Sohbet& s = v.sohbetler[c];
+        const auto no = static_cast<int64_t>(c);
+        if (s.grup) {
+            if (s.ayrildim) continue;
+            for (const int64_t uye : s.uyeler)
+                if (Analiz::KisiAyrinti* a = kayit(uye); a && (a->ortakGruplar.empty() || a->ortakGruplar.back() != no))
+                    a->ortakGruplar.push_back(no);
+            continue;
+        }
+        const auto mesajlar = v.mesajlar(c);
+        Analiz::KisiAyrinti* a = s.kisi ? kayit(*s.kisi) : nullptr;
+        if (!a || mesajlar.empty()) continue;
+        a->ilkMesaj = std::min(a->ilkMesaj.value_or(mesajlar.front().tarih), mesajlar.front().tarih);
+        a->sonMesaj = std::max(a->sonMesaj.value_or(mesajlar.back().tarih), mesajlar.back().tarih);
+    }
+    for (Analiz::KisiAyrinti& a : ayrintilar)
+        std::stable_sort(a.ortakGruplar.begin(), a.ortakGruplar.end(),
+                         [&](int64_t x, int64_t y) { return grupToplam[x] > grupToplam[y]; });
+}
+
+}  // namespace
+
+Analiz::KisiAyrinti Analiz::sayaclar(size_t k) const {
     KisiAyrinti a;
-    const Veri& v = *veri_;
-    if (k >= v.kisiler.size()) return a;
     a.benden = birebirBenden[k];
     a.ondan = birebirOndan[k];
     a.medyaOndan = medyaOndan[k];
@@ -18,23 +51,22 @@ Analiz::KisiAyrinti Analiz::kisiAyrinti(size_t k) const {
     a.benBaslattim = benBaslattim[k];
     a.oBaslatti = oBaslatti[k];
     a.ortancaCevap = ortancaCevap(k);
-
-    const auto kisi = static_cast<int64_t>(k);
-    for (size_t c = 0; c < v.sohbetler.size(); ++c) {
-        const Sohbet& s = v.sohbetler[c];
-        if (s.grup) {
-            if (!s.ayrildim && std::find(s.uyeler.begin(), s.uyeler.end(), kisi) != s.uyeler.end())
-                a.ortakGruplar.push_back(static_cast<int64_t>(c));
-            continue;
-        }
-        const auto mesajlar = v.mesajlar(c);
-        if (s.kisi != kisi || mesajlar.empty()) continue;
-        a.ilkMesaj = std::min(a.ilkMesaj.value_or(mesajlar.front().tarih), mesajlar.front().tarih);
-        a.sonMesaj = std::max(a.sonMesaj.value_or(mesajlar.back().tarih), mesajlar.back().tarih);
-    }
-    std::stable_sort(a.ortakGruplar.begin(), a.ortakGruplar.end(),
-                     [&](int64_t x, int64_t y) { return grupToplam[x] > grupToplam[y]; });
     return a;
+}
+
+Analiz::KisiAyrinti Analiz::kisiAyrinti(size_t k) const {
+    if (k >= veri_->kisiler.size()) return {};
+    KisiAyrinti a = sayaclar(k);
+    gecmisiDoldur(*veri_, static_cast<int64_t>(k), {&a, 1}, grupToplam);
+    return a;
+}
+
+std::vector<Analiz::KisiAyrinti> Analiz::kisiAyrintilari() const {
+    std::vector<KisiAyrinti> hepsi;
+    hepsi.reserve(veri_->kisiler.size());
+    for (size_t k = 0; k < veri_->kisiler.size(); ++k) hepsi.push_back(sayaclar(k));
+    gecmisiDoldur(*veri_, std::nullopt, hepsi, grupToplam);
+    return hepsi;
 }
 
 Analiz::GrupAyrinti Analiz::grupAyrinti(size_t g) const {

@@ -1,6 +1,5 @@
 #include "Okuyucu.h"
 
-#include <plist/plist.h>
 #include <sqlite3.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -9,11 +8,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "Acma.h"
+#include "Ayarlar.h"
 #include "Kimlik.h"
+#include "OzelKopya.h"
 #include "Takvim.h"
 
 namespace orlivo::WhatsAppOkuyucu {
@@ -82,28 +81,7 @@ void rehberiOku(const Kaynak::Dosya& dosya, Calisma& c, OkumaOzeti& ozet) {
 }
 
 void ayarlariOku(const std::string& yol, Calisma& c, OkumaOzeti& ozet) {
-    std::ifstream f(yol, std::ios::binary);
-    if (!f) return;
-    const std::string icerik((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (icerik.empty() || icerik.size() > UINT32_MAX) return;
-    plist_t kok = nullptr;
-    plist_from_memory(icerik.data(), static_cast<uint32_t>(icerik.size()), &kok);
-    if (kok && plist_get_node_type(kok) == PLIST_DICT) {
-        for (const char* anahtar : {"OwnJabberID", "LastOwnJabberID"}) {
-            plist_t deger = plist_dict_get_item(kok, anahtar);
-            if (!deger || plist_get_node_type(deger) != PLIST_STRING) continue;
-            char* metin = nullptr;
-            plist_get_string_val(deger, &metin);
-            if (metin) {
-                const std::string kimlik(metin);
-                free(metin);
-                if (kimlik.find('@') != std::string::npos &&
-                    std::find(c.kendiAyardan.begin(), c.kendiAyardan.end(), kimlik) == c.kendiAyardan.end())
-                    c.kendiAyardan.push_back(kimlik);
-            }
-        }
-    }
-    if (kok) plist_free(kok);
+    c.kendiAyardan = ayarlar::dosyadanKimlikler(yol);
     ozet.kendiKimlikAyardan = static_cast<int64_t>(c.kendiAyardan.size());
     for (const auto& k : c.kendiAyardan) c.kendiKanonik.insert(c.kanonikBicim(k));
 }
@@ -315,19 +293,15 @@ std::string varsayilanKlasor() {
     return (std::filesystem::path(ev ? ev : "") / "Library/Group Containers/group.net.whatsapp.WhatsApp.shared").string();
 }
 
-std::pair<Veri, OkumaOzeti> oku(const std::string& klasor,
-                                const std::function<void(const std::string&)>& ilerleme,
-                                std::optional<double> simdi) {
-    return oku(kaynakBul(klasor), ilerleme, simdi);
-}
+namespace {
 
-std::pair<Veri, OkumaOzeti> oku(const Kaynak& kaynak,
-                                const std::function<void(const std::string&)>& ilerleme,
-                                std::optional<double> simdi) {
+// One read of the source; `ozet` holds what it found, also when it throws.
+std::pair<Veri, OkumaOzeti> birKezOku(const Kaynak& kaynak,
+                                      const std::function<void(const std::string&)>& ilerleme,
+                                      std::optional<double> simdi, OkumaOzeti& ozet) {
     const auto bildir = [&](const char* metin) {
         if (ilerleme) ilerleme(metin);
     };
-    OkumaOzeti ozet;
     Calisma c;
 
     bildir("Rehber okunuyor");
@@ -339,6 +313,7 @@ std::pair<Veri, OkumaOzeti> oku(const Kaynak& kaynak,
     kimlik::KisiDefteri kisiler(c);
     std::vector<Sohbet> sohbetler;
     try {
+        db.gercekTablolar({"ZWAGROUPINFO", "ZWACHATSESSION", "ZWAGROUPMEMBER", "ZWAMESSAGE"});
         bildir("Kişiler okunuyor");
         profilAdlariniOku(db, c);
         grupDurumlariniOku(db, c);
@@ -368,6 +343,45 @@ std::pair<Veri, OkumaOzeti> oku(const Kaynak& kaynak,
     bitir(db);
     db.kapat();
     return {std::move(veri), ozet};
+}
+
+// Rounds of a read whose immutable store changed under it before the client
+// counts as busy.
+constexpr int enFazlaDeneme = 10;
+
+}  // namespace
+
+std::pair<Veri, OkumaOzeti> oku(const std::string& klasor,
+                                const std::function<void(const std::string&)>& ilerleme,
+                                std::optional<double> simdi) {
+    return oku(kaynakBul(klasor), ilerleme, simdi);
+}
+
+std::pair<Veri, OkumaOzeti> oku(const Kaynak& kaynak,
+                                const std::function<void(const std::string&)>& ilerleme,
+                                std::optional<double> simdi) {
+    ozelKopya::eskileriTemizle();
+    // An immutable read trusts the store not to change. When the client
+    // started, committed or checkpointed meanwhile, its result (or its
+    // "damaged" error) may come from a torn state: it is dropped and the
+    // source read again, mostly through the -wal and -shm the client now has.
+    const std::string depolar[] = {kaynak.sohbet.yol, kaynak.rehber.yol};
+    for (int deneme = 1;; ++deneme) {
+        const DepoIzi once[] = {depoIzi(depolar[0]), depoIzi(depolar[1])};
+        const auto tutarli = [&] {
+            for (int i = 0; i < 2; ++i)
+                if (!once[i].kilitli() && depoIzi(depolar[i]) != once[i]) return false;
+            return true;
+        };
+        OkumaOzeti ozet;
+        try {
+            auto sonuc = birKezOku(kaynak, ilerleme, simdi, ozet);
+            if (!ozet.degismezAcildi || tutarli()) return sonuc;
+        } catch (const OkumaHatasi&) {
+            if (!ozet.degismezAcildi || tutarli()) throw;
+        }
+        if (deneme == enFazlaDeneme) throw OkumaHatasi::mesgul();
+    }
 }
 
 }  // namespace orlivo::WhatsAppOkuyucu

@@ -8,6 +8,8 @@
 
 #include "Bicim.h"
 #include "Platform.h"
+#include "Dosya.h"
+#include "OzelKopya.h"
 
 namespace orlivo {
 
@@ -56,14 +58,13 @@ OkumaHatasi::Neden OkumaHatasi::neden() const {
 
 struct SaltOkunurDB::Baglanti {
     sqlite3* db = nullptr;
-    std::filesystem::path silinecek;  // private copy folder, removed with the connection
+    std::string silinecek;  // private copy folder, removed with the connection
 
     void kapat() {
         if (db) sqlite3_close_v2(db);
         db = nullptr;
         if (!silinecek.empty()) {
-            std::error_code ec;
-            std::filesystem::remove_all(silinecek, ec);
+            ozelKopya::sil(silinecek);
             silinecek.clear();
         }
     }
@@ -115,11 +116,16 @@ std::string uri(const std::string& yol, bool degismez) {
 
 SaltOkunurDB::SaltOkunurDB(const std::string& yol, bool degismez, int beklemeMs)
     : b_(std::make_shared<Baglanti>()) {
-    // Only a definite "no such file" is bulunamadi; a path the file system
-    // refuses to look into goes on to SQLite, which reports the access error.
-    std::error_code ec;
-    if (std::filesystem::status(yol, ec).type() == std::filesystem::file_type::not_found)
-        throw OkumaHatasi::bulunamadi();
+    // A path that leads nowhere (also a link loop or an overlong path) is
+    // bulunamadi; anything but a regular file is not a database, and SQLite
+    // would wait forever on a FIFO. A path the file system refuses to look
+    // into goes on to SQLite, which reports the access error.
+    switch (dosya::tur(yol)) {
+        case dosya::Tur::yok: throw OkumaHatasi::bulunamadi();
+        case dosya::Tur::baska: throw OkumaHatasi::okunamadi(SQLITE_NOTADB);
+        case dosya::Tur::duzenli:
+        case dosya::Tur::erisilemez: break;
+    }
 
     const int bayraklar = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     const int sonuc = sqlite3_open_v2(uri(yol, degismez).c_str(), &b_->db, bayraklar, nullptr);
@@ -154,6 +160,16 @@ bool SaltOkunurDB::tabloVarMi(const std::string& tablo) const {
         return false;
     }
     return var;
+}
+
+void SaltOkunurDB::gercekTablolar(std::initializer_list<const char*> tablolar) const {
+    for (const char* tablo : tablolar) {
+        // Names are looked up without regard to case, as SQLite resolves them.
+        bool gercek = false;
+        satirlar("SELECT type FROM sqlite_master WHERE name = ?1 COLLATE NOCASE AND type IN ('table', 'view')",
+                 {tablo}, [&](const Satir& s) { gercek = s.metin(0) == "table"; });
+        if (!gercek) throw OkumaHatasi::okunamadi(SQLITE_ERROR);
+    }
 }
 
 bool SaltOkunurDB::sutunVarMi(const std::string& tablo, const std::string& sutun) const {

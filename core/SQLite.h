@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,9 @@ public:
 
     bool tabloVarMi(const std::string& tablo) const;  // never throws
     bool sutunVarMi(const std::string& tablo, const std::string& sutun) const;  // never throws
+    // Throws okunamadi(SQLITE_ERROR) unless every name is a real table: a view
+    // in its place could hold a query that never ends.
+    void gercekTablolar(std::initializer_list<const char*> tablolar) const;
     // Calls `her` once per row. Throws OkumaHatasi, or what `her` throws.
     void satirlar(const std::string& sql, const std::function<void(const Satir&)>& her) const;
     // The same with `degerler` bound as text to the parameters ?1, ?2, ...

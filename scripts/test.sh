@@ -11,3 +11,7 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 cmake -S . -B build-asan -G Ninja -DORLIVO_SANITIZE=ON -DORLIVO_APP=OFF -DORLIVO_BENCH=OFF
 cmake --build build-asan
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+# Fuzzing: every target for 60 seconds under ASan + UBSan (longer runs: README).
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DORLIVO_FUZZ=ON -DORLIVO_APP=OFF -DORLIVO_TESTS=OFF -DORLIVO_BENCH=OFF
+cmake --build build-fuzz
+bash fuzz/calistir.sh build-fuzz 60

@@ -85,3 +85,32 @@ TEST(AnalizAyrinti, GrupSiralamalariSenSatiriyla) {
     EXPECT_EQ(b.sonMesaj, std::nullopt);
     EXPECT_TRUE(b.enCokKonusan.empty() && b.enCokMedyaGonderen.empty());
 }
+
+// The report takes everyone's details at once; they are the one-by-one records.
+TEST(AnalizAyrinti, HepsiBirdenTekTekIleAyni) {
+    Kurulum k;
+    const int32_t ali = k.kisi("Ali"), can = k.kisi("Can"), ece = k.kisi("Ece");
+    const int32_t a1 = k.birebir(ali), a2 = k.birebir(ali), c1 = k.birebir(can);
+    const int32_t g1 = k.grup("Bir", {ali, can}), g2 = k.grup("İki", {ali}), g3 = k.grup("Üç", {ali, can});
+    k.grup("Ayrıldım", {ali, ece}, true);
+    k.mesajlarEkle(a1, ali, 3, T0);
+    k.mesajlarEkle(a2, Mesaj::ben, 2, T0 - 40 * gun);
+    k.mesajlarEkle(c1, can, 4, T0 + saat);
+    k.mesajlarEkle(g1, ali, 2, T0);
+    k.mesajlarEkle(g2, can, 5, T0);
+    k.mesajlarEkle(g3, Mesaj::ben, 2, T0);
+    const Veri v = k.veri();
+    const Analiz a(v, T0 - 30 * gun, T0 + gun, istanbul());
+    const auto hepsi = a.kisiAyrintilari();
+    ASSERT_EQ(hepsi.size(), 3u);
+    EXPECT_EQ(hepsi[ali].ortakGruplar, (std::vector<int64_t>{g2, g1, g3}));
+    for (int32_t kisi : {ali, can, ece}) {
+        const Analiz::KisiAyrinti tek = a.kisiAyrinti(kisi);
+        EXPECT_EQ(hepsi[kisi].ortakGruplar, tek.ortakGruplar) << kisi;
+        EXPECT_EQ(hepsi[kisi].ilkMesaj, tek.ilkMesaj) << kisi;
+        EXPECT_EQ(hepsi[kisi].sonMesaj, tek.sonMesaj) << kisi;
+        EXPECT_EQ(hepsi[kisi].benden, tek.benden) << kisi;
+        EXPECT_EQ(hepsi[kisi].ondan, tek.ondan) << kisi;
+        EXPECT_EQ(hepsi[kisi].ortancaCevap, tek.ortancaCevap) << kisi;
+    }
+}

@@ -118,8 +118,7 @@ json kisiOrtak(const std::vector<Arama::KisiOrtak>& liste) {
 
 json kisiAyrinti(const Analiz& a) {
     json j = json::array();
-    for (size_t i = 0; i < a.veri().kisiler.size(); ++i) {
-        const Analiz::KisiAyrinti k = a.kisiAyrinti(i);
+    for (const Analiz::KisiAyrinti& k : a.kisiAyrintilari()) {
         j.push_back({{"benden", k.benden},
                      {"ondan", k.ondan},
                      {"medyaOndan", k.medyaOndan},

@@ -1,0 +1,170 @@
+#include "Ayarlar.h"
+
+#include <plist/plist.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "Dosya.h"
+
+namespace orlivo::ayarlar {
+
+namespace {
+
+// A big-endian unsigned number of `n` (1 to 8) bytes.
+uint64_t buyukSonlu(const unsigned char* p, size_t n) {
+    uint64_t d = 0;
+    for (size_t i = 0; i < n; ++i) d = (d << 8) | p[i];
+    return d;
+}
+
+// A binary property list ("bplist00") is a table of objects; arrays, sets and
+// dictionaries refer to others by number, so one object may be reached many
+// times and the parser expands every path into nodes of its own. Walks the
+// references without recursion and tells whether the expanded tree stays
+// within enFazlaDerinlik and enFazlaOge. Anything malformed fails too.
+bool ikiliSinirlarda(std::string_view v) {
+    const auto* b = reinterpret_cast<const unsigned char*>(v.data());
+    const size_t uzunluk = v.size();
+    if (uzunluk < 8 + 32) return false;
+    const unsigned char* son = b + uzunluk - 32;
+    const size_t konumBoyu = son[6], refBoyu = son[7];
+    const uint64_t nesneSayisi = buyukSonlu(son + 8, 8), kok = buyukSonlu(son + 16, 8),
+                   tabloKonumu = buyukSonlu(son + 24, 8);
+    if (konumBoyu < 1 || konumBoyu > 8 || refBoyu < 1 || refBoyu > 8) return false;
+    if (nesneSayisi == 0 || nesneSayisi > uzunluk || kok >= nesneSayisi) return false;
+    if (tabloKonumu > uzunluk - 32 || nesneSayisi * konumBoyu > uzunluk - 32 - tabloKonumu) return false;
+
+    // The references of container `no`, or false when they lie outside the file.
+    struct Kap {
+        const unsigned char* ref = nullptr;
+        uint64_t sayi = 0;
+    };
+    auto kap = [&](uint64_t no, Kap& k) {
+        const uint64_t konum = buyukSonlu(b + tabloKonumu + no * konumBoyu, konumBoyu);
+        if (konum < 8 || konum >= tabloKonumu) return false;
+        const unsigned char isaret = b[konum];
+        const int tur = isaret >> 4;
+        k = {};
+        if (tur != 0xA && tur != 0xC && tur != 0xD) return true;  // a leaf
+        uint64_t sayi = isaret & 0xF, bas = konum + 1;
+        if (sayi == 0xF) {  // the count follows as an integer object
+            if (bas >= tabloKonumu || (b[bas] >> 4) != 0x1) return false;
+            const size_t n = size_t{1} << (b[bas] & 0xF);
+            if (n > 8 || bas + 1 + n > tabloKonumu) return false;
+            sayi = buyukSonlu(b + bas + 1, n);
+            bas += 1 + n;
+        }
+        if (tur == 0xD) {
+            if (sayi > uzunluk) return false;
+            sayi *= 2;  // keys, then values
+        }
+        if (sayi > (tabloKonumu - bas) / refBoyu) return false;
+        k = {b + bas, sayi};
+        return true;
+    };
+
+    enum : unsigned char { gorulmedi, yolda, bitti };
+    std::vector<unsigned char> durum(nesneSayisi, gorulmedi);
+    std::vector<uint8_t> derinlik(nesneSayisi, 0);  // height of the expanded subtree
+    std::vector<uint32_t> boyut(nesneSayisi, 0);    // its nodes, counted up to enFazlaOge + 1
+    struct Adim {
+        uint64_t no;
+        Kap k;
+        uint64_t sira = 0;
+    };
+    std::vector<Adim> yigin;
+    // The path from the root lies on the stack, so its length is a depth reached.
+    auto gir = [&](uint64_t no) {
+        Adim a{no, {}};
+        if (!kap(no, a.k)) return false;
+        durum[no] = yolda;
+        derinlik[no] = 1;
+        boyut[no] = 1;
+        yigin.push_back(a);
+        return yigin.size() <= static_cast<size_t>(enFazlaDerinlik);
+    };
+    if (!gir(kok)) return false;
+    auto ekle = [&](uint64_t ust, uint64_t cocuk) {
+        derinlik[ust] = std::max<uint8_t>(derinlik[ust], derinlik[cocuk] + 1);
+        boyut[ust] = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{boyut[ust]} + boyut[cocuk], enFazlaOge + 1));
+    };
+    while (!yigin.empty()) {
+        Adim& a = yigin.back();
+        if (a.sira == a.k.sayi) {
+            durum[a.no] = bitti;
+            const uint64_t no = a.no;
+            yigin.pop_back();
+            if (!yigin.empty()) ekle(yigin.back().no, no);
+            continue;
+        }
+        const uint64_t cocuk = buyukSonlu(a.k.ref + a.sira * refBoyu, refBoyu);
+        ++a.sira;
+        if (cocuk >= nesneSayisi || durum[cocuk] == yolda) return false;  // a cycle
+        if (durum[cocuk] == bitti) {
+            ekle(a.no, cocuk);
+        } else if (!gir(cocuk)) {
+            return false;
+        }
+    }
+    return derinlik[kok] <= enFazlaDerinlik && boyut[kok] <= enFazlaOge;
+}
+
+// The XML form nests elements as text: every start tag that is not closed at
+// once goes one level deeper. Comments and declarations count as elements,
+// which only errs on the safe side.
+bool xmlSinirlarda(std::string_view v) {
+    int derinlik = 0;
+    uint64_t oge = 0;
+    for (size_t i = v.find('<'); i != std::string_view::npos; i = v.find('<', i + 1)) {
+        if (i + 1 < v.size() && v[i + 1] == '/') {
+            --derinlik;
+            continue;
+        }
+        if (++oge > enFazlaOge) return false;
+        const size_t kapanis = v.find('>', i);
+        if (kapanis == std::string_view::npos) return true;  // the parser rejects it
+        if (v[kapanis - 1] != '/' && v[i + 1] != '?' && v[i + 1] != '!' && ++derinlik > enFazlaDerinlik)
+            return false;
+    }
+    return true;
+}
+
+struct PlistSil {
+    void operator()(void* p) const { plist_free(static_cast<plist_t>(p)); }
+};
+
+}  // namespace
+
+std::vector<std::string> kimlikler(std::string_view icerik) {
+    std::vector<std::string> sonuc;
+    if (icerik.empty() || icerik.size() > enFazlaBoyut) return sonuc;
+    const auto boy = static_cast<uint32_t>(icerik.size());
+    const bool ikili = plist_is_binary(icerik.data(), boy);
+    if (!(ikili ? ikiliSinirlarda(icerik) : xmlSinirlarda(icerik))) return sonuc;
+    plist_t ham = nullptr;
+    plist_from_memory(icerik.data(), boy, &ham);
+    const std::unique_ptr<void, PlistSil> kok(ham);
+    if (!kok || plist_get_node_type(ham) != PLIST_DICT) return sonuc;
+    for (const char* anahtar : {"OwnJabberID", "LastOwnJabberID"}) {
+        plist_t deger = plist_dict_get_item(ham, anahtar);
+        if (!deger || plist_get_node_type(deger) != PLIST_STRING) continue;
+        // By pointer and length: a NUL inside the text trips libplist's copying getter.
+        uint64_t uzunluk = 0;
+        const char* p = plist_get_string_ptr(deger, &uzunluk);
+        if (!p) continue;
+        const std::string_view kimlik(p, uzunluk);
+        if (kimlik.find('\0') != std::string_view::npos || kimlik.find('@') == std::string_view::npos) continue;
+        if (std::find(sonuc.begin(), sonuc.end(), kimlik) == sonuc.end()) sonuc.emplace_back(kimlik);
+    }
+    return sonuc;
+}
+
+std::vector<std::string> dosyadanKimlikler(const std::string& yol) {
+    const auto icerik = dosya::bastan(yol, enFazlaBoyut + 1);
+    if (!icerik || icerik->size() > enFazlaBoyut) return {};
+    return kimlikler(*icerik);
+}
+
+}  // namespace orlivo::ayarlar

@@ -1,0 +1,29 @@
+// The user's own identities from the client's preferences file, a property
+// list. Whatever the file holds, reading it neither crashes nor hangs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orlivo::ayarlar {
+
+// Far above any real preferences file; anything larger is not read.
+inline constexpr size_t enFazlaBoyut = 8u << 20;
+// Limits of the property list itself, checked before it is parsed: nesting
+// deeper than this would run the parser's recursion off the stack, and a binary
+// list that shares objects would be expanded into that many nodes.
+inline constexpr int enFazlaDerinlik = 64;
+inline constexpr uint64_t enFazlaOge = 500000;
+
+// "OwnJabberID" then "LastOwnJabberID", each when it is text holding "@" and
+// no NUL, without repeats. Empty for anything that is not such a dictionary.
+std::vector<std::string> kimlikler(std::string_view icerik);
+
+// The same from the file at `yol`; empty when it is missing, not a regular
+// file, larger than enFazlaBoyut or unreadable.
+std::vector<std::string> dosyadanKimlikler(const std::string& yol);
+
+}  // namespace orlivo::ayarlar

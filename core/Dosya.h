@@ -1,0 +1,24 @@
+// Looking at the client's files without ever blocking: a FIFO or a device in
+// place of a file would hold a plain open or read forever.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace orlivo::dosya {
+
+enum class Tur {
+    yok,         // nothing there, also a link loop or a path too long to look up
+    duzenli,     // a regular file (links followed)
+    baska,       // a folder, FIFO, device or socket
+    erisilemez,  // the file system refuses to look
+};
+
+Tur tur(const std::string& yol);
+
+// The first `enFazla` bytes of a regular file, all of it when shorter; absent
+// for anything that is not a readable regular file.
+std::optional<std::string> bastan(const std::string& yol, size_t enFazla);
+
+}  // namespace orlivo::dosya

@@ -1,0 +1,62 @@
+// One input of each fuzzing target, shared with the test that replays every
+// input the fuzzers ever found: the bytes become the preferences file, the
+// chat store or the contacts store of a client folder, and the folder is read.
+// Any outcome but a crash, a hang or a sanitizer report is fine.
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "Ayarlar.h"
+#include "Okuyucu.h"
+
+namespace orlivo::fuzz {
+
+// A private folder for the inputs, removed at exit.
+inline const std::filesystem::path& klasor() {
+    static const std::filesystem::path k = [] {
+        std::string sablon = (std::filesystem::temp_directory_path() / "orlivo-fuzz-XXXXXX").string();
+        if (!mkdtemp(sablon.data())) abort();
+        std::atexit([] { std::filesystem::remove_all(klasor()); });
+        return std::filesystem::path(sablon);
+    }();
+    return k;
+}
+
+inline void yaz(const std::filesystem::path& yol, std::string_view bayt) {
+    std::ofstream(yol, std::ios::binary | std::ios::trunc).write(bayt.data(), static_cast<std::streamsize>(bayt.size()));
+}
+
+inline void oku(const std::filesystem::path& k) {
+    try {
+        WhatsAppOkuyucu::oku(k.string(), {}, 1.8e9);
+    } catch (const OkumaHatasi&) {
+    }
+}
+
+inline void ayarGirdisi(std::string_view bayt) { ayarlar::kimlikler(bayt); }
+
+// The bytes as the chat store of an otherwise empty folder.
+inline void sohbetGirdisi(std::string_view bayt) {
+    const auto k = klasor() / "sohbet";
+    std::filesystem::create_directories(k);
+    yaz(k / "ChatStorage.sqlite", bayt);
+    oku(k);
+}
+
+// The bytes as the contacts store beside a sound chat store `sohbetDeposu`.
+inline void rehberGirdisi(std::string_view bayt, const std::filesystem::path& sohbetDeposu) {
+    const auto k = klasor() / "rehber";
+    if (!std::filesystem::exists(k / "ChatStorage.sqlite")) {
+        std::filesystem::create_directories(k);
+        std::filesystem::copy_file(sohbetDeposu, k / "ChatStorage.sqlite");
+    }
+    yaz(k / "ContactsV2.sqlite", bayt);
+    oku(k);
+}
+
+}  // namespace orlivo::fuzz

@@ -1,0 +1,10 @@
+// libFuzzer target: the preferences property list, parsed from memory.
+#include <cstddef>
+#include <cstdint>
+
+#include "Girdi.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
+    orlivo::fuzz::ayarGirdisi({reinterpret_cast<const char*>(veri), boy});
+    return 0;
+}

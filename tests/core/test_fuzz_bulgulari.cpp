@@ -1,0 +1,32 @@
+// Every input the fuzzing targets ever found stays a test: each file below
+// tests/core/fuzz-bulgulari/<target>/ is read the way its target reads it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "DepoYapici.h"
+#include "Girdi.h"
+
+namespace fs = std::filesystem;
+
+TEST(FuzzBulgulari, EveryFoundInputIsReadWithoutHarm) {
+    orlivo::test::DepoYapici d;
+    d.birebir("905551110001@s.whatsapp.net");
+    d.kapat();
+    int sayi = 0;
+    for (const char* hedef : {"ayarlar", "sohbet", "rehber"}) {
+        const fs::path klasor = fs::path(ORLIVO_FUZZ_BULGULARI) / hedef;
+        if (!fs::is_directory(klasor)) continue;
+        for (const auto& e : fs::directory_iterator(klasor)) {
+            std::ifstream f(e.path(), std::ios::binary);
+            const std::string bayt((std::istreambuf_iterator<char>(f)), {});
+            SCOPED_TRACE(e.path().string());
+            if (hedef == std::string("ayarlar")) orlivo::fuzz::ayarGirdisi(bayt);
+            else if (hedef == std::string("sohbet")) orlivo::fuzz::sohbetGirdisi(bayt);
+            else orlivo::fuzz::rehberGirdisi(bayt, d.sohbetYolu());
+            ++sayi;
+        }
+    }
+    RecordProperty("girdi", sayi);
+}
