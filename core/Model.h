@@ -78,6 +78,9 @@ public:
     Veri() = default;
     // Sorts the messages by chat, then time (stable) and builds `aralik`.
     Veri(std::vector<Kisi> kisiler, std::vector<Sohbet> sohbetler, std::vector<Mesaj> mesajlar);
+    // The same for the messages of all parts joined in order.
+    static Veri parcalardan(std::vector<Kisi> kisiler, std::vector<Sohbet> sohbetler,
+                            std::vector<std::vector<Mesaj>> parcalar);
 
     std::vector<Kisi> kisiler;
     std::vector<Sohbet> sohbetler;
@@ -88,6 +91,8 @@ public:
     std::span<const Mesaj> mesajlar(size_t sohbet) const;
 
 private:
+    void siraya(std::vector<std::vector<Mesaj>> parcalar);
+
     std::vector<Mesaj> mesajlar_;
     std::vector<Aralik> aralik_;
 };
