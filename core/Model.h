@@ -61,6 +61,7 @@ struct Mesaj {
     MesajTuru tur = MesajTuru::yazi;
 
     bool bendenMi() const { return gonderen == ben; }
+    bool operator==(const Mesaj&) const = default;
 };
 static_assert(sizeof(Mesaj) <= 24);
 
@@ -136,6 +137,7 @@ struct OkumaOzeti {
     int64_t kendiKimlikUyelikten = 0;
     int64_t kendiSohbetimAtlandi = 0;
     bool rehberOkunamadi = false;
+    bool operator==(const OkumaOzeti&) const = default;
 };
 
 }  // namespace orlivo

@@ -52,6 +52,7 @@ TEST_F(Rapor, CikisKodlari) {
         {{"--donem", "ay"}, 0},
         {{"--hikaye", "--dil", "tr"}, 0},
         {{"--help"}, 0},
+        {{"--paralel", "3"}, 0},
         {{"--bilinmeyen"}, 2},
         {{"--donem", "hafta"}, 2},
         {{"--simdi", "yarin"}, 2},
@@ -60,6 +61,8 @@ TEST_F(Rapor, CikisKodlari) {
         {{"--hikaye", "--dil", "xx"}, 2},
         {{"--hikaye", "--json"}, 2},
         {{"--donem"}, 2},
+        {{"--paralel", "0"}, 2},
+        {{"--paralel", "2x"}, 2},
     };
     for (const Durum& d : durumlar) {
         const auto c = rapor(d.argumanlar);
