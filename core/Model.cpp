@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <climits>
+#include <cmath>
 #include <utility>
 
 #include "Paralel.h"
@@ -46,6 +48,26 @@ bool oncekiMi(const Mesaj& a, const Mesaj& b) {
     return a.sohbet < b.sohbet || (a.sohbet == b.sohbet && a.tarih < b.tarih);
 }
 
+// The time order of one chat's run, stable. The chat field is the same all
+// along the run, so while sorting it holds each message's place in the run,
+// which breaks ties as a stable sort would, without the buffer that needs:
+// threads sorting many runs at once would otherwise each hold one.
+void zamanSirala(std::span<Mesaj> run) {
+    const auto zamanla = [](const Mesaj& a, const Mesaj& b) { return a.tarih < b.tarih; };
+    if (std::is_sorted(run.begin(), run.end(), zamanla)) return;
+    const bool sayilar = std::none_of(run.begin(), run.end(), [](const Mesaj& m) { return std::isnan(m.tarih); });
+    if (!sayilar || run.size() > static_cast<size_t>(INT32_MAX)) {  // no strict order, or too long to number
+        std::stable_sort(run.begin(), run.end(), zamanla);
+        return;
+    }
+    const int32_t sohbet = run.front().sohbet;
+    for (size_t i = 0; i < run.size(); ++i) run[i].sohbet = static_cast<int32_t>(i);
+    std::sort(run.begin(), run.end(), [](const Mesaj& a, const Mesaj& b) {
+        return a.tarih < b.tarih || (a.tarih == b.tarih && a.sohbet < b.sohbet);
+    });
+    for (Mesaj& m : run) m.sohbet = sohbet;
+}
+
 // Stable sort of the parts, joined in order, by chat, then time. With every
 // chat index valid this is a counting pass over the chats and a time sort of
 // each run, most of which already come in time order; otherwise a plain stable
@@ -88,11 +110,8 @@ std::vector<Mesaj> sirala(std::vector<std::vector<Mesaj>> parcalar, size_t sohbe
             parcalar[i] = {};
         }
     });
-    const auto zamanla = [](const Mesaj& a, const Mesaj& b) { return a.tarih < b.tarih; };
     paralel::calistir(sohbetSayisi, iplik, [&](size_t c, size_t) {
-        const auto ilk = sirali.begin() + static_cast<ptrdiff_t>(bas[c]);
-        const auto son = sirali.begin() + static_cast<ptrdiff_t>(bas[c + 1]);
-        if (!std::is_sorted(ilk, son, zamanla)) std::stable_sort(ilk, son, zamanla);
+        zamanSirala(std::span<Mesaj>(sirali.data() + bas[c], bas[c + 1] - bas[c]));
     });
     return sirali;
 }

@@ -29,6 +29,7 @@ using Satir = SaltOkunurDB::Satir;
 constexpr double unixIle2001Farki = 978307200;  // seconds from 1970-01-01 to 2001-01-01 UTC
 constexpr double enErkenTarih = 1230768000;     // 2009-01-01 00:00:00 UTC
 constexpr double gelecekPayi = 86400;           // clocks of other devices run ahead
+constexpr uint64_t enCokAyrilan = 1 << 18;       // messages reserved ahead for one range of the scan
 
 bool bosluk(UChar32 c) { return c == '\t' || u_charType(c) == U_SPACE_SEPARATOR; }
 
@@ -178,10 +179,13 @@ void uyeleriOku(const SaltOkunurDB& db, Calisma& c, const std::vector<Sohbet>& s
 // message scan: a GROUP BY query of its own would read the whole table again.
 // The choice is that of SQLite's max(ZMESSAGEDATE) with a bare ZPUSHNAME:
 // numbers rank below text and blobs, NULL dates only count while no dated row
-// has been met, and among equal dates the first row wins.
+// has been met, and among equal dates the first row wins. The ranges of the
+// scan come in row order, so a range's number places its rows among those of
+// other ranges: one gathering per thread, joined afterwards, picks the same.
 class SonPushAdlari {
 public:
-    void gor(sqlite3_value* tarihDegeri, sqlite3_value* uyeDegeri, sqlite3_value* adDegeri) {
+    // A row of range `aralik`; the rows of one range come in order.
+    void gor(sqlite3_value* tarihDegeri, sqlite3_value* uyeDegeri, sqlite3_value* adDegeri, size_t aralik) {
         const int adTuru = sqlite3_value_type(adDegeri);
         if (adTuru == SQLITE_NULL || sqlite3_value_type(uyeDegeri) == SQLITE_NULL) return;
         const auto* ad = reinterpret_cast<const char*>(sqlite3_value_text(adDegeri));
@@ -195,22 +199,22 @@ public:
         if (!a) {
             adaylar_.koy(kayit, Aday{});
             a = adaylar_.bul(kayit);
-        } else if (!oneGecer(sira, tarih, *a)) {
+        } else if (!oneGecer(sira, tarih, aralik, *a)) {
             return;
         }
         a->sira = sira;
         a->tarih = tarih;
+        a->aralik = aralik;
         // Reuses the string's buffer: no allocation once a member's name fits.
         a->ad.assign(ad, static_cast<size_t>(uzunluk));
     }
 
-    // Adds the names of the rows that follow these ones in the table: each of
-    // them wins just as that row would have met this one's choice.
-    void ekle(const SonPushAdlari& sonraki) {
-        sonraki.adaylar_.herBiri([&](int64_t kayit, const Aday& y) {
+    // Joins what another thread gathered from other ranges.
+    void ekle(const SonPushAdlari& diger) {
+        diger.adaylar_.herBiri([&](int64_t kayit, const Aday& y) {
             Aday* a = adaylar_.bul(kayit);
             if (!a) adaylar_.koy(kayit, y);
-            else if (oneGecer(y.sira, y.tarih, *a)) *a = y;
+            else if (oneGecer(y.sira, y.tarih, y.aralik, *a)) *a = y;
         });
     }
 
@@ -231,11 +235,16 @@ private:
     struct Aday {
         double tarih = 0;
         int8_t sira = 0;  // 0 NULL date, 1 number, 2 text, 3 blob
+        size_t aralik = 0;
         std::string ad;
     };
-    // Whether a later row with this date replaces the choice so far.
-    static bool oneGecer(int8_t sira, double tarih, const Aday& a) {
-        return sira > a.sira || (sira == 0 && a.sira == 0) || (sira == 1 && a.sira == 1 && tarih > a.tarih);
+    // Whether a row of range `aralik` with this date replaces the choice `a`. A
+    // row of the same range comes later than the one chosen.
+    static bool oneGecer(int8_t sira, double tarih, size_t aralik, const Aday& a) {
+        if (sira != a.sira) return sira > a.sira;
+        if (sira == 0) return aralik >= a.aralik;  // the last row
+        if (sira == 1 && tarih != a.tarih) return tarih > a.tarih;
+        return aralik < a.aralik;  // the first row
     }
     PkHarita<Aday> adaylar_;
 };
@@ -248,7 +257,6 @@ struct MesajParcasi {
     std::vector<int32_t> bekleyenler;
     std::vector<int64_t> kendiUyeKayitlari;  // own member records, in order of first sight
     PkHarita<uint8_t> kendiGorulen;
-    SonPushAdlari sonAdlar;
     std::map<int64_t, int64_t> sayilmayanTip;
     int64_t tarihiGecersiz = 0, gondereniBilinmeyen = 0;
 };
@@ -263,11 +271,11 @@ public:
     }
 
     // The hot loop's body: read straight from the statement without allocating.
-    void satir(sqlite3_stmt* st, MesajParcasi& p) const {
+    void satir(sqlite3_stmt* st, size_t aralik, MesajParcasi& p, SonPushAdlari& sonAdlar) const {
         // Each column is fetched once; its value is then read without further API checks.
         sqlite3_value* tarih = sqlite3_column_value(st, 3);
         sqlite3_value* uye = sqlite3_column_value(st, 4);
-        p.sonAdlar.gor(tarih, uye, sqlite3_column_value(st, 5));
+        sonAdlar.gor(tarih, uye, sqlite3_column_value(st, 5), aralik);
         const int64_t tip = sqlite3_column_int64(st, 2);
         const auto tur = mesajTuru::whatsapp(tip);
         if (!tur) {
@@ -317,19 +325,29 @@ std::vector<MesajParcasi> mesajlariOku(ParalelTarama& tarama, const SaltOkunurDB
     const std::string pushAdi = db.sutunVarMi("ZWAMESSAGE", "ZPUSHNAME") ? "ZPUSHNAME" : "NULL";
     const MesajKurallari kurallar(c, sohbetler, simdi);
     std::vector<MesajParcasi> parcalar;
-    tarama.tara(mesajSutunlari(pushAdi), [&](size_t n) { parcalar.resize(n); },
-                [&](size_t i, const Satir& s) { kurallar.satir(s.ham(), parcalar[i]); });
-    SonPushAdlari sonAdlar;
+    const auto hazirla = [&](const std::vector<ParalelTarama::Aralik>& araliklar) {
+        parcalar.resize(araliklar.size());
+        // A range holds at most one row per key: with the client's dense keys the
+        // vectors then never grow, which spares the copies and the allocator's
+        // scattered leftovers of several threads.
+        for (size_t i = 0; i < araliklar.size(); ++i) {
+            const uint64_t anahtar = static_cast<uint64_t>(araliklar[i].second) - static_cast<uint64_t>(araliklar[i].first);
+            parcalar[i].mesajlar.reserve(std::min<uint64_t>(anahtar + 1, enCokAyrilan));
+        }
+    };
+    std::vector<SonPushAdlari> sonAdlar(tarama.baglantiSayisi());  // per thread
+    tarama.tara(mesajSutunlari(pushAdi), hazirla, [&](size_t i, size_t iplik, const Satir& s) {
+        kurallar.satir(s.ham(), i, parcalar[i], sonAdlar[iplik]);
+    });
+    for (size_t t = 1; t < sonAdlar.size(); ++t) sonAdlar[0].ekle(sonAdlar[t]);
+    sonAdlar[0].uygula(c);
     for (MesajParcasi& p : parcalar) {
         for (const auto& [tip, sayi] : p.sayilmayanTip) ozet.sayilmayanTip[tip] += sayi;
         ozet.tarihiGecersiz += p.tarihiGecersiz;
         ozet.grupMesajiGondereniBilinmeyen += p.gondereniBilinmeyen;
         for (int64_t kayit : p.kendiUyeKayitlari) c.kendiUyeKayitlari.koy(kayit, 1);
-        sonAdlar.ekle(p.sonAdlar);
-        p.sonAdlar = {};
         p.kendiGorulen = {};
     }
-    sonAdlar.uygula(c);
     return parcalar;
 }
 

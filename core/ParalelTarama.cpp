@@ -10,7 +10,7 @@ namespace orlivo {
 namespace {
 
 using Satir = SaltOkunurDB::Satir;
-using Aralik = std::pair<int64_t, int64_t>;
+using Aralik = ParalelTarama::Aralik;
 
 constexpr uint64_t baglantiBasinaEnAz = 16384;  // keys; fewer are not worth a connection
 constexpr size_t baglantiBasinaAralik = 16;    // small ranges, taken by whichever connection is free
@@ -160,21 +160,21 @@ std::vector<Aralik> ParalelTarama::araliklar() const {
     return parcalar;
 }
 
-void ParalelTarama::tara(const std::string& sutunlar, const std::function<void(size_t)>& hazirla,
-                         const std::function<void(size_t, const Satir&)>& her) {
+void ParalelTarama::tara(const std::string& sutunlar, const std::function<void(const std::vector<Aralik>&)>& hazirla,
+                         const std::function<void(size_t, size_t, const Satir&)>& her) {
     if (!rowidVar_) {
-        hazirla(1);
-        ana_.satirlar("SELECT " + sutunlar + " FROM " + tablo_, [&](const Satir& s) { her(0, s); });
+        hazirla({{INT64_MIN, INT64_MAX}});
+        ana_.satirlar("SELECT " + sutunlar + " FROM " + tablo_, [&](const Satir& s) { her(0, 0, s); });
         return;
     }
     const std::vector<Aralik> parcalar = araliklar();
-    hazirla(parcalar.size());
+    hazirla(parcalar);
     const std::string sorgu = "SELECT " + sutunlar + " FROM " + tablo_ + " WHERE rowid BETWEEN ?1 AND ?2";
     const auto baglanti = [&](size_t no) -> const SaltOkunurDB& { return no == 0 ? ana_ : yardimcilar_[no - 1]; };
     try {
         paralel::calistir(parcalar.size(), baglantiSayisi(), [&](size_t i, size_t iplikNo) {
             baglanti(iplikNo).satirlar(sorgu, parcalar[i].first, parcalar[i].second,
-                                       [&](const Satir& s) { her(i, s); });
+                                       [&](const Satir& s) { her(i, iplikNo, s); });
         });
     } catch (...) {
         yardimcilar_.clear();

@@ -21,17 +21,20 @@ public:
 
     size_t baglantiSayisi() const { return 1 + yardimcilar_.size(); }
 
+    using Aralik = std::pair<int64_t, int64_t>;  // rowids, both ends included
+
     // Reads `sutunlar` of every row of the table, ranges on all connections at
-    // once: hazirla(n) is called first with the number of ranges, then her(i, satir)
-    // for every row of range i, in row order within the range, possibly on another
-    // thread but never for one range on two. Ranges ascend: range i's rows all come
+    // once: hazirla(araliklar) is called first with the ranges, then her(i, iplik, satir)
+    // for every row of range i, in row order within the range, on thread `iplik`
+    // (below baglantiSayisi()), never for one range on two threads. Each thread
+    // takes its ranges in ascending order. Ranges ascend: range i's rows all come
     // before range i + 1's in the table's own order. Closes the extra connections.
-    void tara(const std::string& sutunlar, const std::function<void(size_t)>& hazirla,
-              const std::function<void(size_t, const SaltOkunurDB::Satir&)>& her);
+    void tara(const std::string& sutunlar, const std::function<void(const std::vector<Aralik>&)>& hazirla,
+              const std::function<void(size_t, size_t, const SaltOkunurDB::Satir&)>& her);
 
     // The rowid ranges, for one connection or for several (a few per connection,
     // with key gaps dropped so that they hold about equal numbers of rows).
-    std::vector<std::pair<int64_t, int64_t>> araliklar() const;
+    std::vector<Aralik> araliklar() const;
 
 private:
     void anlikGoruntu(size_t yardimci);

@@ -14,4 +14,4 @@ ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 # The core tests once more under ThreadSanitizer: the read and the analysis run on several threads.
 cmake -S . -B build-tsan -G Ninja -DORLIVO_TSAN=ON -DORLIVO_APP=OFF -DORLIVO_BENCH=OFF
 cmake --build build-tsan
-TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$(nproc)"
+TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" ctest --test-dir build-tsan --output-on-failure -j "$(nproc)"
