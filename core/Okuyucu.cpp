@@ -381,14 +381,6 @@ void gonderenleriVeYillariBul(std::vector<MesajParcasi>& parcalar, Calisma& c, k
         for (const auto& [yil, sayi] : y) ozet.yillar[yil] += sayi;
 }
 
-// Ends the read transaction; there is nothing to undo, so a failure is moot.
-void bitir(const SaltOkunurDB& db) {
-    try {
-        db.calistir("COMMIT");
-    } catch (const OkumaHatasi&) {
-    }
-}
-
 double suAn() {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
@@ -423,8 +415,8 @@ std::pair<Veri, OkumaOzeti> oku(const std::string& klasor,
     kimlik::KisiDefteri kisiler(c);
     std::vector<Sohbet> sohbetler;
     std::vector<MesajParcasi> parcalar;
-    try {
-        // Every table is read in the one snapshot the scan starts.
+    {
+        // Every table is read in the one snapshot the scan starts; it ends with the scan.
         ParalelTarama tarama(db, "ZWAMESSAGE", paralel::iplikSayisi());
         bildir("Kişiler okunuyor");
         profilAdlariniOku(db, c);
@@ -435,10 +427,8 @@ std::pair<Veri, OkumaOzeti> oku(const std::string& klasor,
         uyeleriOku(db, c, sohbetler);
         bildir("Mesajlar okunuyor");
         parcalar = mesajlariOku(tarama, db, c, sohbetler, simdi ? *simdi : suAn(), ozet);
-    } catch (...) {
-        bitir(db);
-        throw;
     }
+    db.kapat();
 
     kimlik::kendiKimlikleriTamamla(c, sohbetler, ozet);
     kimlik::gruplariBelirle(c, kisiler, sohbetler, ozet);
@@ -457,8 +447,6 @@ std::pair<Veri, OkumaOzeti> oku(const std::string& klasor,
 
     bildir("Hesaplanıyor");
     Veri veri = Veri::parcalardan(std::move(kisiListesi), std::move(sohbetler), std::move(mesajlar));
-    bitir(db);
-    db.kapat();
     return {std::move(veri), ozet};
 }
 

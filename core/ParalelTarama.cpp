@@ -102,6 +102,11 @@ ParalelTarama::ParalelTarama(const SaltOkunurDB& ana, const std::string& tablo, 
     }
 }
 
+ParalelTarama::~ParalelTarama() {
+    yardimcilar_.clear();  // the extra connections end first
+    bitir(ana_);
+}
+
 // min() and max() separately: each is one seek at an end of the table, while a
 // query asking for both reads the whole table.
 void ParalelTarama::sinirlariBul() {

@@ -13,11 +13,14 @@ namespace orlivo {
 
 class ParalelTarama {
 public:
-    // Starts the read transaction of `ana` (the caller ends it with COMMIT, after
-    // tara) and opens up to iplik - 1 more connections to the same file in the
-    // same snapshot; fewer when the table is small or no common snapshot can be
-    // had. Throws OkumaHatasi when `ana` cannot read.
+    // Starts the read transaction of `ana`, which lasts until this object ends,
+    // and opens up to iplik - 1 more connections to the same file in the same
+    // snapshot; fewer when the table is small or no common snapshot can be had.
+    // Throws OkumaHatasi when `ana` cannot read.
     ParalelTarama(const SaltOkunurDB& ana, const std::string& tablo, int iplik);
+    ~ParalelTarama();
+    ParalelTarama(const ParalelTarama&) = delete;
+    ParalelTarama& operator=(const ParalelTarama&) = delete;
 
     size_t baglantiSayisi() const { return 1 + yardimcilar_.size(); }
 
