@@ -15,7 +15,7 @@ using Aralik = ParalelTarama::Aralik;
 constexpr uint64_t baglantiBasinaEnAz = 16384;  // keys; fewer are not worth a connection
 constexpr size_t baglantiBasinaAralik = 16;    // small ranges, taken by whichever connection is free
 constexpr int yardimciBeklemeMs = 100;          // a lock an extra connection has to wait for ends the attempt
-constexpr int snapshotDenemesi = 3;
+constexpr int anlikGoruntuDenemesi = 3;
 // Each connection reads its range once from start to end: a large page cache
 // only costs allocator time.
 constexpr const char* yardimciOnbellegi = "PRAGMA cache_size=64";
@@ -55,7 +55,7 @@ ParalelTarama::ParalelTarama(const SaltOkunurDB& ana, const std::string& tablo, 
     // - immutable mode: SQLite takes the file as unchanging; every connection
     //   reads the same bytes.
     // - rollback journal: the main connection's read transaction holds a SHARED
-    //   lock from its first read until the caller commits, after every extra
+    //   lock from its first read until this object ends, after every extra
     //   connection has finished. A writer needs the EXCLUSIVE lock to commit,
     //   which it cannot get while any SHARED lock is held; so no commit lands
     //   between the main snapshot and the end of the last extra read.
@@ -93,7 +93,7 @@ ParalelTarama::ParalelTarama(const SaltOkunurDB& ana, const std::string& tablo, 
         }
         for (const SaltOkunurDB& y : yardimcilar_) bitir(y);
         bitir(ana);
-        if (deneme == snapshotDenemesi) {
+        if (deneme == anlikGoruntuDenemesi) {
             yardimcilar_.clear();
             ana.calistir("BEGIN");
             sinirlariBul();
