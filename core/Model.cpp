@@ -52,20 +52,20 @@ bool oncekiMi(const Mesaj& a, const Mesaj& b) {
 // along the run, so while sorting it holds each message's place in the run,
 // which breaks ties as a stable sort would, without the buffer that needs:
 // threads sorting many runs at once would otherwise each hold one.
-void zamanSirala(std::span<Mesaj> run) {
+void zamanSirala(std::span<Mesaj> dilim) {
     const auto zamanla = [](const Mesaj& a, const Mesaj& b) { return a.tarih < b.tarih; };
-    if (std::is_sorted(run.begin(), run.end(), zamanla)) return;
-    const bool sayilar = std::none_of(run.begin(), run.end(), [](const Mesaj& m) { return std::isnan(m.tarih); });
-    if (!sayilar || run.size() > static_cast<size_t>(INT32_MAX)) {  // no strict order, or too long to number
-        std::stable_sort(run.begin(), run.end(), zamanla);
+    if (std::is_sorted(dilim.begin(), dilim.end(), zamanla)) return;
+    const bool sayilar = std::none_of(dilim.begin(), dilim.end(), [](const Mesaj& m) { return std::isnan(m.tarih); });
+    if (!sayilar || dilim.size() > static_cast<size_t>(INT32_MAX)) {  // no strict order, or too long to number
+        std::stable_sort(dilim.begin(), dilim.end(), zamanla);
         return;
     }
-    const int32_t sohbet = run.front().sohbet;
-    for (size_t i = 0; i < run.size(); ++i) run[i].sohbet = static_cast<int32_t>(i);
-    std::sort(run.begin(), run.end(), [](const Mesaj& a, const Mesaj& b) {
+    const int32_t sohbet = dilim.front().sohbet;
+    for (size_t i = 0; i < dilim.size(); ++i) dilim[i].sohbet = static_cast<int32_t>(i);
+    std::sort(dilim.begin(), dilim.end(), [](const Mesaj& a, const Mesaj& b) {
         return a.tarih < b.tarih || (a.tarih == b.tarih && a.sohbet < b.sohbet);
     });
-    for (Mesaj& m : run) m.sohbet = sohbet;
+    for (Mesaj& m : dilim) m.sohbet = sohbet;
 }
 
 // Stable sort of the parts, joined in order, by chat, then time. With every
@@ -118,7 +118,8 @@ std::vector<Mesaj> sirala(std::vector<std::vector<Mesaj>> parcalar, size_t sohbe
 
 }  // namespace
 
-Veri::Veri(std::vector<Kisi> k, std::vector<Sohbet> s, std::vector<Mesaj> m) : kisiler(std::move(k)), sohbetler(std::move(s)) {
+Veri::Veri(std::vector<Kisi> k, std::vector<Sohbet> s, std::vector<Mesaj> m)
+    : kisiler(std::move(k)), sohbetler(std::move(s)) {
     std::vector<std::vector<Mesaj>> tek;
     tek.push_back(std::move(m));
     siraya(std::move(tek));

@@ -20,6 +20,15 @@ constexpr int anlikGoruntuDenemesi = 3;
 // only costs allocator time.
 constexpr const char* yardimciOnbellegi = "PRAGMA cache_size=64";
 
+using Genis = unsigned __int128;  // a range may span all of int64
+
+Genis anahtarSayisi(const Aralik& r) {
+    return static_cast<Genis>(static_cast<uint64_t>(r.second) - static_cast<uint64_t>(r.first)) + 1;
+}
+
+// The key `adim` keys after `a`.
+int64_t ileri(int64_t a, Genis adim) { return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(adim)); }
+
 int64_t tekSayi(const SaltOkunurDB& db, const std::string& sql, bool& bos) {
     int64_t deger = 0;
     bos = true;
@@ -147,16 +156,16 @@ std::vector<Aralik> ParalelTarama::araliklar() const {
     std::vector<Aralik> parcalar{{enAz_, enCok_}};
     const std::string yoklama = "SELECT rowid FROM " + tablo_ + " WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid LIMIT 1";
     for (int tur = 0; tur < 3; ++tur) {
-        using Genis = unsigned __int128;  // a range may span all of int64
         Genis toplam = 0;
-        for (const auto& [a, b] : parcalar) toplam += static_cast<Genis>(static_cast<uint64_t>(b) - static_cast<uint64_t>(a)) + 1;
+        for (const Aralik& p : parcalar) toplam += anahtarSayisi(p);
         std::vector<Aralik> yeni;
-        for (const auto& [a, b] : parcalar) {
-            const Genis genislik = static_cast<Genis>(static_cast<uint64_t>(b) - static_cast<uint64_t>(a)) + 1;
+        for (const Aralik& p : parcalar) {
+            const Genis genislik = anahtarSayisi(p);
             const Genis adet = std::max<Genis>(1, genislik * hedef / toplam);
             for (Genis k = 0; k < adet; ++k) {
-                const auto bas = static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(genislik * k / adet));
-                const auto son = static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(genislik * (k + 1) / adet) - 1);
+                const int64_t bas = ileri(p.first, genislik * k / adet);
+                const int64_t son = ileri(p.first, genislik * (k + 1) / adet - 1);
+                // The range now starts at its first key in use; none: it is dropped.
                 ana_.satirlar(yoklama, bas, son, [&](const Satir& s) { yeni.push_back({s.tamsayi(0), son}); });
             }
         }
