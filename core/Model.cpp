@@ -48,15 +48,17 @@ bool oncekiMi(const Mesaj& a, const Mesaj& b) {
     return a.sohbet < b.sohbet || (a.sohbet == b.sohbet && a.tarih < b.tarih);
 }
 
-// The time order of one chat's run, stable. The chat field is the same all
-// along the run, so while sorting it holds each message's place in the run,
-// which breaks ties as a stable sort would, without the buffer that needs:
-// threads sorting many runs at once would otherwise each hold one.
-void zamanSirala(std::span<Mesaj> dilim) {
+// The time order of one chat's run, stable. A thread sorting alone uses
+// stable_sort, the faster on runs that mostly come in order. Threads sorting
+// many runs at once would each hold its buffer, so they sort in place: the chat
+// field is the same all along the run, so while sorting it holds each message's
+// place in the run, which breaks ties as a stable sort would.
+void zamanSirala(std::span<Mesaj> dilim, bool tekIplik) {
     const auto zamanla = [](const Mesaj& a, const Mesaj& b) { return a.tarih < b.tarih; };
     if (std::is_sorted(dilim.begin(), dilim.end(), zamanla)) return;
     const bool sayilar = std::none_of(dilim.begin(), dilim.end(), [](const Mesaj& m) { return std::isnan(m.tarih); });
-    if (!sayilar || dilim.size() > static_cast<size_t>(INT32_MAX)) {  // no strict order, or too long to number
+    // NaN gives no strict order to number by; nor does a run too long for the field.
+    if (tekIplik || !sayilar || dilim.size() > static_cast<size_t>(INT32_MAX)) {
         std::stable_sort(dilim.begin(), dilim.end(), zamanla);
         return;
     }
@@ -111,7 +113,7 @@ std::vector<Mesaj> sirala(std::vector<std::vector<Mesaj>> parcalar, size_t sohbe
         }
     });
     paralel::calistir(sohbetSayisi, iplik, [&](size_t c, size_t) {
-        zamanSirala(std::span<Mesaj>(sirali.data() + bas[c], bas[c + 1] - bas[c]));
+        zamanSirala(std::span<Mesaj>(sirali.data() + bas[c], bas[c + 1] - bas[c]), iplik == 1);
     });
     return sirali;
 }
