@@ -14,6 +14,7 @@
 
 #include "Metin.h"
 #include "Ortam.h"
+#include "Paralel.h"
 #include "Uygulama.h"
 #include "YaziTipleri.h"
 #if __has_include("KartKomutu.h")
@@ -113,6 +114,10 @@ int main(int argc, char** argv) {
     }
     if (verildi("--kart") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // ORLIVO_PARALEL=N fixes the threads of the read and the analysis; 1 is single-threaded.
+    bool paralelVerildi = false;
+    if (const int n = qEnvironmentVariableIntValue("ORLIVO_PARALEL", &paralelVerildi); paralelVerildi && n >= 1)
+        orlivo::paralel::ayarla(std::min(n, 64));
 
     // Widgets, because the browser's charts need a QApplication.
     QApplication app(argc, argv);

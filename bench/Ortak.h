@@ -3,6 +3,7 @@
 // running a child program with its peak memory.
 #pragma once
 
+#include <sched.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,7 +15,10 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "Paralel.h"
 
 namespace bench {
 
@@ -27,8 +31,9 @@ struct Cocuk {
     long tepeKb = 0;  // peak resident set of the child
 };
 
-// Runs a program with its output thrown away.
-inline Cocuk calistir(const std::string& program, const std::vector<std::string>& argumanlar) {
+// Runs a program with its output thrown away; with `cekirdekler` only on those CPUs.
+inline Cocuk calistir(const std::string& program, const std::vector<std::string>& argumanlar,
+                      const std::vector<int>& cekirdekler = {}) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const auto& a : argumanlar) argv.push_back(const_cast<char*>(a.c_str()));
@@ -38,6 +43,12 @@ inline Cocuk calistir(const std::string& program, const std::vector<std::string>
     const pid_t pid = fork();
     if (pid == 0) {
         if (!std::freopen("/dev/null", "w", stdout)) _exit(127);
+        if (!cekirdekler.empty()) {
+            cpu_set_t kume;
+            CPU_ZERO(&kume);
+            for (int c : cekirdekler) CPU_SET(c, &kume);
+            if (sched_setaffinity(0, sizeof kume, &kume) != 0) _exit(126);
+        }
         execv(program.c_str(), argv.data());
         _exit(127);
     }
@@ -100,11 +111,35 @@ inline double ciplakDongu(const std::string& klasor, bool itmeAdi = false) {
     return toplam;
 }
 
+// Set once a figure misses its target; the benchmarks exit with 1 then.
+inline bool hedefKacti = false;
+
 inline void oran(const char* ad, double deger, double taban, double hedef) {
     const double r = deger / taban;
     if (hedef > 0) std::printf("%-40s %8.3f s  ratio %.3f  (target <= %.2f) %s\n", ad, deger, r, hedef,
                                r <= hedef ? "ok" : "OVER");
     else std::printf("%-40s %8.3f s  ratio %.3f\n", ad, deger, r);
+    if (hedef > 0 && r > hedef) hedefKacti = true;
+}
+
+// The threads the programs use by default, and the machine's cores and load.
+inline void makine() {
+    double yuk[1] = {0};
+    getloadavg(yuk, 1);
+    std::printf("threads %d (cores %u), load average %.1f\n", orlivo::paralel::iplikSayisi(),
+                std::thread::hardware_concurrency(), yuk[0]);
+}
+
+// Best wall time of a child over `tekrar` runs; nonzero exit codes are reported.
+inline double enIyiCocuk(const std::string& program, const std::vector<std::string>& argumanlar,
+                         const std::vector<int>& cekirdekler = {}, int tekrar = 3) {
+    double enIyi = 1e300;
+    for (int i = 0; i < tekrar; ++i) {
+        const Cocuk c = calistir(program, argumanlar, cekirdekler);
+        if (c.kod != 0) std::printf("%s failed (exit %d)\n", program.c_str(), c.kod);
+        enIyi = std::min(enIyi, c.saniye);
+    }
+    return enIyi;
 }
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 // Peak memory of orlivo-rapor per message: a 2,000,000-message store
-// against a tiny one, whose peak is the program's own baseline.
+// against a tiny one, whose peak is the program's own baseline, with the
+// default threads.
 #include <cstdio>
 
 #include "Ortak.h"
@@ -19,8 +20,11 @@ int main() {
             return 1;
         }
         const double baytMesaj = static_cast<double>(olcum.tepeKb - taban.tepeKb) * 1024 / 1999000;
-        std::printf("orlivo-rapor%-8s peak %ld KB, baseline %ld KB: %.1f bytes per message (target <= 80) %s\n",
+        std::printf("orlivo-rapor%-8s peak %ld KB, baseline %ld KB: %.1f bytes per message (target <= 55) %s\n",
                     ek.empty() ? "" : " --json", olcum.tepeKb, taban.tepeKb, baytMesaj,
-                    baytMesaj <= 80 ? "ok" : "OVER");
+                    baytMesaj <= 55 ? "ok" : "OVER");
+        if (baytMesaj > 55) bench::hedefKacti = true;
     }
+    bench::makine();
+    return bench::hedefKacti ? 1 : 0;
 }

@@ -15,6 +15,7 @@ int main() {
     volatile double isaret = 0;
     const double taban = bench::enIyiSure([&] { isaret = isaret + bench::ciplakDongu(klasor); });
     std::printf("%-40s %8.3f s\n", "bare sqlite3 loop", taban);
+    bench::makine();
 
     const Veri veri = WhatsAppOkuyucu::oku(klasor, {}, bench::simdi).first;
     const Takvim takvim = Takvim::kullanici();
@@ -46,9 +47,15 @@ int main() {
     });
     bench::oran("YilOzeti", ozet, taban, 0.3);
 
-    const double rapor = bench::enIyiSure([&] {
-        if (bench::calistir(ORLIVO_RAPOR, {"--klasor", klasor, "--simdi", bench::simdiMetni}).kod != 0)
-            std::printf("orlivo-rapor failed\n");
-    });
-    bench::oran("whole orlivo-rapor run, no --json", rapor, taban, 0);
+    // Whole runs: read, analysis, lists, search, year summary and output.
+    const std::vector<std::string> rapor = {"--klasor", klasor, "--simdi", bench::simdiMetni};
+    auto ekle = [&](std::vector<std::string> ek) {
+        ek.insert(ek.begin(), rapor.begin(), rapor.end());
+        return ek;
+    };
+    bench::oran("whole orlivo-rapor run, no --json", bench::enIyiCocuk(ORLIVO_RAPOR, rapor), taban, 0.5);
+    bench::oran("orlivo-rapor --json", bench::enIyiCocuk(ORLIVO_RAPOR, ekle({"--json"})), taban, 0.6);
+    bench::oran("orlivo-rapor on 2 cores (CPUs 0, 1)", bench::enIyiCocuk(ORLIVO_RAPOR, rapor, {0, 1}), taban, 1.3);
+    bench::oran("orlivo-rapor --paralel 1", bench::enIyiCocuk(ORLIVO_RAPOR, ekle({"--paralel", "1"})), taban, 0);
+    return bench::hedefKacti ? 1 : 0;
 }

@@ -84,7 +84,8 @@ Calisma calistir(const std::vector<std::string>& secenekler) {
 
 // Runs one start mode `tekrar` times and prints its figures; false when a
 // run failed.
-bool olc(const char* ad, const std::vector<std::string>& secenekler, double taban, double hedef) {
+bool olc(const char* ad, const std::vector<std::string>& secenekler, double taban, double hedef,
+         double hesaplamaHedefi) {
     std::vector<Calisma> calismalar;
     for (int i = 0; i < tekrar; ++i) {
         Calisma c = calistir(secenekler);
@@ -107,6 +108,8 @@ bool olc(const char* ad, const std::vector<std::string>& secenekler, double taba
     std::printf("  hesaplaniyor for the last year, ms:");
     for (long ms : hesaplama) std::printf(" %ld", ms);
     std::printf("\n");
+    bench::oran((std::string(ad) + ": period recomputation (median)").c_str(),
+                static_cast<double>(hesaplama[hesaplama.size() / 2]) / 1000, taban, hesaplamaHedefi);
     return true;
 }
 
@@ -117,8 +120,10 @@ int main() {
     volatile double isaret = 0;
     const double taban = bench::enIyiSure([&] { isaret = isaret + bench::ciplakDongu(klasor); }, tekrar);
     std::printf("%-40s %8.3f s\n", "bare sqlite3 loop", taban);
-    if (!olc("recap", {"--klasor", klasor}, taban, 2.5)) return 1;
-    // The period is chosen in the browser, whose lists are rebuilt before
-    // hesaplaniyor turns false again.
-    return olc("browser", {"--tum", "--klasor", klasor}, taban, 0) ? 0 : 1;
+    bench::makine();
+    if (!olc("recap", {"--klasor", klasor}, taban, 1.0, 0.05)) return 1;
+    // In the browser the period also rebuilds its lists and their views on the
+    // GUI thread before hesaplaniyor turns false again: shown, without a target.
+    if (!olc("browser", {"--tum", "--klasor", klasor}, taban, 1.2, 0)) return 1;
+    return bench::hedefKacti ? 1 : 0;
 }

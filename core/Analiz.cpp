@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Paralel.h"
+
 namespace orlivo {
 
 namespace {
@@ -17,12 +19,11 @@ std::span<const Mesaj>::iterator donemBasi(std::span<const Mesaj> mesajlar, std:
 
 Analiz::Analiz(const Veri& veri, std::optional<double> baslangic_, double simdi_, const Takvim& takvim)
     : baslangic(baslangic_), simdi(simdi_), veri_(&veri) {
-    const size_t kisiSayisi = veri.kisiler.size(), sohbetSayisi = veri.sohbetler.size();
-    for (auto* dizi : {&birebirBenden, &birebirOndan, &medyaOndan, &grupMesajiOndan, &grupMedyaOndan,
-                       &benBaslattim, &oBaslatti})
-        dizi->assign(kisiSayisi, 0);
+    const size_t kisiSayisi = veri.kisiler.size();
+    boyutla(kisiSayisi, veri.sohbetler.size());
+    benBaslattim.assign(kisiSayisi, 0);
+    oBaslatti.assign(kisiSayisi, 0);
     cevapSureleri.assign(kisiSayisi, {});
-    for (auto* dizi : {&grupToplam, &grupBenden, &grupMedya}) dizi->assign(sohbetSayisi, 0);
     sayaclar(takvim);
     sohbetBaslangiclari();
 }
@@ -35,8 +36,59 @@ std::span<const Mesaj> Analiz::donemdeki(size_t sohbet) const {
     return {bas, son};
 }
 
-// First pass: every message of the period once, in chat order.
+void AnalizSayaclari::boyutla(size_t kisiSayisi, size_t sohbetSayisi) {
+    for (auto* dizi : {&birebirBenden, &birebirOndan, &medyaOndan, &grupMesajiOndan, &grupMedyaOndan})
+        dizi->assign(kisiSayisi, 0);
+    for (auto* dizi : {&grupToplam, &grupBenden, &grupMedya}) dizi->assign(sohbetSayisi, 0);
+}
+
+void AnalizSayaclari::ekle(const AnalizSayaclari& d) {
+    const auto topla = [](std::vector<int64_t>& a, const std::vector<int64_t>& b) {
+        for (size_t i = 0; i < a.size(); ++i) a[i] += b[i];
+    };
+    topla(birebirBenden, d.birebirBenden);
+    topla(birebirOndan, d.birebirOndan);
+    topla(medyaOndan, d.medyaOndan);
+    topla(grupMesajiOndan, d.grupMesajiOndan);
+    topla(grupMedyaOndan, d.grupMedyaOndan);
+    topla(grupToplam, d.grupToplam);
+    topla(grupBenden, d.grupBenden);
+    topla(grupMedya, d.grupMedya);
+    for (size_t r = 0; r < 7; ++r)
+        for (size_t h = 0; h < 24; ++h) {
+            isiHaritasi[r][h] += d.isiHaritasi[r][h];
+            isiHaritasiBenim[r][h] += d.isiHaritasiBenim[r][h];
+        }
+    for (const auto& [y, sayi] : d.yillar) {
+        yillar[y].benden += sayi.benden;
+        yillar[y].gelen += sayi.gelen;
+    }
+    toplamMesaj += d.toplamMesaj;
+    toplamBenden += d.toplamBenden;
+    toplamMedya += d.toplamMedya;
+}
+
+// First pass: every message of the period once, in chat order; blocks of chats
+// of about equal size are counted on their own threads and summed.
 void Analiz::sayaclar(const Takvim& takvim) {
+    const Veri& v = *veri_;
+    std::vector<size_t> boylar;
+    for (const Aralik& a : v.aralik()) boylar.push_back(a.size());
+    const size_t iplik = static_cast<size_t>(paralel::iplikSayisi());
+    const std::vector<size_t> blok = paralel::bloklar(boylar, iplik);
+    if (blok.size() <= 2 || v.mesajlar().size() < iplik * 4096) {
+        sayaclar(0, v.sohbetler.size(), takvim, *this);
+        return;
+    }
+    std::vector<AnalizSayaclari> kismi(blok.size() - 1);
+    paralel::calistir(kismi.size(), iplik, [&](size_t b, size_t) {
+        kismi[b].boyutla(v.kisiler.size(), v.sohbetler.size());
+        sayaclar(blok[b], blok[b + 1], takvim, kismi[b]);
+    });
+    for (const AnalizSayaclari& k : kismi) ekle(k);
+}
+
+void Analiz::sayaclar(size_t ilkSohbet, size_t sonSohbet, const Takvim& takvim, AnalizSayaclari& s) const {
     const Veri& v = *veri_;
     const size_t kisiSayisi = v.kisiler.size();
     // Slices are time-sorted and messages come in bursts: split each local hour once.
@@ -44,51 +96,53 @@ void Analiz::sayaclar(const Takvim& takvim) {
     int satir = 0;  // heat-map row, Monday = 0
     Yil* yil = nullptr;
 
-    for (size_t c = 0; c < v.sohbetler.size(); ++c) {
+    for (size_t c = ilkSohbet; c < sonSohbet; ++c) {
         const auto mesajlar = donemdeki(c);
         const bool grup = v.sohbetler[c].grup;
         const std::optional<size_t> kisi = birebirKisisi(v, c);
         for (const Mesaj& m : mesajlar) {
             const bool benden = m.bendenMi(), medya = mesajTuru::medyaMi(m.tur);
-            toplamBenden += benden;
-            toplamMedya += medya;
+            s.toplamBenden += benden;
+            s.toplamMedya += medya;
 
             if (!saat.icinde(m.tarih)) {
                 const int oncekiYil = saat.parcalar.yil;
                 saat = takvim.saatDilimi(m.tarih);
                 const Takvim::Parcalar& p = saat.parcalar;
                 satir = ((p.haftaGunu ? p.haftaGunu : 2) + 5) % 7;
-                if (!yil || p.yil != oncekiYil) yil = &yillar[p.yil];
+                if (!yil || p.yil != oncekiYil) yil = &s.yillar[p.yil];
             }
-            ++isiHaritasi[satir][saat.parcalar.saat];
-            isiHaritasiBenim[satir][saat.parcalar.saat] += benden;
+            ++s.isiHaritasi[satir][saat.parcalar.saat];
+            s.isiHaritasiBenim[satir][saat.parcalar.saat] += benden;
             (benden ? yil->benden : yil->gelen) += 1;
 
             if (grup) {
-                ++grupToplam[c];
-                grupBenden[c] += benden;
-                grupMedya[c] += medya;
+                ++s.grupToplam[c];
+                s.grupBenden[c] += benden;
+                s.grupMedya[c] += medya;
                 if (static_cast<uint64_t>(m.gonderen) < kisiSayisi) {  // a known person
-                    ++grupMesajiOndan[m.gonderen];
-                    medyaOndan[m.gonderen] += medya;
-                    grupMedyaOndan[m.gonderen] += medya;
+                    ++s.grupMesajiOndan[m.gonderen];
+                    s.medyaOndan[m.gonderen] += medya;
+                    s.grupMedyaOndan[m.gonderen] += medya;
                 }
             } else if (kisi) {
                 if (benden) {
-                    ++birebirBenden[*kisi];
+                    ++s.birebirBenden[*kisi];
                 } else {
-                    ++birebirOndan[*kisi];
-                    medyaOndan[*kisi] += medya;
+                    ++s.birebirOndan[*kisi];
+                    s.medyaOndan[*kisi] += medya;
                 }
             }
         }
-        toplamMesaj += static_cast<int64_t>(mesajlar.size());
+        s.toplamMesaj += static_cast<int64_t>(mesajlar.size());
     }
 }
 
-// Second pass: each person's one-to-one timeline, merged over all their chats.
+// Second pass: each person's one-to-one timeline, merged over all their chats;
+// a person's figures are theirs alone, so people run in parallel.
 void Analiz::sohbetBaslangiclari() {
-    birebirZamanlari(*veri_, [this](size_t kisi, std::span<const Mesaj> zaman) { zamanCizelgesi(zaman, kisi); });
+    birebirZamanlari(*veri_, [this](size_t kisi, std::span<const Mesaj> zaman) { zamanCizelgesi(zaman, kisi); },
+                     veri_->mesajlar().size() >= 65536);
 }
 
 void Analiz::zamanCizelgesi(std::span<const Mesaj> mesajlar, size_t kisi) {
@@ -113,24 +167,25 @@ std::optional<size_t> birebirKisisi(const Veri& veri, size_t sohbet) {
 }
 
 void birebirZamanlari(const Veri& veri,
-                      const std::function<void(size_t kisi, std::span<const Mesaj> zaman)>& kisiyle) {
+                      const std::function<void(size_t kisi, std::span<const Mesaj> zaman)>& kisiyle, bool paralel) {
     std::vector<std::vector<size_t>> sohbetleri(veri.kisiler.size());
     for (size_t c = 0; c < veri.sohbetler.size(); ++c)
         if (const auto kisi = birebirKisisi(veri, c)) sohbetleri[*kisi].push_back(c);
 
-    std::vector<Mesaj> birlesik;  // reused: most people have one chat and need no copy
-    for (size_t k = 0; k < sohbetleri.size(); ++k) {
+    const size_t iplik = paralel ? static_cast<size_t>(paralel::iplikSayisi()) : 1;
+    std::vector<std::vector<Mesaj>> birlesik(iplik);  // per thread, reused: most people have one chat and need no copy
+    paralel::calistir(sohbetleri.size(), iplik, [&](size_t k, size_t iplikNo) {
         const auto& liste = sohbetleri[k];
         if (liste.size() == 1) {
             kisiyle(k, veri.mesajlar(liste[0]));
         } else if (liste.size() > 1) {
-            birlesik.clear();
-            for (size_t c : liste) birlesik.insert(birlesik.end(), veri.mesajlar(c).begin(), veri.mesajlar(c).end());
-            std::stable_sort(birlesik.begin(), birlesik.end(),
-                             [](const Mesaj& a, const Mesaj& b) { return a.tarih < b.tarih; });
-            kisiyle(k, birlesik);
+            std::vector<Mesaj>& b = birlesik[iplikNo];
+            b.clear();
+            for (size_t c : liste) b.insert(b.end(), veri.mesajlar(c).begin(), veri.mesajlar(c).end());
+            std::stable_sort(b.begin(), b.end(), [](const Mesaj& x, const Mesaj& y) { return x.tarih < y.tarih; });
+            kisiyle(k, b);
         }
-    }
+    });
 }
 
 std::optional<double> Analiz::ortancaCevap(size_t kisi) const {

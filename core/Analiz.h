@@ -40,13 +40,26 @@ struct SiraSatiri {
     bool operator==(const SiraSatiri&) const = default;
 };
 
-class Analiz {
-public:
+// The counters of the pass over every message of the period.
+struct AnalizSayaclari {
     using IsiHaritasi = std::array<std::array<int64_t, 24>, 7>;  // Monday = row 0
     struct Yil {
         int64_t benden = 0, gelen = 0;
         bool operator==(const Yil&) const = default;
     };
+
+    std::vector<int64_t> birebirBenden, birebirOndan, medyaOndan, grupMesajiOndan, grupMedyaOndan;
+    std::vector<int64_t> grupToplam, grupBenden, grupMedya;
+    IsiHaritasi isiHaritasi{}, isiHaritasiBenim{};
+    std::map<int64_t, Yil> yillar;
+    int64_t toplamMesaj = 0, toplamBenden = 0, toplamMedya = 0;
+
+    void boyutla(size_t kisiSayisi, size_t sohbetSayisi);
+    void ekle(const AnalizSayaclari& diger);  // the same size
+};
+
+class Analiz : public AnalizSayaclari {
+public:
 
     Analiz(const Veri& veri, std::optional<double> baslangic, double simdi, const Takvim& takvim);
 
@@ -55,13 +68,8 @@ public:
 
     std::optional<double> baslangic;
     double simdi = 0;
-    std::vector<int64_t> birebirBenden, birebirOndan, medyaOndan, grupMesajiOndan, grupMedyaOndan,
-        benBaslattim, oBaslatti;
+    std::vector<int64_t> benBaslattim, oBaslatti;
     std::vector<std::vector<double>> cevapSureleri;
-    std::vector<int64_t> grupToplam, grupBenden, grupMedya;
-    IsiHaritasi isiHaritasi{}, isiHaritasiBenim{};
-    std::map<int64_t, Yil> yillar;
-    int64_t toplamMesaj = 0, toplamBenden = 0, toplamMedya = 0;
 
     bool donemde(double tarih) const {
         return (!baslangic || *baslangic <= tarih) && tarih <= simdi;
@@ -116,6 +124,7 @@ public:
 
 private:
     void sayaclar(const Takvim& takvim);
+    void sayaclar(size_t ilkSohbet, size_t sonSohbet, const Takvim& takvim, AnalizSayaclari& s) const;
     void sohbetBaslangiclari();
     void zamanCizelgesi(std::span<const Mesaj> mesajlar, size_t kisi);
     KisiAyrinti sayaclar(size_t kisi) const;  // the period counters of kisiAyrinti
@@ -131,8 +140,10 @@ std::optional<size_t> birebirKisisi(const Veri& veri, size_t sohbet);
 
 // Calls `kisiyle` for every person with a one-to-one chat, with their timeline: the
 // messages of all their one-to-one chats, in chat order, then stable-sorted by time.
+// With `paralel` people are taken on several threads at once, in no set order.
 void birebirZamanlari(const Veri& veri,
-                      const std::function<void(size_t kisi, std::span<const Mesaj> zaman)>& kisiyle);
+                      const std::function<void(size_t kisi, std::span<const Mesaj> zaman)>& kisiyle,
+                      bool paralel = false);
 
 // A name's key in the common order of ranked lists: its NFC form. UTF-8 byte order is
 // code point order, so keys compare as plain strings.

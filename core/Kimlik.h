@@ -50,8 +50,6 @@ struct Calisma {
     PkHarita<uint32_t> uyeKaydi;    // ZWAGROUPMEMBER.Z_PK -> index into uyeKimlikleri
     std::vector<Uyelik> uyelikler;  // in row order
     PkHarita<uint8_t> kendiUyeKayitlari;  // a set: the value is unused
-    std::vector<Mesaj> mesajlar;          // kept messages in row order
-    std::vector<uint32_t> bekleyenUyeler;  // member identity of each bekleyenGonderen, in order
 
     const std::string& kanonikBicim(const std::string& kimlik) const;
     uint32_t uyeKimligiNo(const std::string& kimlik);  // interns a member identity

@@ -61,6 +61,7 @@ struct Mesaj {
     MesajTuru tur = MesajTuru::yazi;
 
     bool bendenMi() const { return gonderen == ben; }
+    bool operator==(const Mesaj&) const = default;
 };
 static_assert(sizeof(Mesaj) <= 24);
 
@@ -78,6 +79,9 @@ public:
     Veri() = default;
     // Sorts the messages by chat, then time (stable) and builds `aralik`.
     Veri(std::vector<Kisi> kisiler, std::vector<Sohbet> sohbetler, std::vector<Mesaj> mesajlar);
+    // The same for the messages of all parts joined in order.
+    static Veri parcalardan(std::vector<Kisi> kisiler, std::vector<Sohbet> sohbetler,
+                            std::vector<std::vector<Mesaj>> parcalar);
 
     std::vector<Kisi> kisiler;
     std::vector<Sohbet> sohbetler;
@@ -88,6 +92,8 @@ public:
     std::span<const Mesaj> mesajlar(size_t sohbet) const;
 
 private:
+    void siraya(std::vector<std::vector<Mesaj>> parcalar);
+
     std::vector<Mesaj> mesajlar_;
     std::vector<Aralik> aralik_;
 };
@@ -131,6 +137,7 @@ struct OkumaOzeti {
     int64_t kendiKimlikUyelikten = 0;
     int64_t kendiSohbetimAtlandi = 0;
     bool rehberOkunamadi = false;
+    bool operator==(const OkumaOzeti&) const = default;
 };
 
 }  // namespace orlivo

@@ -8,11 +8,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "Acma.h"
 #include "Ayarlar.h"
 #include "Kimlik.h"
 #include "OzelKopya.h"
+#include "Paralel.h"
+#include "ParalelTarama.h"
 #include "Takvim.h"
 
 namespace orlivo::WhatsAppOkuyucu {
@@ -25,6 +28,7 @@ using Satir = SaltOkunurDB::Satir;
 constexpr double unixIle2001Farki = 978307200;  // seconds from 1970-01-01 to 2001-01-01 UTC
 constexpr double enErkenTarih = 1230768000;     // 2009-01-01 00:00:00 UTC
 constexpr double gelecekPayi = 86400;           // clocks of other devices run ahead
+constexpr uint64_t enCokAyrilan = 1 << 18;       // messages reserved ahead for one range of the scan
 
 bool bosluk(UChar32 c) { return c == '\t' || u_charType(c) == U_SPACE_SEPARATOR; }
 
@@ -153,10 +157,13 @@ void uyeleriOku(const SaltOkunurDB& db, Calisma& c, const std::vector<Sohbet>& s
 // message scan: a GROUP BY query of its own would read the whole table again.
 // The choice is that of SQLite's max(ZMESSAGEDATE) with a bare ZPUSHNAME:
 // numbers rank below text and blobs, NULL dates only count while no dated row
-// has been met, and among equal dates the first row wins.
+// has been met, and among equal dates the first row wins. The ranges of the
+// scan come in row order, so a range's number places its rows among those of
+// other ranges: one gathering per thread, joined afterwards, picks the same.
 class SonPushAdlari {
 public:
-    void gor(sqlite3_value* tarihDegeri, sqlite3_value* uyeDegeri, sqlite3_value* adDegeri) {
+    // A row of range `aralik`; the rows of one range come in order.
+    void gor(sqlite3_value* tarihDegeri, sqlite3_value* uyeDegeri, sqlite3_value* adDegeri, size_t aralik) {
         const int adTuru = sqlite3_value_type(adDegeri);
         if (adTuru == SQLITE_NULL || sqlite3_value_type(uyeDegeri) == SQLITE_NULL) return;
         const auto* ad = reinterpret_cast<const char*>(sqlite3_value_text(adDegeri));
@@ -170,13 +177,23 @@ public:
         if (!a) {
             adaylar_.koy(kayit, Aday{});
             a = adaylar_.bul(kayit);
-        } else if (!(sira > a->sira || (sira == 0 && a->sira == 0) || (sira == 1 && a->sira == 1 && tarih > a->tarih))) {
+        } else if (!oneGecer(sira, tarih, aralik, *a)) {
             return;
         }
         a->sira = sira;
         a->tarih = tarih;
+        a->aralik = aralik;
         // Reuses the string's buffer: no allocation once a member's name fits.
         a->ad.assign(ad, static_cast<size_t>(uzunluk));
+    }
+
+    // Joins what another thread gathered from other ranges.
+    void ekle(const SonPushAdlari& diger) {
+        diger.adaylar_.herBiri([&](int64_t kayit, const Aday& y) {
+            Aday* a = adaylar_.bul(kayit);
+            if (!a) adaylar_.koy(kayit, y);
+            else if (oneGecer(y.sira, y.tarih, y.aralik, *a)) *a = y;
+        });
     }
 
     // Message names, in member record order as the GROUP BY gives them.
@@ -196,85 +213,150 @@ private:
     struct Aday {
         double tarih = 0;
         int8_t sira = 0;  // 0 NULL date, 1 number, 2 text, 3 blob
+        size_t aralik = 0;
         std::string ad;
     };
+    // Whether a row of range `aralik` with this date replaces the choice `a`. A
+    // row of the same range comes later than the one chosen.
+    static bool oneGecer(int8_t sira, double tarih, size_t aralik, const Aday& a) {
+        if (sira != a.sira) return sira > a.sira;
+        if (sira == 0) return aralik >= a.aralik;  // the last row
+        if (sira == 1 && tarih != a.tarih) return tarih > a.tarih;
+        return aralik < a.aralik;  // the first row
+    }
     PkHarita<Aday> adaylar_;
 };
 
-// The hot loop: one row per message of the store, read straight from the
-// statement without allocating.
-void mesajlariOku(const SaltOkunurDB& db, Calisma& c, const std::vector<Sohbet>& sohbetler, double simdi,
-                  OkumaOzeti& ozet) {
-    std::vector<int32_t> ortak;  // chat index -> partner, or -1 for a group
-    ortak.reserve(sohbetler.size());
-    for (const Sohbet& s : sohbetler) ortak.push_back(s.kisi ? static_cast<int32_t>(*s.kisi) : -1);
-    // Without the ZPUSHNAME column there are no message names.
-    const std::string pushAdi = db.sutunVarMi("ZWAMESSAGE", "ZPUSHNAME") ? "ZPUSHNAME" : "NULL";
-    SonPushAdlari sonAdlar;
-    db.satirlar(mesajSorgusu(pushAdi), [&](const Satir& s) {
-        sqlite3_stmt* st = s.ham();
+// What the scan of one key range of the message table gives. The ranges are
+// joined in row order, so everything equals one scan of the whole table.
+struct MesajParcasi {
+    std::vector<Mesaj> mesajlar;  // kept messages in row order
+    // The member identity of each bekleyenGonderen, in order; its sender once resolved.
+    std::vector<int32_t> bekleyenler;
+    std::vector<int64_t> kendiUyeKayitlari;  // own member records, in order of first sight
+    PkHarita<uint8_t> kendiGorulen;
+    std::map<int64_t, int64_t> sayilmayanTip;
+    int64_t tarihiGecersiz = 0, gondereniBilinmeyen = 0;
+};
+
+// The rules of one message row. Reads the maps of the read only, so ranges run
+// on several threads at once.
+class MesajKurallari {
+public:
+    MesajKurallari(const Calisma& c, const std::vector<Sohbet>& sohbetler, double simdi) : c_(c), simdi_(simdi) {
+        ortak_.reserve(sohbetler.size());
+        for (const Sohbet& s : sohbetler) ortak_.push_back(s.kisi ? static_cast<int32_t>(*s.kisi) : -1);
+    }
+
+    // The hot loop's body: read straight from the statement without allocating.
+    void satir(sqlite3_stmt* st, size_t aralik, MesajParcasi& p, SonPushAdlari& sonAdlar) const {
         // Each column is fetched once; its value is then read without further API checks.
         sqlite3_value* tarih = sqlite3_column_value(st, 3);
         sqlite3_value* uye = sqlite3_column_value(st, 4);
-        sonAdlar.gor(tarih, uye, sqlite3_column_value(st, 5));
+        sonAdlar.gor(tarih, uye, sqlite3_column_value(st, 5), aralik);
         const int64_t tip = sqlite3_column_int64(st, 2);
         const auto tur = mesajTuru::whatsapp(tip);
         if (!tur) {
-            ++ozet.sayilmayanTip[tip];
+            ++p.sayilmayanTip[tip];
             return;
         }
-        const int32_t* sohbet = c.sohbetNo.bul(sqlite3_column_int64(st, 0));
+        const int32_t* sohbet = c_.sohbetNo.bul(sqlite3_column_int64(st, 0));
         if (!sohbet || sqlite3_value_type(tarih) == SQLITE_NULL) return;
         const bool benden = sqlite3_column_int64(st, 1) == 1;
         const bool uyeVar = sqlite3_value_type(uye) != SQLITE_NULL;
         const int64_t uyeKaydi = uyeVar ? sqlite3_value_int64(uye) : 0;
-        if (benden && uyeVar) c.kendiUyeKayitlari.koy(uyeKaydi, 1);
+        if (benden && uyeVar && !p.kendiGorulen.bul(uyeKaydi)) {
+            p.kendiGorulen.koy(uyeKaydi, 1);
+            p.kendiUyeKayitlari.push_back(uyeKaydi);
+        }
         const double an = sqlite3_value_double(tarih) + unixIle2001Farki;
-        if (!(an >= enErkenTarih && an <= simdi + gelecekPayi)) {
-            ++ozet.tarihiGecersiz;
+        if (!(an >= enErkenTarih && an <= simdi_ + gelecekPayi)) {
+            ++p.tarihiGecersiz;
             return;
         }
         // From me, else the partner; a group sender waits for the own identities.
-        int32_t gonderen = benden ? Mesaj::ben : ortak[*sohbet];
+        int32_t gonderen = benden ? Mesaj::ben : ortak_[*sohbet];
         if (!benden && gonderen < 0) {
-            const uint32_t* kimlikNo = uyeVar ? c.uyeKaydi.bul(uyeKaydi) : nullptr;
+            const uint32_t* kimlikNo = uyeVar ? c_.uyeKaydi.bul(uyeKaydi) : nullptr;
             if (kimlikNo) {
                 gonderen = kimlik::bekleyenGonderen;
-                c.bekleyenUyeler.push_back(*kimlikNo);
+                p.bekleyenler.push_back(static_cast<int32_t>(*kimlikNo));
             } else {
                 gonderen = Mesaj::bilinmiyor;
-                ++ozet.grupMesajiGondereniBilinmeyen;
+                ++p.gondereniBilinmeyen;
             }
         }
-        c.mesajlar.push_back(Mesaj{*sohbet, gonderen, an, *tur});
-    });
-    sonAdlar.uygula(c);
-}
+        p.mesajlar.push_back(Mesaj{*sohbet, gonderen, an, *tur});
+    }
 
-// Group senders, and the messages per calendar year. Consecutive rows mostly
-// fall in one local hour, so the calendar is asked about once per hour.
-void gonderenleriVeYillariBul(Calisma& c, kimlik::KisiDefteri& kisiler, OkumaOzeti& ozet) {
-    const Takvim takvim = Takvim::kullanici();
-    kimlik::GonderenCozucu cozucu(c, kisiler);
-    size_t bekleyen = 0;
-    Takvim::SaatDilimi dilim;
-    int64_t* yilSayaci = nullptr;
-    for (Mesaj& m : c.mesajlar) {
-        if (m.gonderen == kimlik::bekleyenGonderen) m.gonderen = cozucu.gonderen(c.bekleyenUyeler[bekleyen++]);
-        if (!yilSayaci || !dilim.icinde(m.tarih)) {
-            dilim = takvim.saatDilimi(m.tarih);
-            yilSayaci = &ozet.yillar[dilim.parcalar.yil];
+private:
+    const Calisma& c_;
+    std::vector<int32_t> ortak_;  // chat index -> partner, or -1 for a group
+    double simdi_;
+};
+
+// The message table in key ranges on the connections of `tarama`; what is
+// counted per range is joined here in row order.
+std::vector<MesajParcasi> mesajlariOku(ParalelTarama& tarama, const SaltOkunurDB& db, Calisma& c,
+                                       const std::vector<Sohbet>& sohbetler, double simdi, OkumaOzeti& ozet) {
+    // Without the ZPUSHNAME column there are no message names.
+    const std::string pushAdi = db.sutunVarMi("ZWAMESSAGE", "ZPUSHNAME") ? "ZPUSHNAME" : "NULL";
+    const MesajKurallari kurallar(c, sohbetler, simdi);
+    std::vector<MesajParcasi> parcalar;
+    const auto hazirla = [&](const std::vector<ParalelTarama::Aralik>& araliklar) {
+        parcalar.resize(araliklar.size());
+        // A range holds at most one row per key: with the client's dense keys the
+        // vectors then never grow, which spares the copies and the allocator's
+        // scattered leftovers of several threads.
+        for (size_t i = 0; i < araliklar.size(); ++i) {
+            const uint64_t anahtar = static_cast<uint64_t>(araliklar[i].second) - static_cast<uint64_t>(araliklar[i].first);
+            parcalar[i].mesajlar.reserve(std::min<uint64_t>(anahtar + 1, enCokAyrilan));
         }
-        ++*yilSayaci;
+    };
+    std::vector<SonPushAdlari> sonAdlar(tarama.baglantiSayisi());  // per thread
+    tarama.tara(mesajSutunlari(pushAdi), hazirla, [&](size_t i, size_t iplik, const Satir& s) {
+        kurallar.satir(s.ham(), i, parcalar[i], sonAdlar[iplik]);
+    });
+    for (size_t t = 1; t < sonAdlar.size(); ++t) sonAdlar[0].ekle(sonAdlar[t]);
+    sonAdlar[0].uygula(c);
+    for (MesajParcasi& p : parcalar) {
+        for (const auto& [tip, sayi] : p.sayilmayanTip) ozet.sayilmayanTip[tip] += sayi;
+        ozet.tarihiGecersiz += p.tarihiGecersiz;
+        ozet.grupMesajiGondereniBilinmeyen += p.gondereniBilinmeyen;
+        for (int64_t kayit : p.kendiUyeKayitlari) c.kendiUyeKayitlari.koy(kayit, 1);
+        p.kendiGorulen = {};
     }
+    return parcalar;
 }
 
-// Ends the read transaction; there is nothing to undo, so a failure is moot.
-void bitir(const SaltOkunurDB& db) {
-    try {
-        db.calistir("COMMIT");
-    } catch (const OkumaHatasi&) {
-    }
+// Group senders, and the messages per calendar year. Senders are resolved in
+// row order, since people are registered on first sight; then each range is
+// filled in and counted on its own. Consecutive rows mostly fall in one local
+// hour, so the calendar is asked about once per hour.
+void gonderenleriVeYillariBul(std::vector<MesajParcasi>& parcalar, Calisma& c, kimlik::KisiDefteri& kisiler,
+                              OkumaOzeti& ozet) {
+    kimlik::GonderenCozucu cozucu(c, kisiler);
+    for (MesajParcasi& p : parcalar)
+        for (int32_t& g : p.bekleyenler) g = cozucu.gonderen(static_cast<uint32_t>(g));
+    const Takvim takvim = Takvim::kullanici();
+    std::vector<std::map<int64_t, int64_t>> yillar(parcalar.size());
+    paralel::calistir(parcalar.size(), paralel::iplikSayisi(), [&](size_t i, size_t) {
+        MesajParcasi& p = parcalar[i];
+        size_t bekleyen = 0;
+        Takvim::SaatDilimi dilim;
+        int64_t* yilSayaci = nullptr;
+        for (Mesaj& m : p.mesajlar) {
+            if (m.gonderen == kimlik::bekleyenGonderen) m.gonderen = p.bekleyenler[bekleyen++];
+            if (!yilSayaci || !dilim.icinde(m.tarih)) {
+                dilim = takvim.saatDilimi(m.tarih);
+                yilSayaci = &yillar[i][dilim.parcalar.yil];
+            }
+            ++*yilSayaci;
+        }
+        p.bekleyenler = {};
+    });
+    for (const auto& y : yillar)
+        for (const auto& [yil, sayi] : y) ozet.yillar[yil] += sayi;
 }
 
 double suAn() {
@@ -284,8 +366,8 @@ double suAn() {
 
 }  // namespace
 
-std::string mesajSorgusu(const std::string& pushAdi) {
-    return "SELECT ZCHATSESSION, ZISFROMME, ZMESSAGETYPE, ZMESSAGEDATE, ZGROUPMEMBER, " + pushAdi + "\nFROM ZWAMESSAGE";
+std::string mesajSutunlari(const std::string& pushAdi) {
+    return "ZCHATSESSION, ZISFROMME, ZMESSAGETYPE, ZMESSAGEDATE, ZGROUPMEMBER, " + pushAdi;
 }
 
 std::string varsayilanKlasor() {
@@ -309,11 +391,14 @@ std::pair<Veri, OkumaOzeti> birKezOku(const Kaynak& kaynak,
     ayarlariOku(kaynak.ayarlar, c, ozet);
 
     SaltOkunurDB db = ac(kaynak.sohbet, ozet);
-    db.calistir("BEGIN");
+    // Views in their place could run any query, endless ones too.
+    db.gercekTablolar({"ZWAGROUPINFO", "ZWACHATSESSION", "ZWAGROUPMEMBER", "ZWAMESSAGE"});
     kimlik::KisiDefteri kisiler(c);
     std::vector<Sohbet> sohbetler;
-    try {
-        db.gercekTablolar({"ZWAGROUPINFO", "ZWACHATSESSION", "ZWAGROUPMEMBER", "ZWAMESSAGE"});
+    std::vector<MesajParcasi> parcalar;
+    {
+        // Every table is read in the one snapshot the scan starts; it ends with the scan.
+        ParalelTarama tarama(db, "ZWAMESSAGE", paralel::iplikSayisi());
         bildir("Kişiler okunuyor");
         profilAdlariniOku(db, c);
         grupDurumlariniOku(db, c);
@@ -322,26 +407,27 @@ std::pair<Veri, OkumaOzeti> birKezOku(const Kaynak& kaynak,
         bildir("Grup üyeleri okunuyor");
         uyeleriOku(db, c, sohbetler);
         bildir("Mesajlar okunuyor");
-        mesajlariOku(db, c, sohbetler, simdi ? *simdi : suAn(), ozet);
-    } catch (...) {
-        bitir(db);
-        throw;
+        parcalar = mesajlariOku(tarama, db, c, sohbetler, simdi ? *simdi : suAn(), ozet);
     }
+    db.kapat();
 
     kimlik::kendiKimlikleriTamamla(c, sohbetler, ozet);
     kimlik::gruplariBelirle(c, kisiler, sohbetler, ozet);
 
-    gonderenleriVeYillariBul(c, kisiler, ozet);
+    gonderenleriVeYillariBul(parcalar, c, kisiler, ozet);
 
     std::vector<Kisi> kisiListesi = kimlik::adlandir(c, kisiler, sohbetler, ozet);
     ozet.kisi = static_cast<int64_t>(kisiListesi.size());
     for (const Sohbet& s : sohbetler) ++(s.grup ? ozet.grup : ozet.birebir);
-    ozet.mesaj = static_cast<int64_t>(c.mesajlar.size());
+    std::vector<std::vector<Mesaj>> mesajlar;
+    for (MesajParcasi& p : parcalar) {
+        ozet.mesaj += static_cast<int64_t>(p.mesajlar.size());
+        mesajlar.push_back(std::move(p.mesajlar));
+    }
+    parcalar.clear();
 
     bildir("Hesaplanıyor");
-    Veri veri(std::move(kisiListesi), std::move(sohbetler), std::move(c.mesajlar));
-    bitir(db);
-    db.kapat();
+    Veri veri = Veri::parcalardan(std::move(kisiListesi), std::move(sohbetler), std::move(mesajlar));
     return {std::move(veri), ozet};
 }
 

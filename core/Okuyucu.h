@@ -15,9 +15,9 @@ namespace orlivo::WhatsAppOkuyucu {
 // ~/Library/Group Containers/group.net.whatsapp.WhatsApp.shared
 std::string varsayilanKlasor();
 
-// The one scan of the message table. The push names ride along, so that the
-// table is read once; `pushAdi` is "NULL" for stores without that column.
-std::string mesajSorgusu(const std::string& pushAdi = "ZPUSHNAME");
+// The columns of the one scan of the message table. The push names ride along,
+// so that the table is read once; `pushAdi` is "NULL" for stores without that column.
+std::string mesajSutunlari(const std::string& pushAdi = "ZPUSHNAME");
 
 // Throws OkumaHatasi. `simdi` (seconds since 1970) is the moment taken as now
 // for the date rule; absent means the current time. Progress texts are reported

@@ -4,6 +4,7 @@
 #include <unicode/unistr.h>
 
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 #include "Bicim.h"
@@ -58,6 +59,8 @@ OkumaHatasi::Neden OkumaHatasi::neden() const {
 
 struct SaltOkunurDB::Baglanti {
     sqlite3* db = nullptr;
+    std::string yol;
+    bool degismez = false;
     std::string silinecek;  // private copy folder, removed with the connection
 
     void kapat() {
@@ -112,6 +115,31 @@ std::string uri(const std::string& yol, bool degismez) {
     return u;
 }
 
+// SQLite's memory statistics take a global lock on every allocation, which
+// serialises the connections of a parallel read. They must be off before the
+// library initialises; nothing here reads them.
+void sqliteyiHazirla() {
+    static std::once_flag bir;
+    std::call_once(bir, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
+// Binds nothing, or what `bagla` binds, and calls `her` for every row.
+void adimla(sqlite3* db, const std::string& sql, const std::function<void(sqlite3_stmt*)>& bagla,
+            const std::function<void(const SaltOkunurDB::Satir&)>& her) {
+    if (!db) throw OkumaHatasi::okunamadi(SQLITE_MISUSE);
+    Deyim d;
+    const int hazir = sqlite3_prepare_v2(db, sql.c_str(), -1, &d.s, nullptr);
+    if (hazir != SQLITE_OK) throw OkumaHatasi::sonucKodundan(hazir);
+    bagla(d.s);
+    const SaltOkunurDB::Satir satir(d.s);
+    for (;;) {
+        const int adim = sqlite3_step(d.s);
+        if (adim == SQLITE_DONE) return;
+        if (adim != SQLITE_ROW) throw OkumaHatasi::sonucKodundan(adim);
+        her(satir);
+    }
+}
+
 }  // namespace
 
 SaltOkunurDB::SaltOkunurDB(const std::string& yol, bool degismez, int beklemeMs)
@@ -127,6 +155,9 @@ SaltOkunurDB::SaltOkunurDB(const std::string& yol, bool degismez, int beklemeMs)
         case dosya::Tur::erisilemez: break;
     }
 
+    b_->yol = yol;
+    b_->degismez = degismez;
+    sqliteyiHazirla();
     const int bayraklar = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     const int sonuc = sqlite3_open_v2(uri(yol, degismez).c_str(), &b_->db, bayraklar, nullptr);
     if (sonuc != SQLITE_OK) {
@@ -190,20 +221,19 @@ void SaltOkunurDB::satirlar(const std::string& sql, const std::function<void(con
 
 void SaltOkunurDB::satirlar(const std::string& sql, const std::vector<std::string>& degerler,
                             const std::function<void(const Satir&)>& her) const {
-    if (!b_->db) throw OkumaHatasi::okunamadi(SQLITE_MISUSE);
-    Deyim d;
-    const int hazir = sqlite3_prepare_v2(b_->db, sql.c_str(), -1, &d.s, nullptr);
-    if (hazir != SQLITE_OK) throw OkumaHatasi::sonucKodundan(hazir);
-    for (size_t i = 0; i < degerler.size(); ++i)
-        sqlite3_bind_text(d.s, static_cast<int>(i + 1), degerler[i].data(),
-                          static_cast<int>(degerler[i].size()), SQLITE_STATIC);
-    const Satir satir(d.s);
-    for (;;) {
-        const int adim = sqlite3_step(d.s);
-        if (adim == SQLITE_DONE) return;
-        if (adim != SQLITE_ROW) throw OkumaHatasi::sonucKodundan(adim);
-        her(satir);
-    }
+    adimla(b_->db, sql, [&](sqlite3_stmt* s) {
+        for (size_t i = 0; i < degerler.size(); ++i)
+            sqlite3_bind_text(s, static_cast<int>(i + 1), degerler[i].data(),
+                              static_cast<int>(degerler[i].size()), SQLITE_STATIC);
+    }, her);
+}
+
+void SaltOkunurDB::satirlar(const std::string& sql, int64_t ilk, int64_t son,
+                            const std::function<void(const Satir&)>& her) const {
+    adimla(b_->db, sql, [&](sqlite3_stmt* s) {
+        sqlite3_bind_int64(s, 1, ilk);
+        sqlite3_bind_int64(s, 2, son);
+    }, her);
 }
 
 void SaltOkunurDB::calistir(const std::string& sql) const {
@@ -215,6 +245,13 @@ void SaltOkunurDB::calistir(const std::string& sql) const {
 void SaltOkunurDB::kapat() { b_->kapat(); }
 
 void SaltOkunurDB::kapanincaSil(const std::string& klasor) { b_->silinecek = klasor; }
+
+SaltOkunurDB SaltOkunurDB::ikiz(int beklemeMs) const {
+    if (!b_->db) throw OkumaHatasi::okunamadi(SQLITE_MISUSE);
+    return SaltOkunurDB(b_->yol, b_->degismez, beklemeMs);
+}
+
+bool SaltOkunurDB::degismezMi() const { return b_->degismez; }
 
 std::optional<std::string> SaltOkunurDB::Satir::metin(int sutun) const {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s_, sutun));

@@ -74,10 +74,17 @@ public:
     // The same with `degerler` bound as text to the parameters ?1, ?2, ...
     void satirlar(const std::string& sql, const std::vector<std::string>& degerler,
                   const std::function<void(const Satir&)>& her) const;
+    // The same with the integers `ilk` and `son` bound to ?1 and ?2: a key range.
+    void satirlar(const std::string& sql, int64_t ilk, int64_t son,
+                  const std::function<void(const Satir&)>& her) const;
     void calistir(const std::string& sql) const;
     void kapat();  // closing twice does nothing
     // Removes `klasor` once the connection is closed (a private copy of a store).
     void kapanincaSil(const std::string& klasor);
+    // One more connection to the very file this one opened, in the same mode.
+    SaltOkunurDB ikiz(int beklemeMs) const;
+    bool degismezMi() const;  // opened in immutable mode
+    // Removes `klasor` once the connection is closed (a private copy of a store).
 
 private:
     struct Baglanti;

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "Model.h"
+#include "Paralel.h"
 
 using namespace orlivo;
 
@@ -65,6 +66,26 @@ TEST(Veri, SortsByChatThenTimeStablyAndBuildsRanges) {
     ASSERT_EQ(v.mesajlar(2).size(), 2u);
     EXPECT_EQ(v.mesajlar(2)[0].tarih, 5);
     EXPECT_EQ(v.mesajlar(2).data(), v.mesajlar().data() + 3);  // a view, not a copy
+}
+
+// Parts joined in order, on several threads: the order of one stable sort of
+// all messages, ties included, in runs long enough for real partitioning.
+TEST(Veri, PartsSortLikeOneStableSort) {
+    std::vector<std::vector<Mesaj>> parcalar(5);
+    std::vector<Mesaj> hepsi;
+    for (int32_t i = 0; i < 3000; ++i) {
+        const Mesaj m{(i * 7) % 3, i, static_cast<double>((i * 7919) % 50), MesajTuru::yazi};
+        parcalar[static_cast<size_t>(i) * 5 / 3000].push_back(m);
+        hepsi.push_back(m);
+    }
+    std::stable_sort(hepsi.begin(), hepsi.end(), [](const Mesaj& a, const Mesaj& b) {
+        return a.sohbet < b.sohbet || (a.sohbet == b.sohbet && a.tarih < b.tarih);
+    });
+    paralel::ayarla(4);
+    const Veri v = Veri::parcalardan({}, sohbetler(3), std::move(parcalar));
+    paralel::ayarla(0);
+    EXPECT_EQ(v.mesajlar(), hepsi);
+    EXPECT_EQ(v.aralik(), (std::vector<Aralik>{{0, 1000}, {1000, 2000}, {2000, 3000}}));
 }
 
 TEST(Veri, EmptyMessagesGiveEmptyRanges) {

@@ -53,6 +53,7 @@ TEST_F(Rapor, CikisKodlari) {
         {{"--donem", "ay"}, 0},
         {{"--hikaye", "--dil", "tr"}, 0},
         {{"--help"}, 0},
+        {{"--paralel", "3"}, 0},
         {{"--bilinmeyen"}, 2},
         {{"--donem", "hafta"}, 2},
         {{"--simdi", "yarin"}, 2},
@@ -63,6 +64,8 @@ TEST_F(Rapor, CikisKodlari) {
         {{"--donem"}, 2},
         {{"--csv"}, 2},
         {{"--csv", "/tmp/x", "--json"}, 2},
+        {{"--paralel", "0"}, 2},
+        {{"--paralel", "2x"}, 2},
     };
     for (const Durum& d : durumlar) {
         const auto c = rapor(d.argumanlar);

@@ -12,7 +12,8 @@ namespace rapor {
 
 const char* const kullanim =
     "Kullanım: orlivo-rapor [--klasor KLASÖR | --ornek] [--simdi SANİYE] [--json | --csv KLASÖR]\n"
-    "                       [--donem tum|yil|ay] [--ayrinti] [--hikaye [--dil KOD]] [--help]\n"
+    "                       [--donem tum|yil|ay] [--ayrinti] [--hikaye [--dil KOD]] [--paralel N]\n"
+    "                       [--help]\n"
     "  --klasor   WhatsApp veri klasörü, iPhone yedeği ya da yedek klasörü\n"
     "             (varsayılan: istemcinin klasörü)\n"
     "  --ornek    örnek veri klasörü\n"
@@ -21,7 +22,8 @@ const char* const kullanim =
     "  --csv      dönemin sıralamalarını, ısı haritalarını ve yılları bu klasöre CSV olarak yaz\n"
     "  --donem    istatistik dönemi: tüm zamanlar, son 1 yıl, son 30 gün\n"
     "  --ayrinti  JSON'a kişi ve grup ayrıntılarını ekle\n"
-    "  --hikaye   yıl özetinin sayfalarını yaz; --dil ile dil seçilir (ör. en, tr, de)\n";
+    "  --hikaye   yıl özetinin sayfalarını yaz; --dil ile dil seçilir (ör. en, tr, de)\n"
+    "  --paralel  okuma ve hesap için iş parçacığı sayısı (1: tek iş parçacığı)\n";
 
 namespace {
 
@@ -53,7 +55,7 @@ std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, s
         else if (x == "--hikaye") a.hikaye = true;
         else if (x == "--help" || x == "-h") a.yardim = true;
         else if (x == "--klasor" || x == "--simdi" || x == "--donem" || x == "--dil" ||
-                   x == "--csv") {
+                   x == "--csv" || x == "--paralel") {
             if (i + 1 == argumanlar.size()) {
                 hata = x + " bir değer bekliyor";
                 return std::nullopt;
@@ -73,6 +75,11 @@ std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, s
                 const auto donem = orlivo::donem::vakaAdindan(d);
                 tamam = donem.has_value();
                 if (tamam) a.donem = *donem;
+            } else if (x == "--paralel") {
+                int n = 0;
+                const auto [p, h] = std::from_chars(d.data(), d.data() + d.size(), n);
+                tamam = h == std::errc() && p == d.data() + d.size() && n >= 1 && n <= 64;
+                if (tamam) a.paralel = n;
             } else {
                 a.dil = d;
                 tamam = dilVar(d);

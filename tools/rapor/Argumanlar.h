@@ -21,6 +21,7 @@ struct Ayarlar {
     bool ayrinti = false;
     bool hikaye = false;
     std::optional<std::string> dil;
+    std::optional<int> paralel;  // threads; absent: the default
     bool yardim = false;
 };
 

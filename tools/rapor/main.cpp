@@ -10,6 +10,7 @@
 #include "Hikaye.h"
 #include "Json.h"
 #include "Metin.h"
+#include "Paralel.h"
 #include "SQLite.h"
 
 namespace {
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (ayarlar->dil) orlivo::Dil::ayarla(*ayarlar->dil);
+    if (ayarlar->paralel) orlivo::paralel::ayarla(*ayarlar->paralel);
     const std::string klasor = klasorSec(*ayarlar, programYolu(argv[0]));
     const double simdi = ayarlar->simdi.value_or(static_cast<double>(std::time(nullptr)));
     try {

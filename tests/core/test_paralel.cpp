@@ -1,0 +1,209 @@
+// The read and the analysis on several threads: the same results as on one,
+// and every connection of a read in one snapshot while a writer commits.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Analiz.h"
+#include "DepoYapici.h"
+#include "Okuyucu.h"
+#include "Paralel.h"
+#include "Program.h"
+
+using namespace orlivo;
+using test::DepoYapici;
+using test::MesajSatiri;
+
+namespace {
+
+constexpr double simdi = 1797638400;  // 2026-12-19
+const std::string simdiMetni = "1797638400";
+
+// Sets the thread count for one scope.
+struct Iplik {
+    explicit Iplik(int n) { paralel::ayarla(n); }
+    ~Iplik() { paralel::ayarla(0); }
+};
+
+std::pair<Veri, OkumaOzeti> oku(const std::string& klasor, int iplik) {
+    const Iplik i(iplik);
+    return WhatsAppOkuyucu::oku(klasor, {}, simdi);
+}
+
+void ayniOkuma(const std::pair<Veri, OkumaOzeti>& a, const std::pair<Veri, OkumaOzeti>& b) {
+    EXPECT_EQ(a.first.kisiler, b.first.kisiler);
+    EXPECT_EQ(a.first.sohbetler, b.first.sohbetler);
+    EXPECT_EQ(a.first.mesajlar(), b.first.mesajlar());
+    EXPECT_EQ(a.first.aralik(), b.first.aralik());
+    EXPECT_TRUE(a.second == b.second);
+}
+
+}  // namespace
+
+// Rows spread over a wide key span, so that every few rows fall in a range of
+// their own: the join of the ranges must give what one scan gives, for each
+// rule that depends on row order.
+TEST(Paralel, AraliklarBirlesinceTekTaramayaEsit) {
+    DepoYapici d;
+    const auto g = d.grup("1@g.us", "G");
+    const auto ali = d.uye(g, "905551110001@s.whatsapp.net");
+    const auto veli = d.uye(g, "905551110002@s.whatsapp.net");
+    const auto can = d.uye(g, "905551110003@s.whatsapp.net");
+    const auto benim = d.uye(g, "905559999999@s.whatsapp.net");
+    const auto b = d.birebir("905551110009@s.whatsapp.net");
+    const double an = 1.7e9;
+    const MesajSatiri satirlar[] = {
+        {g, an, 0, false, veli, "Veli ilk"},
+        {g, an + 5, 0, false, ali, "Ali ilk"},
+        {b, an + 1, 6},                       // not counted
+        {g, an + 2, 0, true, benim},          // my own member record
+        {g, an + 5, 0, false, ali, "Ali sonra"},  // same date: the first row keeps its name
+        {b, 1e9, 0},                          // before 2009
+        {g, an + 3, 0, false, 999},           // unknown member record
+        {g, an + 4, 2, false, can, "Can"},
+        {b, an + 9, 6},
+        {g, an + 6, 0, false, veli, "Veli son"},  // a later date wins
+        {b, an - 3, 1, true},
+        {g, an + 7, 0, false, can, "Can tarihsiz"},  // its date is cleared below: the dated name stays
+    };
+    for (const MesajSatiri& m : satirlar) d.mesaj(m);
+    d.sohbetSql("UPDATE ZWAMESSAGE SET ZMESSAGEDATE = NULL WHERE Z_PK = 12");
+    d.sohbetSql("UPDATE ZWAMESSAGE SET Z_PK = Z_PK * 40000");
+    d.kapat();
+
+    const auto tek = oku(d.klasor(), 1);
+    const auto cok = oku(d.klasor(), 8);
+    ayniOkuma(tek, cok);
+    std::vector<std::string> adlar;
+    for (const Kisi& k : cok.first.kisiler) adlar.push_back(k.ad);
+    EXPECT_EQ(adlar, (std::vector<std::string>{"+905551110009", "~ Ali ilk", "~ Veli son", "~ Can"}));
+    EXPECT_EQ(cok.second.sayilmayanTip, (std::map<int64_t, int64_t>{{6, 2}}));
+    EXPECT_EQ(cok.second.tarihiGecersiz, 1);
+    EXPECT_EQ(cok.second.grupMesajiGondereniBilinmeyen, 1);
+}
+
+class ParalelUretilmis : public ::testing::Test {
+protected:
+    // Enough messages for eight connections.
+    static void SetUpTestSuite() {
+        klasor_ = test::geciciKlasor("paralel");
+        const auto c = test::calistir(ORLIVO_URET, {"--cikti", klasor_.string(), "--simdi", simdiMetni,
+                                                    "--mesaj", "140000", "--tohum", "3"});
+        ASSERT_EQ(c.kod, 0) << c.hata;
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(klasor_); }
+    static inline std::filesystem::path klasor_;
+};
+
+TEST_F(ParalelUretilmis, OkumaVeAnalizHerIplikSayisindaAyni) {
+    const auto tek = oku(klasor_.string(), 1);
+    const auto cok = oku(klasor_.string(), 8);
+    ayniOkuma(tek, cok);
+
+    const Takvim takvim = Takvim::kullanici();
+    for (const std::optional<double> baslangic : {std::optional<double>(), std::optional<double>(simdi - 365 * 86400.0)}) {
+        std::optional<Analiz> a, b;
+        {
+            const Iplik i(1);
+            a.emplace(tek.first, baslangic, simdi, takvim);
+        }
+        {
+            const Iplik i(8);
+            b.emplace(tek.first, baslangic, simdi, takvim);
+        }
+        const AnalizSayaclari &x = *a, &y = *b;
+        EXPECT_EQ(x.birebirBenden, y.birebirBenden);
+        EXPECT_EQ(x.birebirOndan, y.birebirOndan);
+        EXPECT_EQ(x.medyaOndan, y.medyaOndan);
+        EXPECT_EQ(x.grupMesajiOndan, y.grupMesajiOndan);
+        EXPECT_EQ(x.grupMedyaOndan, y.grupMedyaOndan);
+        EXPECT_EQ(x.grupToplam, y.grupToplam);
+        EXPECT_EQ(x.grupBenden, y.grupBenden);
+        EXPECT_EQ(x.grupMedya, y.grupMedya);
+        EXPECT_EQ(x.isiHaritasi, y.isiHaritasi);
+        EXPECT_EQ(x.isiHaritasiBenim, y.isiHaritasiBenim);
+        EXPECT_EQ(x.yillar, y.yillar);
+        EXPECT_EQ(x.toplamMesaj, y.toplamMesaj);
+        EXPECT_EQ(x.toplamMedya, y.toplamMedya);
+        EXPECT_EQ(a->benBaslattim, b->benBaslattim);
+        EXPECT_EQ(a->oBaslatti, b->oBaslatti);
+        EXPECT_EQ(a->cevapSureleri, b->cevapSureleri);
+    }
+}
+
+TEST_F(ParalelUretilmis, RaporJsonuHerIplikSayisindaBaytBaytAyni) {
+    for (const std::vector<std::string>& ek : {std::vector<std::string>{"--json", "--ayrinti"},
+                                               std::vector<std::string>{"--json", "--donem", "yil"}}) {
+        std::string ilk;
+        for (const char* n : {"1", "2", "8"}) {
+            std::vector<std::string> a = {"--klasor", klasor_.string(), "--simdi", simdiMetni, "--paralel", n};
+            a.insert(a.end(), ek.begin(), ek.end());
+            const auto c = test::calistir(ORLIVO_RAPOR, a);
+            ASSERT_EQ(c.kod, 0) << c.hata;
+            if (ilk.empty()) ilk = c.standart;
+            else EXPECT_TRUE(c.standart == ilk) << "--paralel " << n << " " << ::testing::PrintToString(ek);
+        }
+    }
+}
+
+// A writer keeps committing batches of ten messages, each batch spread over the
+// whole key span, while the store is read on eight connections: a connection
+// in another snapshot would count part of a batch.
+class ParalelYazarken : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ParalelYazarken, HerOkumaTamPartilerSayar) {
+    const bool wal = GetParam();
+    constexpr int64_t ilk = 40000, parti = 10, aralik = 4001;
+    DepoYapici d(wal);
+    const auto b = d.birebir("905551110001@s.whatsapp.net");
+    // Even keys 2 .. 80000; the writer fills in odd ones.
+    d.sohbetSql("WITH RECURSIVE s(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM s WHERE x < " + std::to_string(ilk) +
+                ") INSERT INTO ZWAMESSAGE (Z_PK, Z_ENT, Z_OPT, ZCHATSESSION, ZMESSAGEDATE, ZMESSAGETYPE, ZISFROMME)"
+                " SELECT 2 * x, 9, 1, " + std::to_string(b) + ", 700000000 + x, 0, x % 2 FROM s");
+    d.kapat();
+
+    int boru[2];
+    ASSERT_EQ(pipe(boru), 0);
+    const pid_t yazar = fork();
+    ASSERT_GE(yazar, 0);
+    if (yazar == 0) {
+        close(boru[0]);
+        sqlite3* db = nullptr;
+        if (sqlite3_open(d.sohbetYolu().c_str(), &db) != SQLITE_OK) _exit(1);
+        sqlite3_busy_timeout(db, 10000);
+        sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        for (int64_t j = 0; j < aralik - parti; ++j) {
+            std::string sql = "BEGIN IMMEDIATE;";
+            for (int64_t i = 0; i < parti; ++i)
+                sql += "INSERT INTO ZWAMESSAGE (Z_PK, Z_ENT, Z_OPT, ZCHATSESSION, ZMESSAGEDATE, ZMESSAGETYPE) VALUES (" +
+                       std::to_string(2 * (j + aralik * i) + 1) + ", 9, 1, " + std::to_string(b) + ", 700000000, 0);";
+            if (sqlite3_exec(db, (sql + "COMMIT").c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) _exit(2);
+            if (j == 0 && write(boru[1], "x", 1) != 1) _exit(3);
+        }
+        _exit(0);
+    }
+    close(boru[1]);
+    char bayt;
+    ASSERT_EQ(read(boru[0], &bayt, 1), 1);  // the writer is under way
+    close(boru[0]);
+
+    std::set<int64_t> gorulen;
+    for (int r = 0; r < 20; ++r) {
+        try {
+            const int64_t mesaj = oku(d.klasor(), 8).second.mesaj;
+            EXPECT_EQ((mesaj - ilk) % parti, 0) << mesaj;
+            gorulen.insert(mesaj);
+        } catch (const OkumaHatasi& h) {
+            EXPECT_EQ(h, OkumaHatasi::mesgul());  // the writer's lock outlasted the wait
+        }
+    }
+    kill(yazar, SIGKILL);
+    int durum = 0;
+    waitpid(yazar, &durum, 0);
+    EXPECT_GT(gorulen.size(), 1u) << "the reads never met a commit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gunluk, ParalelYazarken, ::testing::Values(true, false),
+                         [](const auto& p) { return p.param ? "Wal" : "GeriAlma"; });
