@@ -6,8 +6,9 @@ Window {
     id: pencere
     readonly property Uygulama uygulama: Ortam.uygulama
     readonly property bool tum: uygulama.tumIstatistikler
-    readonly property int enAzGenislik: tum ? 980 : 620
-    readonly property int enAzYukseklik: tum ? 680 : 860
+    readonly property int enAzGenislik: tum ? 980 : 520
+    // The recap scales its page, so it fits a 768-pixel laptop screen.
+    readonly property int enAzYukseklik: tum ? 680 : 660
 
     title: "Orlivo"
     width: Math.max(760, enAzGenislik)

@@ -38,14 +38,16 @@ std::shared_ptr<const YilOzeti> ozet(int kisi, bool grup) {
     return o;
 }
 
-// Shows the card in a window of its own, as the story and --kart do.
+// Shows the card at its pixel size in a window of its own, as --kart does.
 struct KartPenceresi {
     QQmlEngine motor;
     QQuickView pencere{&motor, nullptr};
 
-    explicit KartPenceresi(const QVariantMap& veri) {
+    explicit KartPenceresi(const QVariantMap& veri, const QString& oran = QStringLiteral("4:5")) {
         motor.addImportPath(QStringLiteral("qrc:/"));
-        pencere.setInitialProperties({{QStringLiteral("veri"), veri}});
+        pencere.setInitialProperties({{QStringLiteral("veri"), veri},
+                                      {QStringLiteral("oran"), oran},
+                                      {QStringLiteral("width"), KartGorseli::boyutu(oran).width()}});
         pencere.setSource(QUrl(QStringLiteral("qrc:/Orlivo/qml/recap/OzetKarti.qml")));
         pencere.show();
     }
@@ -154,7 +156,11 @@ private slots:
         if (grup) QCOMPARE(veri["grup"].toMap()["deger"].toString(), QStringLiteral("Kampçılar"));
         // With the switches off, initials and the group placeholder.
         const QVariantMap gizli = m.kart(false, false);
-        if (kisi) QCOMPARE(gizli["kisiler"].toStringList()[0], m.tamsayi(1) + QStringLiteral("  A.Y."));
+        if (kisi) {
+            const QVariantMap birinci = gizli["kisiler"].toList()[0].toMap();
+            QCOMPARE(birinci["sira"].toString(), m.tamsayi(1));
+            QCOMPARE(birinci["ad"].toString(), QStringLiteral("A.Y."));
+        }
         if (grup) QVERIFY(gizli["grup"].toMap()["deger"].toString() != QStringLiteral("Kampçılar"));
     }
 
@@ -185,7 +191,7 @@ private slots:
         QTemporaryDir klasor;
         const QString dosya = klasor.filePath(QStringLiteral("kart.png"));
         QSignalSpy kaydedildi(&gorsel, &KartGorseli::kaydedildi);
-        gorsel.kaydet(p.kart(), QUrl::fromLocalFile(dosya));
+        gorsel.kaydet(p.kart(), dosya);
         QVERIFY(kaydedildi.wait(10000) || kaydedildi.count() == 1);
         QCOMPARE(kaydedildi.at(0).at(0).toBool(), true);
         QCOMPARE(QImageReader(dosya).size(), KartGorseli::boyut);
@@ -203,8 +209,8 @@ private slots:
     void olcekliGorselDuzeltilir() {
         QImage iki(2160, 2700, QImage::Format_ARGB32);
         iki.setDevicePixelRatio(2);
-        QCOMPARE(KartGorseli::boyutla(iki).size(), KartGorseli::boyut);
-        QVERIFY(KartGorseli::boyutla(QImage()).isNull());
+        QCOMPARE(KartGorseli::boyutla(iki, KartGorseli::boyut).size(), KartGorseli::boyut);
+        QVERIFY(KartGorseli::boyutla(QImage(), KartGorseli::boyut).isNull());
         QVERIFY(ciz(nullptr).isNull());
     }
 

@@ -118,11 +118,11 @@ Item {
             tryCompare(hikaye.gecerliGorunum, "sayfa", "kart")
             const kart = findChild(hikaye.gecerliGorunum, "kartSayfasi")
             const sonuc = casusBileseni.createObject(kok, { target: kart, signalName: "kaydedildi" })
-            const dosya = "file://" + Deneme.depo() + "/kart.png"
+            const dosya = Deneme.depo() + "/kart.png"
             kart.kaydet(dosya)
             sonuc.wait(10000)
             compare(sonuc.signalArguments[0][0], true)
-            const gorsel = createTemporaryObject(gorselBileseni, kok, { source: dosya })
+            const gorsel = createTemporaryObject(gorselBileseni, kok, { source: "file://" + dosya })
             tryCompare(gorsel, "status", Image.Ready)
             compare(gorsel.sourceSize, Qt.size(1080, 1350))
         }

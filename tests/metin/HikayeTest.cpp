@@ -150,7 +150,8 @@ TEST(Hikaye, EmptyListsShowNotEnoughData) {
         EXPECT_EQ(tekMetin(sayfaMetni(s, o, ornekVeri(), false), "alt"), Dil::t(K::veriYok));
     }
     EXPECT_TRUE(metinler(sayfaMetni(RecapSayfa::gun, o, ornekVeri(), false), "buyuk").empty());
-    EXPECT_EQ(tekMetin(sayfaMetni(RecapSayfa::bos, o, ornekVeri(), false), "ikinci"), Dil::t(K::veriYok));
+    EXPECT_EQ(tekMetin(sayfaMetni(RecapSayfa::bos, o, ornekVeri(), false), "ikinci"),
+              "Too few messages in 2025 for a recap.");
 }
 
 TEST(Hikaye, HidingNamesShowsInitialsAndAGroup) {
@@ -175,7 +176,7 @@ TEST(Hikaye, CardShowsNamesOnlyWhenAskedFor) {
     EXPECT_EQ(acik.yil, "2025");
     EXPECT_EQ(acik.toplam, "12.345");
     EXPECT_EQ(acik.kisilerBaslik, "EN ÇOK YAZIŞTIKLARIN");
-    EXPECT_EQ(acik.kisiler, (std::vector<std::string>{"1  Ayşe Yılmaz", "2  Mert Can", "3  Deniz"}));
+    EXPECT_EQ(acik.kisiler, (std::vector<Satir>{{"1", "Ayşe Yılmaz", "", ""}, {"2", "Mert Can", "", ""}, {"3", "Deniz", "", ""}}));
     EXPECT_EQ(acik.kisilik, (OzetKarti::Bilgi{"KİŞİLİK", "Gece Kuşu"}));
     EXPECT_EQ(acik.saat, (OzetKarti::Bilgi{"EN YOĞUN SAAT", "21:00"}));
     ASSERT_TRUE(acik.grup);
@@ -183,7 +184,7 @@ TEST(Hikaye, CardShowsNamesOnlyWhenAskedFor) {
     EXPECT_EQ(acik.imza, "Orlivo ile yapıldı");
 
     const OzetKarti kapali = ozetKarti(o, veri, false, false);
-    EXPECT_EQ(kapali.kisiler, (std::vector<std::string>{"1  A.Y.", "2  M.C.", "3  D."}));
+    EXPECT_EQ(kapali.kisiler, (std::vector<Satir>{{"1", "A.Y.", "", ""}, {"2", "M.C.", "", ""}, {"3", "D.", "", ""}}));
     EXPECT_EQ(kapali.grup->deger, "Bir grup");
 
     // The story's hide-names mode wins over both switches.
@@ -210,7 +211,12 @@ TEST(Hikaye, TerminalTextHasEveryPageInOrder) {
         ASSERT_NE(yer, std::string::npos) << parca << "\n" << metin;
         onceki = yer;
     }
-    EXPECT_EQ(hikayeMetni(YilOzeti{}, Veri{}), "[1/1] bos\n  " + Dil::t(K::veriYok) + "\n");
+    YilOzeti bos;
+    bos.yil = 2024;
+    EXPECT_EQ(hikayeMetni(bos, Veri{}), "[1/1] bos\n  Too few messages in 2024 for a recap.\n");
+    // An empty year lists the earlier years that have messages.
+    EXPECT_EQ(hikayeMetni(bos, Veri{}, {}, {2026, 2023, 2021}),
+              "[1/1] bos\n  Too few messages in 2024 for a recap.\n  Years with messages: 2023, 2021\n");
 }
 
 TEST(Hikaye, BackgroundsPerPage) {

@@ -12,16 +12,26 @@ namespace rapor {
 
 const char* const kullanim =
     "Kullanım: orlivo-rapor [--klasor KLASÖR | --ornek] [--simdi SANİYE] [--json]\n"
-    "                       [--donem tum|yil|ay] [--ayrinti] [--hikaye [--dil KOD]] [--help]\n"
+    "                       [--donem tum|yil|ay] [--ayrinti] [--hikaye [--dil KOD]]\n"
+    "                       [--yil YYYY] [--help]\n"
     "  --klasor   WhatsApp veri klasörü (varsayılan: istemcinin klasörü)\n"
     "  --ornek    örnek veri klasörü\n"
     "  --simdi    şimdi sayılacak an, 1970'ten beri saniye\n"
     "  --json     sonuçları JSON olarak yaz\n"
     "  --donem    istatistik dönemi: tüm zamanlar, son 1 yıl, son 30 gün\n"
     "  --ayrinti  JSON'a kişi ve grup ayrıntılarını ekle\n"
-    "  --hikaye   yıl özetinin sayfalarını yaz; --dil ile dil seçilir (ör. en, tr, de)\n";
+    "  --hikaye   yıl özetinin sayfalarını yaz; --dil ile dil seçilir (ör. en, tr, de)\n"
+    "  --yil      yıl özetinin yılı (--hikaye ve --json için)\n";
 
 namespace {
+
+std::optional<int> yilOku(const std::string& metin) {
+    int yil = 0;
+    const char* son = metin.data() + metin.size();
+    auto [p, hata] = std::from_chars(metin.data(), son, yil);
+    if (hata != std::errc() || p != son || yil < 1970 || yil > 9999) return std::nullopt;
+    return yil;
+}
 
 std::optional<double> anOku(const std::string& metin) {
     double deger = 0;
@@ -50,7 +60,8 @@ std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, s
         else if (x == "--ayrinti") a.ayrinti = true;
         else if (x == "--hikaye") a.hikaye = true;
         else if (x == "--help" || x == "-h") a.yardim = true;
-        else if (x == "--klasor" || x == "--simdi" || x == "--donem" || x == "--dil") {
+        else if (x == "--klasor" || x == "--simdi" || x == "--donem" || x == "--dil" ||
+                   x == "--yil") {
             if (i + 1 == argumanlar.size()) {
                 hata = x + " bir değer bekliyor";
                 return std::nullopt;
@@ -67,6 +78,9 @@ std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, s
                 const auto donem = orlivo::donem::vakaAdindan(d);
                 tamam = donem.has_value();
                 if (tamam) a.donem = *donem;
+            } else if (x == "--yil") {
+                a.yil = yilOku(d);
+                tamam = a.yil.has_value();
             } else {
                 a.dil = d;
                 tamam = dilVar(d);
@@ -82,6 +96,7 @@ std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, s
     }
     if (a.klasor && a.ornek) hata = "--klasor ile --ornek birlikte kullanılamaz";
     else if (a.dil && !a.hikaye) hata = "--dil yalnız --hikaye ile kullanılır";
+    else if (a.yil && !a.hikaye && !a.json) hata = "--yil yalnız --hikaye ya da --json ile kullanılır";
     else if (a.hikaye && a.json) hata = "--hikaye ile --json birlikte kullanılamaz";
     if (!hata.empty()) return std::nullopt;
     return a;

@@ -20,6 +20,7 @@ struct Ayarlar {
     bool ayrinti = false;
     bool hikaye = false;
     std::optional<std::string> dil;
+    std::optional<int> yil;  // the recap's year, else the one the calendar suggests
     bool yardim = false;
 };
 

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     const double simdi = ayarlar->simdi.value_or(static_cast<double>(std::time(nullptr)));
     try {
         const Hesap hesap(klasor, *ayarlar, simdi);
-        if (ayarlar->hikaye) std::cout << orlivo::hikayeMetni(*hesap.yilOzeti, hesap.veri);
+        if (ayarlar->hikaye) std::cout << orlivo::hikayeMetni(*hesap.yilOzeti, hesap.veri, {}, hesap.yillar);
         else if (ayarlar->json)  // a name with broken UTF-8 must not stop the output
             std::cout << raporJson(hesap, ayarlar->ayrinti).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
                       << "\n";
