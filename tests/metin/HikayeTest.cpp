@@ -154,6 +154,36 @@ TEST(Hikaye, EmptyListsShowNotEnoughData) {
               "Too few messages in 2025 for a recap.");
 }
 
+// The comparison lines against the previous year, on the pages that have one.
+TEST(Hikaye, ComparesWithThePreviousYear) {
+    Dil::ayarla("en");
+    const Veri veri = ornekVeri();
+    YilOzeti o = tamOzet();
+    o.benimOrtancaCevabim = 240;
+    for (RecapSayfa s : {RecapSayfa::toplam, RecapSayfa::birinci, RecapSayfa::cevabim, RecapSayfa::baslat}) {
+        EXPECT_TRUE(metinler(sayfaMetni(s, o, veri, false), "karsi").empty()) << sayfaAdi(s);
+    }
+    o.oncekiYil = OncekiYil{.yil = 2024, .toplam = 10000, .gonderilen = 5000, .birinci = KisiSayi{0, 1000},
+                            .benimOrtancaCevabim = 600, .baslatmaPayim = 0.48};
+    EXPECT_EQ(metinler(sayfaMetni(RecapSayfa::toplam, o, veri, false), "karsi"),
+              (std::vector<std::string>{"+23% vs 2024", "Messages you sent: 0% vs 2024"}));
+    EXPECT_EQ(metinler(sayfaMetni(RecapSayfa::birinci, o, veri, false), "karsi"),
+              (std::vector<std::string>{"-10% vs 2024", "Also your person of the year in 2024"}));
+    EXPECT_EQ(metinler(sayfaMetni(RecapSayfa::cevabim, o, veri, false), "karsi"),
+              (std::vector<std::string>{"Your median reply: 4 min (in 2024: 10 min)"}));
+    EXPECT_EQ(metinler(sayfaMetni(RecapSayfa::baslat, o, veri, false), "karsi"),
+              (std::vector<std::string>{"In 2024 you started 48%."}));
+    // Someone else led last year: named, and hidden like every name.
+    o.oncekiYil->birinci = KisiSayi{1, 800};
+    EXPECT_EQ(metinler(sayfaMetni(RecapSayfa::birinci, o, veri, true), "karsi"),
+              (std::vector<std::string>{"+12% vs 2024", "In 2024 it was M.C."}));
+
+    // The year in the locale's digits, as everywhere else.
+    Dil::ayarla("ar");
+    EXPECT_EQ(metinler(sayfaMetni(RecapSayfa::toplam, o, veri, false), "karsi")[0], "\u061C+٢٣٪\u061C مقارنة بـ ٢٠٢٤");
+    Dil::ayarla("en");
+}
+
 TEST(Hikaye, HidingNamesShowsInitialsAndAGroup) {
     Dil::ayarla("en");
     const YilOzeti o = tamOzet();

@@ -21,8 +21,8 @@ Item {
 
     signal kaydedildi(bool basarili, string yol, string neden)
     // Writes the card as a PNG to a local path, rendered at its pixel size.
-    function kaydet(yol) { gorsel.kaydet(disaKart, yol) }
-    function paylas() { gorsel.panoya(disaKart) }
+    function kaydet(yol) { gorsel.kaydet(disaKartYap(), yol) }
+    function paylas() { gorsel.panoya(disaKartYap()) }
 
     function parca(rol) {
         const p = (metinler.parcalar || []).find(x => x.rol === rol)
@@ -32,8 +32,12 @@ Item {
 
     KartGorseli {
         id: gorsel
-        onPanoyaKopyalandi: basarili => { if (basarili) paylasildi.restart() }
+        onPanoyaKopyalandi: basarili => {
+            sayfa.disaKartiBirak()
+            if (basarili) paylasildi.restart()
+        }
         onKaydedildi: (basarili, yol, neden) => {
+            sayfa.disaKartiBirak()
             ileti.goster(basarili ? Metin.t("kaydedildi", [gorsel.dosyaAdi(yol)])
                                   : Metin.t("kayitHatasi", [gorsel.dosyaAdi(yol), neden]),
                          basarili ? yol : "")
@@ -42,15 +46,27 @@ Item {
     }
     Timer { id: paylasildi; objectName: "paylasildi"; interval: 2000 }
 
-    // The image is rendered from this copy, laid out at the card's pixel
-    // size in the window but outside its visible area, as --kart does.
-    OzetKarti {
-        id: disaKart
-        objectName: "disaKart"
-        x: -2 * width
-        width: sayfa.pikselBoyutu.width
-        oran: sayfa.durum.kartOrani
-        veri: sayfa.kartVerisi
+    // Each image is rendered from a fresh copy, laid out at the card's pixel
+    // size in the window but outside its visible area, as --kart does. It
+    // hangs from the window's root, away from the story's scaling.
+    Component {
+        id: disaKartBileseni
+        OzetKarti {
+            x: -2 * width
+            width: sayfa.pikselBoyutu.width
+            oran: sayfa.durum.kartOrani
+            veri: sayfa.kartVerisi
+        }
+    }
+    property Item disaKart: null
+    function disaKartYap() {
+        if (disaKart) disaKart.destroy()
+        disaKart = disaKartBileseni.createObject(sayfa.Window.contentItem)
+        return disaKart
+    }
+    function disaKartiBirak() {
+        if (disaKart) disaKart.destroy()
+        disaKart = null
     }
 
     component Anahtar: Switch {
