@@ -135,9 +135,10 @@ FocusScope {
                     opacity: 0.85
                 }
                 background: Item {}
-                ToolTip.visible: hovered
                 // What a click will do now.
-                ToolTip.text: Metin.t(durum.adlariGizle ? "adlariGoster" : "adlariGizle")
+                readonly property string ipucu: Metin.t(durum.adlariGizle ? "adlariGoster" : "adlariGizle")
+                ToolTip.visible: hovered
+                ToolTip.text: ipucu
                 onClicked: durum.adlariGizle = !durum.adlariGizle
             }
         }
