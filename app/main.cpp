@@ -14,7 +14,7 @@
 
 #include "Metin.h"
 #include "Ortam.h"
-#include "RecapOrtami.h"
+#include "QtCevirileri.h"
 #include "Uygulama.h"
 #include "YaziTipleri.h"
 #if __has_include("KartKomutu.h")
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Uygulama uygulama(argumanlar);
-    if (!uygulama.tumIstatistikler()) recapOrtaminiKur(app, Metin::dil());
+    if (!uygulama.tumIstatistikler()) qtCevirileriniKur(app, Metin::dil());
 
 #ifdef ORLIVO_KART_KOMUTU
     if (argumanlar.contains(QStringLiteral("--kart"))) {

@@ -1,0 +1,12 @@
+// Qt's own texts (file dialog, standard buttons) in the recap's language,
+// from the Qt translation catalogues of the system.
+#pragma once
+
+#include <QString>
+
+class QApplication;
+
+void qtCevirileriniKur(QApplication& app, const QString& dil);
+// The name Qt's translation files use for a recap language: "zh-Hans" is
+// "zh_CN", "zh-Hant" "zh_TW", "pt" "pt_BR".
+QString qtDilAdi(const QString& dil);
