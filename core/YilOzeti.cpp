@@ -80,11 +80,12 @@ YilOzeti YilOzeti::karsilastirmali(const Veri& veri, int yil, double simdi, cons
 
 std::optional<OncekiYil> YilOzeti::oncekiYilOf(const YilOzeti& o) {
     if (o.toplam < Esik::ilkYilEnAz) return std::nullopt;
-    OncekiYil onceki{.yil = o.yil, .toplam = o.toplam, .gonderilen = o.gonderilen};
-    if (!o.enCokKisiler.empty()) onceki.birinci = o.enCokKisiler[0];
-    onceki.benimOrtancaCevabim = o.benimOrtancaCevabim;
-    onceki.baslatmaPayim = o.baslatmaPayim;
-    return onceki;
+    return OncekiYil{.yil = o.yil,
+                     .toplam = o.toplam,
+                     .gonderilen = o.gonderilen,
+                     .birinci = o.enCokKisiler.empty() ? std::nullopt : std::optional<KisiSayi>(o.enCokKisiler[0]),
+                     .benimOrtancaCevabim = o.benimOrtancaCevabim,
+                     .baslatmaPayim = o.baslatmaPayim};
 }
 
 std::vector<int> YilOzeti::yillar(const Analiz& a) {

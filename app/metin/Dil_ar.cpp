@@ -115,6 +115,8 @@ const Tablo& ar() {
         {K::kartGonderi, "منشور"},
         {K::kartHikayeBicimi, "قصة"},
         {K::ornekSeridi, "بيانات تجريبية · أشخاص ومجموعات مختلَقة"},
+        {K::dialogDosyaAdi, "اسم الملف"},
+        {K::dialogFiltre, "عامل التصفية"},
     };
     return tablo;
 }

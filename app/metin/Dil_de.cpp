@@ -115,6 +115,8 @@ const Tablo& de() {
         {K::kartGonderi, "Beitrag"},
         {K::kartHikayeBicimi, "Story"},
         {K::ornekSeridi, "BEISPIELDATEN · erfundene Personen und Gruppen"},
+        {K::dialogDosyaAdi, "Dateiname"},
+        {K::dialogFiltre, "Filter"},
     };
     return tablo;
 }

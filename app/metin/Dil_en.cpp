@@ -115,6 +115,8 @@ const Tablo& en() {
         {K::kartGonderi, "Post"},
         {K::kartHikayeBicimi, "Story"},
         {K::ornekSeridi, "SAMPLE DATA · made-up people and groups"},
+        {K::dialogDosyaAdi, "File name"},
+        {K::dialogFiltre, "Filter"},
     };
     return tablo;
 }

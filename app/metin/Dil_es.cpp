@@ -115,6 +115,8 @@ const Tablo& es() {
         {K::kartGonderi, "Publicación"},
         {K::kartHikayeBicimi, "Historia"},
         {K::ornekSeridi, "DATOS DE EJEMPLO · personas y grupos inventados"},
+        {K::dialogDosyaAdi, "Nombre del archivo"},
+        {K::dialogFiltre, "Filtro"},
     };
     return tablo;
 }

@@ -115,6 +115,8 @@ const Tablo& fr() {
         {K::kartGonderi, "Publication"},
         {K::kartHikayeBicimi, "Story"},
         {K::ornekSeridi, "DONNÉES D’EXEMPLE · personnes et groupes inventés"},
+        {K::dialogDosyaAdi, "Nom du fichier"},
+        {K::dialogFiltre, "Filtre"},
     };
     return tablo;
 }

@@ -115,6 +115,8 @@ const Tablo& it() {
         {K::kartGonderi, "Post"},
         {K::kartHikayeBicimi, "Storia"},
         {K::ornekSeridi, "DATI DI ESEMPIO · persone e gruppi inventati"},
+        {K::dialogDosyaAdi, "Nome del file"},
+        {K::dialogFiltre, "Filtro"},
     };
     return tablo;
 }

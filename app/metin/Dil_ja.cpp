@@ -115,6 +115,8 @@ const Tablo& ja() {
         {K::kartGonderi, "投稿"},
         {K::kartHikayeBicimi, "ストーリー"},
         {K::ornekSeridi, "サンプルデータ · 架空の人とグループ"},
+        {K::dialogDosyaAdi, "ファイル名"},
+        {K::dialogFiltre, "フィルタ"},
     };
     return tablo;
 }

@@ -115,6 +115,8 @@ const Tablo& ko() {
         {K::kartGonderi, "게시물"},
         {K::kartHikayeBicimi, "스토리"},
         {K::ornekSeridi, "샘플 데이터 · 가상의 사람과 그룹"},
+        {K::dialogDosyaAdi, "파일 이름"},
+        {K::dialogFiltre, "필터"},
     };
     return tablo;
 }

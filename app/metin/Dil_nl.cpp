@@ -115,6 +115,8 @@ const Tablo& nl() {
         {K::kartGonderi, "Post"},
         {K::kartHikayeBicimi, "Story"},
         {K::ornekSeridi, "VOORBEELDGEGEVENS · verzonnen personen en groepen"},
+        {K::dialogDosyaAdi, "Bestandsnaam"},
+        {K::dialogFiltre, "Filter"},
     };
     return tablo;
 }

@@ -115,6 +115,8 @@ const Tablo& pl() {
         {K::kartGonderi, "Post"},
         {K::kartHikayeBicimi, "Relacja"},
         {K::ornekSeridi, "PRZYKŁADOWE DANE · zmyślone osoby i grupy"},
+        {K::dialogDosyaAdi, "Nazwa pliku"},
+        {K::dialogFiltre, "Filtr"},
     };
     return tablo;
 }

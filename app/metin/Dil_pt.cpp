@@ -115,6 +115,8 @@ const Tablo& pt() {
         {K::kartGonderi, "Post"},
         {K::kartHikayeBicimi, "Story"},
         {K::ornekSeridi, "DADOS DE EXEMPLO · pessoas e grupos inventados"},
+        {K::dialogDosyaAdi, "Nome do arquivo"},
+        {K::dialogFiltre, "Filtro"},
     };
     return tablo;
 }

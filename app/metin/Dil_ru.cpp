@@ -115,6 +115,8 @@ const Tablo& ru() {
         {K::kartGonderi, "Пост"},
         {K::kartHikayeBicimi, "История"},
         {K::ornekSeridi, "ПРИМЕР ДАННЫХ · вымышленные люди и группы"},
+        {K::dialogDosyaAdi, "Имя файла"},
+        {K::dialogFiltre, "Фильтр"},
     };
     return tablo;
 }

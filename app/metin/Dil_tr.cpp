@@ -115,6 +115,8 @@ const Tablo& tr() {
         {K::kartGonderi, "Gönderi"},
         {K::kartHikayeBicimi, "Hikâye"},
         {K::ornekSeridi, "ÖRNEK VERİ · uydurma kişi ve gruplar"},
+        {K::dialogDosyaAdi, "Dosya adı"},
+        {K::dialogFiltre, "Filtre"},
     };
     return tablo;
 }

@@ -115,6 +115,8 @@ const Tablo& zhHans() {
         {K::kartGonderi, "帖子"},
         {K::kartHikayeBicimi, "快拍"},
         {K::ornekSeridi, "示例数据 · 虚构的人和群组"},
+        {K::dialogDosyaAdi, "文件名"},
+        {K::dialogFiltre, "过滤器"},
     };
     return tablo;
 }

@@ -115,6 +115,8 @@ const Tablo& zhHant() {
         {K::kartGonderi, "貼文"},
         {K::kartHikayeBicimi, "限時動態"},
         {K::ornekSeridi, "範例資料 · 虛構的人和群組"},
+        {K::dialogDosyaAdi, "檔案名稱"},
+        {K::dialogFiltre, "過濾條件"},
     };
     return tablo;
 }

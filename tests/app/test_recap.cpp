@@ -14,6 +14,7 @@
 #include "KartGorseli.h"
 #include "KartKomutu.h"
 #include "Dil.h"
+#include "QtCevirileri.h"
 #include "RecapDurumu.h"
 
 using namespace orlivo;
@@ -307,6 +308,19 @@ private slots:
         }
         QVERIFY2(enBuyuk <= 16 && farkli * 200 < x.width() * x.height(),
                  qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(farkli).arg(enBuyuk)));
+    }
+
+    // Qt's own dialog texts follow the recap's language: from Qt's catalogue
+    // where it has them, else from the recap's tables (they stay installed).
+    void zQtCevirileri() {
+        const QString standart = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        qtCevirileriniKur(*QCoreApplication::instance(), QStringLiteral("tr"));
+        QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != standart);
+        QCOMPARE(QCoreApplication::translate("FileDialog", "File name"), QString::fromStdString(Dil::t(K::dialogDosyaAdi)));
+        QCOMPARE(QCoreApplication::translate("FileDialog", "Filter"), QString::fromStdString(Dil::t(K::dialogFiltre)));
+        QCOMPARE(QCoreApplication::translate("FileDialog", "Other"), QStringLiteral("Other"));
+        QCOMPARE(qtDilAdi(QStringLiteral("zh-Hant")), QStringLiteral("zh_TW"));
+        QCOMPARE(qtDilAdi(QStringLiteral("pt")), QStringLiteral("pt_BR"));
     }
 
     void kartKomutu_data() {

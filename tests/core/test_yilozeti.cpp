@@ -333,7 +333,8 @@ TEST(YilOzeti, OncekiYilKarsilastirmasi) {
     EXPECT_EQ(o.toplam, 200);
     ASSERT_TRUE(o.oncekiYil);
     EXPECT_EQ(*o.oncekiYil, (OncekiYil{.yil = 2024, .toplam = 120, .gonderilen = 30,
-                                       .birinci = KisiSayi{k.kisiOf(elif), 90}}));
+                                       .birinci = KisiSayi{k.kisiOf(elif), 90},
+                                       .benimOrtancaCevabim = std::nullopt, .baslatmaPayim = std::nullopt}));
     // The year covers all of 2025, whatever day "now" is.
     EXPECT_EQ(o.kapsamBitis, an(2026, 1, 1));
 
