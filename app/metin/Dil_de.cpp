@@ -51,7 +51,7 @@ const Tablo& de() {
         {K::saat, "%d Std."},
         {K::birDakikadanAz, "1 Minute"},
         {K::cevabimBaslik, "Deine Antwortzeit"},
-        {K::cevabimCumle, "Im Schnitt antwortest du innerhalb von %@."},
+        {K::cevabimCumle, "Innerhalb von %@ antwortest du im Schnitt."},
         {K::cevabimAlt, "Antworten nach mehr als 48 Stunden werden nicht gezählt."},
         {K::baslatBaslik, "Wer schreibt zuerst?"},
         {K::baslatCumle, "Du hast %@ deiner Unterhaltungen begonnen."},

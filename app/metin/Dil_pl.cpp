@@ -51,7 +51,7 @@ const Tablo& pl() {
         {K::saat, "%d godz."},
         {K::birDakikadanAz, "1 min"},
         {K::cevabimBaslik, "Twój czas odpowiedzi"},
-        {K::cevabimCumle, "Średnio odpowiadasz w ciągu %@."},
+        {K::cevabimCumle, "Średni czas Twojej odpowiedzi: %@"},
         {K::cevabimAlt, "Odpowiedzi po ponad 48 godzinach nie są liczone."},
         {K::baslatBaslik, "Kto pisze pierwszy?"},
         {K::baslatCumle, "Zaczynasz %@ swoich rozmów."},

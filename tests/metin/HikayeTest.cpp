@@ -184,6 +184,22 @@ TEST(Hikaye, ComparesWithThePreviousYear) {
     Dil::ayarla("en");
 }
 
+// A duration abbreviated with a period ("2 Std.") must not end a sentence in "..".
+TEST(Hikaye, DurationsDoNotDoubleTheFullStop) {
+    YilOzeti o = tamOzet();
+    o.benimOrtalamaCevabim = 2 * 3600;
+    o.enHizliCevapSuresi = 2 * 3600;
+    for (const char* kod : Dil::kodlar) {
+        Dil::ayarla(kod);
+        for (RecapSayfa s : {RecapSayfa::cevabim, RecapSayfa::hizli}) {
+            for (const Parca& p : sayfaMetni(s, o, ornekVeri(), false).parcalar) {
+                EXPECT_EQ(p.metin.find(".."), std::string::npos) << kod << ": " << p.metin;
+            }
+        }
+    }
+    Dil::ayarla("en");
+}
+
 TEST(Hikaye, HidingNamesShowsInitialsAndAGroup) {
     Dil::ayarla("en");
     const YilOzeti o = tamOzet();
