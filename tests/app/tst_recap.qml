@@ -273,8 +273,12 @@ Item {
             compare(findChild(ileti, "iletiMetni").text, Metin.t("kaydedildi", ["kayit.png"]))
             verify(findChild(ileti, "iletiEylemi").visible)
 
+            // Two saves in a row both report, in order.
+            kart.kaydet(Deneme.depo() + "/ikinci.png")
             kart.kaydet("/olmayan/klasor/kart.png")
-            sonuc.wait(10000)
+            tryCompare(sonuc, "count", 3, 10000)
+            compare(sonuc.signalArguments[1][0], true)
+            compare(sonuc.signalArguments[2][0], false)
             compare(findChild(ileti, "iletiMetni").text, Metin.t("kayitHatasi", ["kart.png", Metin.t("klasorYok")]))
             verify(!findChild(ileti, "iletiEylemi").visible)
         }

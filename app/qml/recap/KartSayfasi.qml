@@ -58,15 +58,16 @@ Item {
             veri: sayfa.kartVerisi
         }
     }
-    property Item disaKart: null
+    // Copies still being rendered, oldest first; renders finish in order.
+    property var bekleyenKartlar: []
     function disaKartYap() {
-        if (disaKart) disaKart.destroy()
-        disaKart = disaKartBileseni.createObject(sayfa.Window.contentItem)
-        return disaKart
+        const kart = disaKartBileseni.createObject(sayfa.Window.contentItem)
+        bekleyenKartlar.push(kart)
+        return kart
     }
     function disaKartiBirak() {
-        if (disaKart) disaKart.destroy()
-        disaKart = null
+        const kart = bekleyenKartlar.shift()
+        if (kart) kart.destroy()
     }
 
     component Anahtar: Switch {
