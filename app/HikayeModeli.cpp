@@ -34,7 +34,10 @@ void HikayeModeli::setUygulama(Uygulama* u) {
     if (u == uygulama_) return;
     if (uygulama_) disconnect(uygulama_, nullptr, this, nullptr);
     uygulama_ = u;
-    if (u) connect(u, &Uygulama::sonuclarDegisti, this, &HikayeModeli::uygulamadanAl);
+    if (u) {
+        connect(u, &Uygulama::sonuclarDegisti, this, &HikayeModeli::uygulamadanAl);
+        connect(u, &Uygulama::yilOzetiDegisti, this, &HikayeModeli::uygulamadanAl);
+    }
     uygulamadanAl();
 }
 
@@ -75,8 +78,7 @@ QVariantMap HikayeModeli::sayfa(const QString& ad, bool gizle) const {
 QVariantMap HikayeModeli::kart(bool adlar, bool grupAdi) const {
     if (!hazir()) return {};
     const OzetKarti k = ozetKarti(*ozet_, *veri_, adlar, grupAdi);
-    QStringList kisiler;
-    for (const auto& satir : k.kisiler) kisiler.append(q(satir));
+    const QVariantList kisiler = satirlar(k.kisiler);
     QVariantMap harita{{"ikon", q(k.ikon)},       {"yil", q(k.yil)},
                        {"toplam", q(k.toplam)},   {"mesaj", q(k.mesaj)},
                        {"kisilerBaslik", q(k.kisilerBaslik)}, {"kisiler", kisiler},
@@ -84,6 +86,23 @@ QVariantMap HikayeModeli::kart(bool adlar, bool grupAdi) const {
                        {"imza", q(k.imza)}};
     if (k.grup) harita.insert("grup", bilgi(*k.grup));
     return harita;
+}
+
+bool HikayeModeli::adVar(const QString& ad) const {
+    const auto s = sayfaBul(ad);
+    if (!hazir() || !s) return false;
+    if (*s == RecapSayfa::kart) return ozetKarti(*ozet_, *veri_, true, true) != ozetKarti(*ozet_, *veri_, false, false);
+    const SayfaMetni acik = sayfaMetni(*s, *ozet_, *veri_, false), gizli = sayfaMetni(*s, *ozet_, *veri_, true);
+    return acik.parcalar != gizli.parcalar || acik.satirlar != gizli.satirlar || acik.sutunlar != gizli.sutunlar;
+}
+
+QVariantList HikayeModeli::oncekiYillar() const {
+    QVariantList liste;
+    if (!uygulama_ || !ozet_) return liste;
+    std::vector<int> hepsi;
+    for (const QVariant& y : uygulama_->yillar()) hepsi.push_back(y.toInt());
+    for (int y : orlivo::oncekiYillar(hepsi, ozet_->yil)) liste.append(y);
+    return liste;
 }
 
 QVariantList HikayeModeli::renkler(const QString& ad) const {

@@ -23,6 +23,8 @@ class HikayeModeli : public QObject {
     Q_PROPERTY(QStringList sayfalar READ sayfalar NOTIFY degisti)
     Q_PROPERTY(int yil READ yil NOTIFY degisti)
     Q_PROPERTY(bool hazir READ hazir NOTIFY degisti)
+    // The years before this one that have messages, newest first (for an empty year).
+    Q_PROPERTY(QVariantList oncekiYillar READ oncekiYillar NOTIFY degisti)
     // Debug aid: the folder in ORLIVO_HIKAYE_GORUNTU, where the story saves a
     // picture of every page and then quits; empty normally.
     Q_PROPERTY(QString goruntuKlasoru READ goruntuKlasoru CONSTANT)
@@ -38,12 +40,15 @@ public:
     QStringList sayfalar() const;
     int yil() const { return ozet_ ? ozet_->yil : 0; }
     bool hazir() const { return ozet_ && veri_; }
+    QVariantList oncekiYillar() const;
     static QString goruntuKlasoru() { return qEnvironmentVariable("ORLIVO_HIKAYE_GORUNTU"); }
 
     // {parcalar: [{rol, metin, ikon, sayi}], satirlar: [{sira, ad, deger, ikon}],
     //  sutunlar: [{baslik, satirlar}]}; empty without a summary.
     Q_INVOKABLE QVariantMap sayfa(const QString& ad, bool gizle) const;
-    // {ikon, yil, toplam, mesaj, kisilerBaslik, kisiler, kisilik: {etiket, deger},
+    // Whether hiding names changes what the page shows.
+    Q_INVOKABLE bool adVar(const QString& ad) const;
+    // {ikon, yil, toplam, mesaj, kisilerBaslik, kisiler: [{sira, ad}], kisilik: {etiket, deger},
     //  saat: {...}, grup: {...} or absent, imza}
     Q_INVOKABLE QVariantMap kart(bool adlar, bool grupAdi) const;
     // The page's background gradient: [first colour, second colour].

@@ -1,15 +1,29 @@
 #include "KartGorseli.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QPointer>
-#include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QStandardPaths>
 
+#include "Dil.h"
+
+using orlivo::K;
+
+namespace {
+QString t(K anahtar) { return QString::fromStdString(orlivo::Dil::t(anahtar)); }
+}  // namespace
+
+QSize KartGorseli::boyutu(const QString& oran) { return oran == QLatin1String("9:16") ? hikayeBoyutu : boyut; }
+
 void KartGorseli::ciz(QQuickItem* kart, Bitti bitti) {
-    const auto sonuc = kart ? kart->grabToImage(boyut) : nullptr;
+    const QSize hedef = kart ? QSize(qRound(kart->width()), qRound(kart->height())) : QSize();
+    const auto sonuc = kart && !hedef.isEmpty() ? kart->grabToImage(hedef) : nullptr;
     if (!sonuc) {
         bitti({});
         return;
@@ -17,30 +31,60 @@ void KartGorseli::ciz(QQuickItem* kart, Bitti bitti) {
     // The grab result must stay alive until it reports, so the slot holds it;
     // afterwards the slot lets go of it, but only once the signal is over.
     auto tutucu = std::make_shared<QSharedPointer<QQuickItemGrabResult>>(sonuc);
-    QObject::connect(sonuc.data(), &QQuickItemGrabResult::ready, sonuc.data(), [tutucu, bitti = std::move(bitti)] {
-        const QImage img = boyutla((*tutucu)->image());
-        QMetaObject::invokeMethod(qApp, [birak = std::exchange(*tutucu, {})] {}, Qt::QueuedConnection);
-        bitti(img);
-    });
+    QObject::connect(sonuc.data(), &QQuickItemGrabResult::ready, sonuc.data(),
+                     [tutucu, hedef, bitti = std::move(bitti)] {
+                         const QImage img = boyutla((*tutucu)->image(), hedef);
+                         QMetaObject::invokeMethod(qApp, [birak = std::exchange(*tutucu, {})] {}, Qt::QueuedConnection);
+                         bitti(img);
+                     });
 }
 
-QImage KartGorseli::boyutla(const QImage& img) {
-    if (img.isNull() || img.size() == boyut) return img;
-    QImage olcekli = img.scaled(boyut, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+QImage KartGorseli::boyutla(const QImage& img, QSize hedef) {
+    if (img.isNull() || img.size() == hedef) return img;
+    QImage olcekli = img.scaled(hedef, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     olcekli.setDevicePixelRatio(1);
     return olcekli;
 }
 
-bool KartGorseli::yaz(const QImage& img, const QString& dosya) {
-    return !img.isNull() && !dosya.isEmpty() && img.save(dosya, "PNG");
+bool KartGorseli::yaz(const QImage& img, const QString& dosya, QString* neden) {
+    const auto hata = [neden](const QString& metin) {
+        if (neden) *neden = metin;
+        return false;
+    };
+    // Checked first: the writer would leave an empty file behind.
+    if (img.isNull()) return hata(QCoreApplication::translate("QImageWriter", "Image is empty"));
+    const QFileInfo bilgi(dosya);
+    if (!dosya.isEmpty() && !bilgi.dir().exists()) return hata(t(K::klasorYok));
+    QImageWriter yazici(dosya, "PNG");
+    if (yazici.write(img)) return true;
+    if (yazici.error() == QImageWriter::DeviceError && !QFileInfo(bilgi.path()).isWritable())
+        return hata(t(K::yazmaIzniYok));
+    return hata(yazici.errorString());  // Qt's own text, translated by its catalogue
 }
 
-void KartGorseli::kaydet(QQuickItem* kart, const QUrl& dosya) {
-    const QString yol = dosya.isLocalFile() ? dosya.toLocalFile() : dosya.toString();
+QString KartGorseli::hedefYol(const QUrl& secilen, const QUrl& klasor) {
+    QString yol = secilen.isLocalFile() ? secilen.toLocalFile() : secilen.toString();
+    if (const qsizetype cift = yol.indexOf(QLatin1String("//")); cift >= 0) yol = yol.mid(cift + 1);
+    if (yol.isEmpty()) return {};
+    if (QDir::isRelativePath(yol)) {
+        const QString taban = klasor.isLocalFile() ? klasor.toLocalFile() : klasor.toString();
+        yol = QDir(taban.isEmpty() ? QDir::homePath() : taban).filePath(yol);
+    }
+    yol = QDir::cleanPath(yol);
+    if (QFileInfo(yol).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0) yol += QStringLiteral(".png");
+    return yol;
+}
+
+bool KartGorseli::varMi(const QString& yol) { return QFileInfo::exists(yol); }
+
+QString KartGorseli::dosyaAdi(const QString& yol) { return QFileInfo(yol).fileName(); }
+
+void KartGorseli::kaydet(QQuickItem* kart, const QString& yol) {
     QPointer<KartGorseli> ben(this);
     ciz(kart, [ben, yol](const QImage& img) {
-        const bool tamam = yaz(img, yol);
-        if (ben) emit ben->kaydedildi(tamam);
+        QString neden;
+        const bool tamam = yaz(img, yol, &neden);
+        if (ben) emit ben->kaydedildi(tamam, yol, neden);
     });
 }
 
@@ -50,6 +94,10 @@ void KartGorseli::panoya(QQuickItem* kart) {
         if (!img.isNull()) QGuiApplication::clipboard()->setImage(img);
         if (ben) emit ben->panoyaKopyalandi(!img.isNull());
     });
+}
+
+void KartGorseli::klasordeGoster(const QString& yol) const {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(yol).absolutePath()));
 }
 
 QUrl KartGorseli::onerilenDosya(int yil) const {

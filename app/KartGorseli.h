@@ -1,5 +1,5 @@
-// Turns the summary card into a 1080 x 1350 PNG: for the save dialog, the
-// clipboard (Linux has no share sheet) and the --kart command.
+// Turns the summary card into a PNG: for the save dialog, the clipboard
+// (Linux has no share sheet) and the --kart command, all through `ciz`.
 #pragma once
 
 #include <QImage>
@@ -14,25 +14,39 @@ class KartGorseli : public QObject {
     QML_ELEMENT
 
 public:
-    static constexpr QSize boyut{1080, 1350};
+    static constexpr QSize boyut{1080, 1350};        // 4:5, the default
+    static constexpr QSize hikayeBoyutu{1080, 1920};  // 9:16, for phone stories
+    // The pixel size of a card format: "9:16", else 4:5.
+    Q_INVOKABLE static QSize boyutu(const QString& oran);
 
     using Bitti = std::function<void(const QImage&)>;
-    // Grabs the card (laid out at 360 x 450, in a shown window) at 3x and
-    // hands over an image of exactly `boyut`, or a null image on failure.
+    // Grabs a card laid out at its pixel size (an OzetKarti in a shown
+    // window) into an image of exactly that size, or a null image on failure.
     static void ciz(QQuickItem* kart, Bitti bitti);
-    // Brings any grab to exactly `boyut`; platforms with a display scale may
+    // Brings a grab to exactly `hedef`; platforms with a display scale may
     // return another size.
-    static QImage boyutla(const QImage& img);
-    static bool yaz(const QImage& img, const QString& dosya);
+    static QImage boyutla(const QImage& img, QSize hedef);
+    // Writes a PNG; on failure returns false and says why in `neden`.
+    static bool yaz(const QImage& img, const QString& dosya, QString* neden = nullptr);
 
-    // Writes the card to a local file chosen by the user; a failure is silent.
-    Q_INVOKABLE void kaydet(QQuickItem* kart, const QUrl& dosya);
+    // The file a save dialog's choice means: the dialog glues a typed absolute
+    // path onto its folder ("/home/a//tmp/x.png"), a bare name belongs in
+    // `klasor`, and ".png" is added when missing.
+    Q_INVOKABLE static QString hedefYol(const QUrl& secilen, const QUrl& klasor);
+    Q_INVOKABLE static bool varMi(const QString& yol);
+    Q_INVOKABLE static QString dosyaAdi(const QString& yol);
+
+    // Writes the card to `yol`; reports with kaydedildi.
+    Q_INVOKABLE void kaydet(QQuickItem* kart, const QString& yol);
     // Puts the card's image on the clipboard.
     Q_INVOKABLE void panoya(QQuickItem* kart);
+    // Opens the folder holding `yol` in the file manager.
+    Q_INVOKABLE void klasordeGoster(const QString& yol) const;
     // "Orlivo <yil>.png" in the user's pictures folder (else the home folder).
     Q_INVOKABLE QUrl onerilenDosya(int yil) const;
 
 signals:
-    void kaydedildi(bool basarili);
+    // neden: why it failed, in the recap's language ("" on success).
+    void kaydedildi(bool basarili, const QString& yol, const QString& neden);
     void panoyaKopyalandi(bool basarili);
 };

@@ -20,7 +20,7 @@ int hata(const QString& metin) {
 
 }  // namespace
 
-int kartKomutu(Uygulama& uygulama, const QString& dosya) {
+int kartKomutu(Uygulama& uygulama, const QString& dosya, const QString& oran) {
     QEventLoop dongu;
     QObject::connect(&uygulama, &Uygulama::durumDegisti, &dongu, [&] {
         if (uygulama.durum() != QLatin1String("yukleniyor")) dongu.quit();
@@ -36,11 +36,15 @@ int kartKomutu(Uygulama& uygulama, const QString& dosya) {
     QQmlEngine motor;
     motor.addImportPath(QStringLiteral("qrc:/"));
     QQuickView pencere(&motor, nullptr);
-    pencere.setInitialProperties({{QStringLiteral("veri"), modeli.kart(false, false)}});
+    // Laid out at its pixel size, as the story's card page renders it.
+    const QSize boyut = KartGorseli::boyutu(oran);
+    pencere.setInitialProperties({{QStringLiteral("veri"), modeli.kart(false, false)},
+                                  {QStringLiteral("oran"), oran},
+                                  {QStringLiteral("width"), boyut.width()}});
     pencere.setSource(QUrl(QStringLiteral("qrc:/Orlivo/qml/recap/OzetKarti.qml")));
     auto* kart = pencere.rootObject();
     if (!kart) return hata(QStringLiteral("kart yüklenemedi"));
-    pencere.resize(int(kart->width()), int(kart->height()));
+    pencere.resize(boyut);
     pencere.show();  // grabbing needs a window that is shown
 
     QImage gorsel;
@@ -55,6 +59,7 @@ int kartKomutu(Uygulama& uygulama, const QString& dosya) {
         dongu.exec();
     }
     if (gorsel.isNull()) return hata(QStringLiteral("kart çizilemedi"));
-    if (!KartGorseli::yaz(gorsel, dosya)) return hata(QStringLiteral("yazılamadı: ") + dosya);
+    QString neden;
+    if (!KartGorseli::yaz(gorsel, dosya, &neden)) return hata(QStringLiteral("yazılamadı: %1: %2").arg(dosya, neden));
     return 0;
 }

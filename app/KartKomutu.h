@@ -1,5 +1,6 @@
-// `orlivo --kart FILE.png`: loads the data, renders the summary card with
-// the story's starting switches and writes it as a 1080 x 1350 PNG.
+// `orlivo --kart FILE.png [--oran 9:16]`: loads the data, renders the summary
+// card with the story's starting switches and writes it as a PNG of 1080 x
+// 1350 (4:5) or 1080 x 1920 (9:16).
 #pragma once
 
 #include <QString>
@@ -7,4 +8,4 @@
 class Uygulama;
 
 // 0 on success; otherwise prints why to stderr and returns non-zero.
-int kartKomutu(Uygulama& uygulama, const QString& dosya);
+int kartKomutu(Uygulama& uygulama, const QString& dosya, const QString& oran = QStringLiteral("4:5"));

@@ -1,8 +1,9 @@
-// The small state of one recap story: the current page, the hide-names mode
-// and the card's two switches. Lives as long as the story view.
+// The small state of one recap story: the current page, the hide-names mode,
+// the card's two switches and its format. Lives as long as the story view.
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 class RecapDurumu : public QObject {
@@ -17,6 +18,8 @@ class RecapDurumu : public QObject {
     Q_PROPERTY(bool adlariGizle MEMBER adlariGizle_ NOTIFY adlariGizleDegisti)
     Q_PROPERTY(bool kartAdlar MEMBER kartAdlar_ NOTIFY kartAdlarDegisti)
     Q_PROPERTY(bool kartGrupAdi MEMBER kartGrupAdi_ NOTIFY kartGrupAdiDegisti)
+    // "4:5" (1080 x 1350) or "9:16" (1080 x 1920)
+    Q_PROPERTY(QString kartOrani MEMBER kartOrani_ NOTIFY kartOraniDegisti)
 
 public:
     explicit RecapDurumu(QObject* parent = nullptr) : QObject(parent) {}
@@ -35,6 +38,9 @@ signals:
     void adlariGizleDegisti();
     void kartAdlarDegisti();
     void kartGrupAdiDegisti();
+    void kartOraniDegisti();
+    // A page's dialog has closed: the story takes the keyboard back.
+    void odakIstendi();
 
 private:
     int sayfa_ = 0;
@@ -42,4 +48,5 @@ private:
     bool adlariGizle_ = false;
     bool kartAdlar_ = false;
     bool kartGrupAdi_ = false;
+    QString kartOrani_ = QStringLiteral("4:5");
 };

@@ -51,8 +51,17 @@ struct Uygulama::Yukleme {
     std::shared_ptr<const Analiz> analiz;
     std::shared_ptr<const Arama> arama;
     std::optional<int> ilkYil;
+    std::vector<int> yillar;
     std::shared_ptr<const YilOzeti> yilOzeti;
 };
+
+namespace {
+
+std::shared_ptr<const YilOzeti> yilOzetiHesapla(const Veri& veri, int yil, double simdi) {
+    return std::make_shared<const YilOzeti>(YilOzeti::karsilastirmali(veri, yil, simdi, takvim::gregoryen()));
+}
+
+}  // namespace
 
 Uygulama::Uygulama(const QStringList& argumanlar, std::optional<double> simdi, QObject* parent)
     : QObject(parent),
@@ -60,6 +69,7 @@ Uygulama::Uygulama(const QStringList& argumanlar, std::optional<double> simdi, Q
       tumIstatistikler_(argumanlar.contains(QStringLiteral("--tum"))),
       simdi_(simdi.value_or(QDateTime::currentMSecsSinceEpoch() / 1000.0)) {
     klasor_ = argumanDegeri(argumanlar, QStringLiteral("--klasor"));
+    yil_ = yilArgumani(argumanlar).value_or(YilOzeti::ozetYili(simdi_, takvim::gregoryen()));
     if (klasor_.isEmpty())
         klasor_ = ornek_ ? ornekKlasoru()
                          : QString::fromStdString(WhatsAppOkuyucu::varsayilanKlasor());
@@ -77,7 +87,7 @@ void Uygulama::yukle() {
     yukleniyorMetni_ = QStringLiteral("WhatsApp verisi aranıyor");
     emit durumDegisti();
 
-    havuz_.start([this, klasor = klasor_.toStdString(), simdi = simdi_] {
+    havuz_.start([this, klasor = klasor_.toStdString(), simdi = simdi_, yil = yil_] {
         try {
             auto ilerleme = [this](const std::string& metin) {
                 QMetaObject::invokeMethod(this, "ilerlemeGoster", Qt::QueuedConnection,
@@ -89,9 +99,8 @@ void Uygulama::yukle() {
             y.analiz = analizEt(y.veri, std::nullopt, simdi);
             y.arama = {new Arama(*y.veri), [veri = y.veri](const Arama* a) { delete a; }};
             y.ilkYil = y.analiz->ilkYil();
-            const Takvim& takvim = takvim::gregoryen();
-            y.yilOzeti = std::make_shared<const YilOzeti>(
-                *y.veri, YilOzeti::ozetYili(simdi, takvim), simdi, takvim);
+            y.yillar = YilOzeti::yillar(*y.analiz);
+            y.yilOzeti = yilOzetiHesapla(*y.veri, yil, simdi);
             QMetaObject::invokeMethod(this, [this, y] { yayinla(y); }, Qt::QueuedConnection);
         } catch (const OkumaHatasi& h) {
             QMetaObject::invokeMethod(this, [this, h] { hataVer(h); }, Qt::QueuedConnection);
@@ -128,6 +137,7 @@ void Uygulama::yayinla(const Yukleme& y) {
     analiz_ = y.analiz;
     arama_ = y.arama;
     ilkYil_ = y.ilkYil;
+    yillar_ = y.yillar;
     yilOzeti_ = y.yilOzeti;
     // The fresh analysis covers all time: a recomputation still running on
     // the previous dataset is dropped and no longer counts as running.
@@ -140,6 +150,7 @@ void Uygulama::yayinla(const Yukleme& y) {
     setDonemDegeri(Donem::tum);
     durumTuru_ = DurumTuru::hazir;
     emit durumDegisti();
+    if (yilOzeti_->yil != yil_) yilHesapla();  // another year was chosen while loading
 }
 
 void Uygulama::hesapla() {
@@ -242,6 +253,40 @@ void Uygulama::setSecim(const QVariant& s) {
     if (s == secim_) return;
     secim_ = s;
     emit secimDegisti();
+}
+
+std::optional<int> Uygulama::yilArgumani(const QStringList& argumanlar) {
+    bool tamam = false;
+    const int yil = argumanDegeri(argumanlar, QStringLiteral("--yil")).toInt(&tamam);
+    return tamam && yil >= 1970 && yil <= 9999 ? std::optional<int>(yil) : std::nullopt;
+}
+
+void Uygulama::setYil(int yil) {
+    if (yil == yil_) return;
+    yil_ = yil;
+    emit yilDegisti();
+    yilHesapla();
+}
+
+void Uygulama::yilHesapla() {
+    if (!veri_) return;
+    havuz_.start([this, yil = yil_, veri = veri_, simdi = simdi_] {
+        auto ozet = yilOzetiHesapla(*veri, yil, simdi);
+        QMetaObject::invokeMethod(
+            this,
+            [this, veri, ozet] {
+                if (ozet->yil != yil_ || veri_ != veri) return;  // chosen again meanwhile
+                yilOzeti_ = ozet;
+                emit yilOzetiDegisti();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+QVariantList Uygulama::yillar() const {
+    QVariantList liste;
+    for (int y : yillar_) liste.append(y);
+    return liste;
 }
 
 QVariant Uygulama::ilkYil() const { return ilkYil_ ? QVariant(*ilkYil_) : QVariant(); }

@@ -44,6 +44,11 @@ class Uygulama : public QObject {
     Q_PROPERTY(bool hesaplaniyor READ hesaplaniyor NOTIFY hesaplaniyorDegisti)
     Q_PROPERTY(QVariant ilkYil READ ilkYil NOTIFY sonuclarDegisti)  // int or null
     Q_PROPERTY(QString ilkYildan READ ilkYildan NOTIFY sonuclarDegisti)  // "2019'dan", or ""
+    // The recap's year: --yil, else the year the calendar suggests; choosing
+    // another one recomputes the year summary.
+    Q_PROPERTY(int yil READ yil WRITE setYil NOTIFY yilDegisti)
+    // Every year with messages, newest first.
+    Q_PROPERTY(QVariantList yillar READ yillar NOTIFY sonuclarDegisti)
     Q_PROPERTY(bool ornek READ ornek NOTIFY klasorDegisti)
     Q_PROPERTY(bool tumIstatistikler READ tumIstatistikler CONSTANT)
     Q_PROPERTY(QString klasor READ klasor NOTIFY klasorDegisti)
@@ -54,7 +59,8 @@ class Uygulama : public QObject {
 public:
     using Donem = orlivo::Donem;
 
-    // Reads --ornek, --tum and --klasor DIR from the arguments; simdi defaults to now.
+    // Reads --ornek, --tum, --klasor DIR and --yil YYYY from the arguments;
+    // simdi defaults to now.
     explicit Uygulama(const QStringList& argumanlar, std::optional<double> simdi = std::nullopt,
                       QObject* parent = nullptr);
     // Waits for running background work, which reports back to this object.
@@ -95,6 +101,11 @@ public:
     QVariant ilkYil() const;
     QString ilkYildan() const;
     static bool mac();
+    int yil() const { return yil_; }
+    void setYil(int yil);
+    QVariantList yillar() const;
+    // A year given with --yil, when it is a valid year; none otherwise.
+    static std::optional<int> yilArgumani(const QStringList& argumanlar);
     bool ornek() const { return ornek_; }
     bool tumIstatistikler() const { return tumIstatistikler_; }
     QString klasor() const { return klasor_; }
@@ -107,6 +118,9 @@ signals:
     void hesaplaniyorDegisti();
     void sonuclarDegisti();  // veri, arama, ilkYil, yilOzeti (after a load)
     void klasorDegisti();
+    void sonuclarDegisti();  // veri, arama, ilkYil, yillar, yilOzeti (after a load)
+    void yilDegisti();
+    void yilOzetiDegisti();  // a summary of the chosen year arrived
     void analizDegisti();    // analiz (after a load or a recomputation)
 
 private slots:
@@ -116,6 +130,7 @@ private slots:
 private:
     struct Yukleme;
     void hesapla();
+    void yilHesapla();
     void yayinla(const Yukleme& y);
     void hataVer(const orlivo::OkumaHatasi& h);
 
@@ -127,6 +142,8 @@ private:
     QVariant secim_;
     bool hesaplaniyor_ = false;
     std::optional<int> ilkYil_;
+    int yil_ = 0;
+    std::vector<int> yillar_;
     bool ornek_ = false, tumIstatistikler_ = false;
     QString klasor_;
     double simdi_ = 0;

@@ -15,6 +15,7 @@
 #include "Metin.h"
 #include "Ortam.h"
 #include "Paralel.h"
+#include "QtCevirileri.h"
 #include "Uygulama.h"
 #include "YaziTipleri.h"
 #if __has_include("KartKomutu.h")
@@ -32,7 +33,9 @@ constexpr const char* yardim =
     "  --ornek         WhatsApp verisi yerine örnek veriyi oku\n"
     "  --klasor DIZIN  başka bir WhatsApp veri klasörünü, iPhone yedeğini ya da\n"
     "                  yedek klasörünü oku\n"
+    "  --yil YYYY      yıl özetinin yılı\n"
     "  --kart DOSYA    özet kartını PNG olarak kaydet ve çık\n"
+    "  --oran 4:5|9:16 --kart için kartın biçimi (1080x1350 ya da 1080x1920)\n"
     "  --help          bu yardımı göster\n";
 
 // A debugging aid: ORLIVO_GORUNTU=file.png grabs the window ORLIVO_GORUNTU_AN
@@ -127,7 +130,12 @@ int main(int argc, char** argv) {
 
     Metin::dilSec(QLocale::system().uiLanguages());
     yaziTipleriniKur(Metin::dil());
+    if (argumanlar.contains(QStringLiteral("--yil")) && !Uygulama::yilArgumani(argumanlar)) {
+        std::fputs("--yil bir yıl ister (ör. 2025)\n", stderr);
+        return 2;
+    }
     Uygulama uygulama(argumanlar);
+    if (!uygulama.tumIstatistikler()) qtCevirileriniKur(app, Metin::dil());
 
 #ifdef ORLIVO_KART_KOMUTU
     if (argumanlar.contains(QStringLiteral("--kart"))) {
@@ -136,7 +144,12 @@ int main(int argc, char** argv) {
             std::fputs("--kart bir dosya adı ister\n", stderr);
             return 2;
         }
-        return kartKomutu(uygulama, kart);
+        const QString oran = Uygulama::argumanDegeri(argumanlar, QStringLiteral("--oran"));
+        if (argumanlar.contains(QStringLiteral("--oran")) && oran != QLatin1String("4:5") && oran != QLatin1String("9:16")) {
+            std::fputs("--oran 4:5 ya da 9:16 olmalı\n", stderr);
+            return 2;
+        }
+        return kartKomutu(uygulama, kart, oran.isEmpty() ? QStringLiteral("4:5") : oran);
     }
 #endif
 

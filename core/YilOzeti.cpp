@@ -72,6 +72,30 @@ int YilOzeti::ozetYili(double simdi, const Takvim& takvim) {
     return p.ay > 10 ? p.yil : p.yil - 1;  // the current year only from November
 }
 
+YilOzeti YilOzeti::karsilastirmali(const Veri& veri, int yil, double simdi, const Takvim& takvim) {
+    YilOzeti ozet(veri, yil, simdi, takvim);
+    ozet.oncekiYil = oncekiYilOf(YilOzeti(veri, yil - 1, simdi, takvim));
+    return ozet;
+}
+
+std::optional<OncekiYil> YilOzeti::oncekiYilOf(const YilOzeti& o) {
+    if (o.toplam < Esik::ilkYilEnAz) return std::nullopt;
+    return OncekiYil{.yil = o.yil,
+                     .toplam = o.toplam,
+                     .gonderilen = o.gonderilen,
+                     .birinci = o.enCokKisiler.empty() ? std::nullopt : std::optional<KisiSayi>(o.enCokKisiler[0]),
+                     .benimOrtancaCevabim = o.benimOrtancaCevabim,
+                     .baslatmaPayim = o.baslatmaPayim};
+}
+
+std::vector<int> YilOzeti::yillar(const Analiz& a) {
+    std::vector<int> liste;
+    for (const auto& [yil, sayi] : a.yillar)
+        if (sayi.benden + sayi.gelen > 0) liste.push_back(static_cast<int>(yil));
+    std::reverse(liste.begin(), liste.end());
+    return liste;
+}
+
 std::vector<KisiSayi> YilOzeti::ilk(const std::vector<int64_t>& sayilar, size_t n) {
     std::vector<KisiSayi> sonuc;
     for (size_t i = 0; i < sayilar.size(); ++i)

@@ -17,11 +17,28 @@ struct KisiSayi {
     bool operator==(const KisiSayi&) const = default;
 };
 
+class Analiz;
+
+// The previous year's figures that the recap sets against the chosen year.
+struct OncekiYil {
+    int yil = 0;
+    int64_t toplam = 0, gonderilen = 0;
+    std::optional<KisiSayi> birinci;  // that year's person of the year
+    std::optional<double> benimOrtancaCevabim, baslatmaPayim;
+    bool operator==(const OncekiYil&) const = default;
+};
+
 struct YilOzeti {
     YilOzeti() = default;  // an empty year, for views and tests that fill fields
     YilOzeti(const Veri& veri, int yil, double simdi, const Takvim& takvim);
 
+    // The year with `oncekiYil` filled in from the year before it.
+    static YilOzeti karsilastirmali(const Veri& veri, int yil, double simdi, const Takvim& takvim);
+    // A year the recap compares with needs as many messages as the start of the data.
+    static std::optional<OncekiYil> oncekiYilOf(const YilOzeti& onceki);
     static int ozetYili(double simdi, const Takvim& takvim);
+    // The years that have messages, newest first, from an all-time analysis.
+    static std::vector<int> yillar(const Analiz& tumZamanlar);
     static std::vector<KisiSayi> ilk(const std::vector<int64_t>& sayilar, size_t n);
     static double ortanca(std::vector<double> degerler);
 
@@ -44,6 +61,7 @@ struct YilOzeti {
     double grupPayim = 0, medyaPayim = 0, gonderdigimPay = 0;
     std::vector<KisiSayi> yeniDostlar;
     Kisilik kisilik = Kisilik::sohbetUstasi;
+    std::optional<OncekiYil> oncekiYil;  // only from karsilastirmali, when that year has data
 };
 
 }  // namespace orlivo

@@ -9,7 +9,7 @@ paketler=(
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-dialogs
   qml6-module-qt-labs-folderlistmodel qml6-module-qtquick-shapes qml6-module-qtcharts
-  qml6-module-qttest
+  qml6-module-qttest qt6-translations-l10n
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-material-design-icons-iconfont
   xvfb xauth
   fontconfig desktop-file-utils appstream dpkg-dev

@@ -60,7 +60,8 @@ std::string basHarfler(const std::string& ad) {
     for (int32_t i = 0; i < s.length() && parca < 2;) {
         const int32_t bosluk = s.indexOf(u' ', i);
         const int32_t son = bosluk < 0 ? s.length() : bosluk;
-        if (son > i) {
+        // Only words that start with a letter: "Elif 💕" is "E.", not "E.💕.".
+        if (son > i && u_isalpha(s.char32At(i))) {
             sonuc += yerel::utf8(ilkHarf(icu::UnicodeString(s, i, son - i)).toUpper(icu::Locale::getRoot())) + ".";
             ++parca;
         }

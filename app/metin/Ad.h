@@ -15,6 +15,7 @@ std::string kisi(const Veri&, int64_t kisi, bool gizle);
 std::string grup(const Veri&, int64_t sohbet, bool gizle);
 // Drops format characters (Unicode category Cf: direction marks, zero-width joiners).
 std::string temizle(const std::string&);
-// "Ayşe Yılmaz Kaya" -> "A.Y."; "Someone" when there is nothing to take.
+// "Ayşe Yılmaz Kaya" -> "A.Y.", from words that start with a letter only;
+// "Someone" when there is nothing to take.
 std::string basHarfler(const std::string&);
 }  // namespace orlivo::Ad

@@ -31,7 +31,12 @@ namespace orlivo {
     X(medyaGurusu) X(medyaGurusuAcik) X(dinleyici) X(dinleyiciAcik) X(sohbetUstasi) \
     X(sohbetUstasiAcik) X(kartBaslik) X(kartKaydet) X(kartPaylas) X(kartAdlar) X(kartGrupAdi) \
     X(kartMesaj) X(kartKisiler) X(kartGrup) X(kartKisilik) X(kartSaat) X(kartImza) X(biri) \
-    X(birGrup) X(ileri) X(geri) X(veriYok)
+    X(birGrup) X(ileri) X(geri) X(veriYok) \
+    X(yilSecici) X(bosYil) X(bosYillar) X(karsiDegisim) X(karsiGonderilen) X(karsiBirinciAyni) \
+    X(karsiBirinciFarkli) X(karsiCevap) X(karsiBaslat) X(kopyalandi) X(kaydedildi) X(klasordeGoster) \
+    X(kayitHatasi) X(klasorYok) X(yazmaIzniYok) X(uzerineYaz) X(degistir) X(vazgec) \
+    X(kaydetOnay) X(adlariGoster) X(kartAdlarGizli) X(kartGonderi) X(kartHikayeBicimi) X(ornekSeridi) \
+    X(dialogDosyaAdi) X(dialogFiltre)
 
 enum class K {
 #define X(ad) ad,

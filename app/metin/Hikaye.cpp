@@ -55,7 +55,14 @@ Parca parca(const char* rol, std::string metin = {}, std::string ikon = {}) {
     return {rol, std::move(metin), std::move(ikon)};
 }
 
-std::string yilMetni(const YilOzeti& o) { return std::to_string(o.yil); }
+std::string yilMetni(int yil) { return Sayi::yalin(yil); }
+std::string yilMetni(const YilOzeti& o) { return yilMetni(o.yil); }
+
+// "+18% vs 2024": the change from the previous year's figure.
+std::string karsiDegisim(int64_t simdi, int64_t onceki, int oncekiYil) {
+    const double oran = static_cast<double>(simdi - onceki) / static_cast<double>(onceki);
+    return Dil::t(K::karsiDegisim, {Sayi::degisim(oran), yilMetni(oncekiYil)});
+}
 
 Sutun medyaSutunu(K baslik, const std::map<MesajTuru, int64_t>& sayilar) {
     struct Tur {
@@ -102,6 +109,13 @@ void doldur(SayfaMetni& s, const YilOzeti& o, const Veri& veri, bool gizle) {
             ekle("bosluk");
             ekle("alt", Dil::t(K::toplamGunluk, {Sayi::tam(o.gunlukOrtalama)}));
             ekle("kucuk", Dil::t(K::toplamGonderilenGelen, {Sayi::tam(o.gonderilen), Sayi::tam(o.gelen)}));
+            if (const auto& g = o.oncekiYil) {
+                ekle("karsi", karsiDegisim(o.toplam, g->toplam, g->yil));
+                if (g->gonderilen > 0) {
+                    const double oran = static_cast<double>(o.gonderilen - g->gonderilen) / static_cast<double>(g->gonderilen);
+                    ekle("karsi", Dil::t(K::karsiGonderilen, {Sayi::degisim(oran), yilMetni(g->yil)}));
+                }
+            }
             break;
         case RecapSayfa::birinci:
             ekle("baslik", Dil::t(K::birinciUst));
@@ -113,6 +127,13 @@ void doldur(SayfaMetni& s, const YilOzeti& o, const Veri& veri, bool gizle) {
             ekle("ikinci", Dil::t(K::birinciMesaj, {Sayi::tam(o.enCokKisiler[0].sayi)}));
             ekle("bosluk");
             ekle("alt", Dil::t(K::birinciPay, {Sayi::y(o.birinciKisiPayi)}));
+            if (o.oncekiYil && o.oncekiYil->birinci) {
+                const OncekiYil& g = *o.oncekiYil;
+                ekle("karsi", karsiDegisim(o.enCokKisiler[0].sayi, g.birinci->sayi, g.yil));
+                ekle("karsi", g.birinci->kisi == o.enCokKisiler[0].kisi
+                                  ? Dil::t(K::karsiBirinciAyni, {yilMetni(g.yil)})
+                                  : Dil::t(K::karsiBirinciFarkli, {yilMetni(g.yil), kisi(g.birinci->kisi)}));
+            }
             break;
         case RecapSayfa::ilk5:
             ekle("baslik", Dil::t(K::ilk5Baslik));
@@ -168,6 +189,10 @@ void doldur(SayfaMetni& s, const YilOzeti& o, const Veri& veri, bool gizle) {
                 ekle("buyuk", sure);
                 ekle("ikinci", Dil::t(K::cevabimCumle, {sure}));
             }
+            if (o.benimOrtancaCevabim && o.oncekiYil && o.oncekiYil->benimOrtancaCevabim) {
+                ekle("karsi", Dil::t(K::karsiCevap, {Sayi::sure(*o.benimOrtancaCevabim), yilMetni(o.oncekiYil->yil),
+                                                     Sayi::sure(*o.oncekiYil->benimOrtancaCevabim)}));
+            }
             ekle("kucuk", Dil::t(K::cevabimAlt));
             break;
         case RecapSayfa::baslat: {
@@ -176,6 +201,9 @@ void doldur(SayfaMetni& s, const YilOzeti& o, const Veri& veri, bool gizle) {
             ekle("buyuk", Sayi::y(pay));
             ekle("ikinci", Dil::t(K::baslatCumle, {Sayi::y(pay)}));
             ekle("alt", Dil::t(pay > 0.55 ? K::baslatCok : pay < 0.45 ? K::baslatAz : K::baslatDengeli));
+            if (o.oncekiYil && o.oncekiYil->baslatmaPayim) {
+                ekle("karsi", Dil::t(K::karsiBaslat, {yilMetni(o.oncekiYil->yil), Sayi::y(*o.oncekiYil->baslatmaPayim)}));
+            }
             break;
         }
         case RecapSayfa::yeni:
@@ -202,7 +230,8 @@ void doldur(SayfaMetni& s, const YilOzeti& o, const Veri& veri, bool gizle) {
             break;
         case RecapSayfa::bos:
             ekle("ikon", "tray");
-            ekle("ikinci", Dil::t(K::veriYok));
+            ekle("ikinci", Dil::t(K::bosYil, {yilMetni(o)}));
+            ekle("yillar", Dil::t(K::bosYillar));
             break;
     }
 }
@@ -224,7 +253,7 @@ OzetKarti ozetKarti(const YilOzeti& o, const Veri& veri, bool adlar, bool grupAd
     kart.mesaj = Dil::t(K::kartMesaj);
     kart.kisilerBaslik = yerel::buyukHarf(Dil::t(K::kartKisiler));
     for (size_t i = 0; i < o.enCokKisiler.size() && i < 3; ++i) {
-        kart.kisiler.push_back(Sayi::tam(static_cast<int64_t>(i) + 1) + "  " + Ad::kisi(veri, o.enCokKisiler[i].kisi, !adlar));
+        kart.kisiler.push_back({Sayi::tam(static_cast<int64_t>(i) + 1), Ad::kisi(veri, o.enCokKisiler[i].kisi, !adlar), "", ""});
     }
     kart.kisilik = {yerel::buyukHarf(Dil::t(K::kartKisilik)), KisilikGorunum::ad(o.kisilik)};
     kart.saat = {yerel::buyukHarf(Dil::t(K::kartSaat)), Sayi::saat(o.enYogunSaat)};
@@ -233,6 +262,13 @@ OzetKarti ozetKarti(const YilOzeti& o, const Veri& veri, bool adlar, bool grupAd
     }
     kart.imza = Dil::t(K::kartImza);
     return kart;
+}
+
+std::vector<int> oncekiYillar(const std::vector<int>& yillar, int yil) {
+    std::vector<int> onceki;
+    for (int y : yillar)
+        if (y < yil) onceki.push_back(y);
+    return onceki;
 }
 
 OzetKarti ozetKarti(const YilOzeti& o, const Veri& veri, const HikayeAyarlari& ayar) {

@@ -35,6 +35,8 @@ std::vector<RecapSayfa> sayfalar(const YilOzeti&);
 //   "sayac"     the counting number of `toplam`; sayi is its target, metin its final text
 //   "ikinci"    the bold line right under the big one (or the only text of `bos`)
 //   "alt"       the lower line (title 3); also the "not enough data" text
+//   "karsi"     a comparison with the previous year (may repeat)
+//   "yillar"    bos: the label over the earlier years that have messages
 //   "kucuk"     small print (callout); may carry an icon
 //   "dipnot"    the smallest print (giris: the trademark line)
 //   "satirlar"  where `SayfaMetni::satirlar` go (ilk5, yeni)
@@ -82,12 +84,13 @@ struct OzetKarti {
         std::string etiket, deger;
         bool operator==(const Bilgi&) const = default;
     };
+    bool operator==(const OzetKarti&) const = default;
     std::string ikon;    // header symbol
-    std::string yil;     // header year, plain digits
+    std::string yil;     // header year, the locale's digits without grouping
     std::string toplam;  // integer text of the year's messages
     std::string mesaj;   // the word under the total
     std::string kisilerBaslik;
-    std::vector<std::string> kisiler;  // up to three lines "1  Name"
+    std::vector<Satir> kisiler;  // up to three rows: sira "1".., ad
     Bilgi kisilik, saat;
     std::optional<Bilgi> grup;  // only when the year has a group
     std::string imza;
@@ -115,6 +118,10 @@ const char* ikon(Kisilik);
 
 // The whole story as terminal text: every page in order with its texts, the
 // card last, for `orlivo-rapor --hikaye`.
-std::string hikayeMetni(const YilOzeti&, const Veri&, const HikayeAyarlari& = {});
+// `yillar`: the years with messages, listed on an empty year's page.
+std::string hikayeMetni(const YilOzeti&, const Veri&, const HikayeAyarlari& = {}, const std::vector<int>& yillar = {});
+
+// The years before `yil` in a newest-first list of years with messages.
+std::vector<int> oncekiYillar(const std::vector<int>& yillar, int yil);
 
 }  // namespace orlivo

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "Hikaye.h"
+#include "Sayi.h"
 
 namespace orlivo {
 
@@ -17,7 +18,7 @@ void kartYaz(std::ostream& out, const OzetKarti& k) {
     out << "  +-- " << k.yil << '\n';
     satirlar(out, k.toplam + " " + k.mesaj, "  | ");
     satirlar(out, k.kisilerBaslik, "  | ");
-    for (const auto& kisi : k.kisiler) satirlar(out, kisi, "  |   ");
+    for (const Satir& kisi : k.kisiler) satirlar(out, kisi.sira + "  " + kisi.ad, "  |   ");
     satirlar(out, k.kisilik.etiket + ": " + k.kisilik.deger, "  | ");
     satirlar(out, k.saat.etiket + ": " + k.saat.deger, "  | ");
     if (k.grup) satirlar(out, k.grup->etiket + ": " + k.grup->deger, "  | ");
@@ -26,7 +27,7 @@ void kartYaz(std::ostream& out, const OzetKarti& k) {
 
 }  // namespace
 
-std::string hikayeMetni(const YilOzeti& ozet, const Veri& veri, const HikayeAyarlari& ayar) {
+std::string hikayeMetni(const YilOzeti& ozet, const Veri& veri, const HikayeAyarlari& ayar, const std::vector<int>& yillar) {
     std::ostringstream out;
     const auto liste = sayfalar(ozet);
     for (size_t i = 0; i < liste.size(); ++i) {
@@ -43,6 +44,12 @@ std::string hikayeMetni(const YilOzeti& ozet, const Veri& veri, const HikayeAyar
                     satirlar(out, sutun.baslik);
                     for (const Satir& r : sutun.satirlar) satirlar(out, r.ad + ": " + r.deger, "    ");
                 }
+            } else if (p.rol == "yillar") {
+                const std::vector<int> onceki = oncekiYillar(yillar, ozet.yil);
+                if (onceki.empty()) continue;
+                std::string liste;
+                for (int y : onceki) liste += (liste.empty() ? "" : ", ") + Sayi::yalin(y);
+                satirlar(out, p.metin + " " + liste);
             } else if (p.rol == "kart") {
                 kartYaz(out, ozetKarti(ozet, veri, ayar));
             } else {

@@ -23,7 +23,7 @@ namespace sayi = icu::number;
 
 struct Bicimciler {
     icu::Locale yer;
-    sayi::LocalizedNumberFormatter tam, yalin, yuzde;
+    sayi::LocalizedNumberFormatter tam, yalin, yuzde, isaretli;
 };
 
 std::string yerelKodu(const std::string& dil) { return dil == "pt" ? "pt-BR" : dil; }
@@ -39,9 +39,11 @@ const Bicimciler& bicimciler() {
         icu::Locale yer = icu::Locale::forLanguageTag(yerelKodu(Dil::secili()), hata);
         if (U_FAILURE(hata)) yer = icu::Locale::getEnglish();
         const auto temel = sayi::NumberFormatter::withLocale(yer);
+        const auto yuzde = temel.unit(icu::MeasureUnit::getPercent())
+                               .scale(sayi::Scale::powerOfTen(2))
+                               .precision(sayi::Precision::maxFraction(0));
         b = std::make_unique<const Bicimciler>(Bicimciler{
-            yer, temel, temel.grouping(UNUM_GROUPING_OFF),
-            temel.unit(icu::MeasureUnit::getPercent()).scale(sayi::Scale::powerOfTen(2)).precision(sayi::Precision::maxFraction(0))});
+            yer, temel, temel.grouping(UNUM_GROUPING_OFF), yuzde, yuzde.sign(UNUM_SIGN_EXCEPT_ZERO)});
     }
     return *b;
 }
@@ -88,13 +90,19 @@ std::string Sayi::tam(int64_t n) { return tamSayi(bicimciler().tam, n); }
 
 std::string Sayi::yalin(int64_t n) { return tamSayi(bicimciler().yalin, n); }
 
-std::string Sayi::y(double pay) {
+namespace {
+std::string yuzdeMetni(const sayi::LocalizedNumberFormatter& f, double pay) {
     UErrorCode hata = U_ZERO_ERROR;
-    const icu::UnicodeString metin = bicimciler().yuzde.formatDouble(pay, hata).toString(hata);
-    if (U_SUCCESS(hata) && !metin.isEmpty()) return orlivo::yerel::utf8(metin);
+    const icu::UnicodeString metin = f.formatDouble(pay, hata).toString(hata);
+    if (U_SUCCESS(hata) && !metin.isEmpty()) return yerel::utf8(metin);
     const double yuzde = std::isfinite(pay) ? std::clamp(pay * 100, -1e15, 1e15) : 0;
     return std::to_string(static_cast<int64_t>(yuzde)) + "%";
 }
+}  // namespace
+
+std::string Sayi::y(double pay) { return yuzdeMetni(bicimciler().yuzde, pay); }
+
+std::string Sayi::degisim(double oran) { return yuzdeMetni(bicimciler().isaretli, oran); }
 
 std::string Sayi::sure(double saniye) {
     if (!(saniye >= 60)) return Dil::t(K::birDakikadanAz);  // also NaN

@@ -1,8 +1,10 @@
 import QtQuick
 import Orlivo
 
-// The banner over the top edge while the program shows sample data.
+// The banner over the top edge while the program shows sample data; the
+// recap gives it the text in its language.
 Rectangle {
+    property string metin: "ÖRNEK VERİ · uydurma kişi ve gruplar"
     width: parent ? parent.width : implicitWidth
     implicitWidth: yazi.implicitWidth
     implicitHeight: yazi.implicitHeight + 8
@@ -11,7 +13,7 @@ Rectangle {
     Text {
         id: yazi
         anchors.centerIn: parent
-        text: "ÖRNEK VERİ · uydurma kişi ve gruplar"
+        text: parent.metin
         font.pixelSize: Yazi.caption
         font.bold: true
         color: "white"

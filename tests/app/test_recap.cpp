@@ -13,6 +13,8 @@
 #include "HikayeModeli.h"
 #include "KartGorseli.h"
 #include "KartKomutu.h"
+#include "Dil.h"
+#include "QtCevirileri.h"
 #include "RecapDurumu.h"
 
 using namespace orlivo;
@@ -38,14 +40,16 @@ std::shared_ptr<const YilOzeti> ozet(int kisi, bool grup) {
     return o;
 }
 
-// Shows the card in a window of its own, as the story and --kart do.
+// Shows the card at its pixel size in a window of its own, as --kart does.
 struct KartPenceresi {
     QQmlEngine motor;
     QQuickView pencere{&motor, nullptr};
 
-    explicit KartPenceresi(const QVariantMap& veri) {
+    explicit KartPenceresi(const QVariantMap& veri, const QString& oran = QStringLiteral("4:5")) {
         motor.addImportPath(QStringLiteral("qrc:/"));
-        pencere.setInitialProperties({{QStringLiteral("veri"), veri}});
+        pencere.setInitialProperties({{QStringLiteral("veri"), veri},
+                                      {QStringLiteral("oran"), oran},
+                                      {QStringLiteral("width"), KartGorseli::boyutu(oran).width()}});
         pencere.setSource(QUrl(QStringLiteral("qrc:/Orlivo/qml/recap/OzetKarti.qml")));
         pencere.show();
     }
@@ -154,7 +158,11 @@ private slots:
         if (grup) QCOMPARE(veri["grup"].toMap()["deger"].toString(), QStringLiteral("Kampçılar"));
         // With the switches off, initials and the group placeholder.
         const QVariantMap gizli = m.kart(false, false);
-        if (kisi) QCOMPARE(gizli["kisiler"].toStringList()[0], m.tamsayi(1) + QStringLiteral("  A.Y."));
+        if (kisi) {
+            const QVariantMap birinci = gizli["kisiler"].toList()[0].toMap();
+            QCOMPARE(birinci["sira"].toString(), m.tamsayi(1));
+            QCOMPARE(birinci["ad"].toString(), QStringLiteral("A.Y."));
+        }
         if (grup) QVERIFY(gizli["grup"].toMap()["deger"].toString() != QStringLiteral("Kampçılar"));
     }
 
@@ -185,7 +193,7 @@ private slots:
         QTemporaryDir klasor;
         const QString dosya = klasor.filePath(QStringLiteral("kart.png"));
         QSignalSpy kaydedildi(&gorsel, &KartGorseli::kaydedildi);
-        gorsel.kaydet(p.kart(), QUrl::fromLocalFile(dosya));
+        gorsel.kaydet(p.kart(), dosya);
         QVERIFY(kaydedildi.wait(10000) || kaydedildi.count() == 1);
         QCOMPARE(kaydedildi.at(0).at(0).toBool(), true);
         QCOMPARE(QImageReader(dosya).size(), KartGorseli::boyut);
@@ -203,9 +211,116 @@ private slots:
     void olcekliGorselDuzeltilir() {
         QImage iki(2160, 2700, QImage::Format_ARGB32);
         iki.setDevicePixelRatio(2);
-        QCOMPARE(KartGorseli::boyutla(iki).size(), KartGorseli::boyut);
-        QVERIFY(KartGorseli::boyutla(QImage()).isNull());
+        QCOMPARE(KartGorseli::boyutla(iki, KartGorseli::boyut).size(), KartGorseli::boyut);
+        QVERIFY(KartGorseli::boyutla(QImage(), KartGorseli::boyut).isNull());
         QVERIFY(ciz(nullptr).isNull());
+    }
+
+    // What the save dialog hands over, and the file that is meant.
+    void hedefYol_data() {
+        QTest::addColumn<QUrl>("secilen");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("dialog'un yolu") << QUrl::fromLocalFile("/home/a/Resimler/kart.png") << "/home/a/Resimler/kart.png";
+        QTest::newRow("yazilan mutlak yol") << QUrl::fromLocalFile("/home/a//tmp/x.png") << "/tmp/x.png";
+        QTest::newRow("uzantisiz") << QUrl::fromLocalFile("/home/a/kart") << "/home/a/kart.png";
+        QTest::newRow("baska uzanti") << QUrl::fromLocalFile("/home/a/kart.jpg") << "/home/a/kart.jpg.png";
+        QTest::newRow("buyuk harfli uzanti") << QUrl::fromLocalFile("/home/a/K.PNG") << "/home/a/K.PNG";
+        QTest::newRow("yalniz ad") << QUrl(QStringLiteral("x")) << "/home/a/x.png";
+        QTest::newRow("bos") << QUrl() << "";
+    }
+    void hedefYol() {
+        QFETCH(QUrl, secilen);
+        QFETCH(QString, beklenen);
+        QCOMPARE(KartGorseli::hedefYol(secilen, QUrl::fromLocalFile("/home/a")), beklenen);
+    }
+
+    // A failed save says why, in words, and leaves no file behind.
+    void kayitHatasi() {
+        HikayeModeli m;
+        m.setOzet(ozet(3, true), kucukVeri());
+        KartPenceresi p(m.kart(false, false));
+        KartGorseli gorsel;
+        QSignalSpy kaydedildi(&gorsel, &KartGorseli::kaydedildi);
+        const QString dosya = QStringLiteral("/olmayan/klasor/kart.png");
+        gorsel.kaydet(p.kart(), dosya);
+        QVERIFY(kaydedildi.wait(10000) || kaydedildi.count() == 1);
+        QCOMPARE(kaydedildi.at(0).at(0).toBool(), false);
+        QCOMPARE(kaydedildi.at(0).at(1).toString(), dosya);
+        QCOMPARE(kaydedildi.at(0).at(2).toString(), QString::fromStdString(Dil::t(K::klasorYok)));
+        QString neden;
+        QVERIFY(!KartGorseli::yaz(QImage(), QStringLiteral("/tmp/x.png"), &neden));
+        QVERIFY(!neden.isEmpty());
+    }
+
+    // The story's card page renders through the same path as --kart: the
+    // same card gives the same pixels, in both formats.
+    void kaydedilenKartKartKomutuylaAyni_data() {
+        QTest::addColumn<QString>("oran");
+        QTest::newRow("4:5") << QStringLiteral("4:5");
+        QTest::newRow("9:16") << QStringLiteral("9:16");
+    }
+    void kaydedilenKartKartKomutuylaAyni() {
+        QFETCH(QString, oran);
+        auto u = deneme::yuklu(deneme::depo());
+        QCOMPARE(u->durum(), QStringLiteral("hazir"));
+        QTemporaryDir klasor;
+        QQmlEngine motor;
+        motor.addImportPath(QStringLiteral("qrc:/"));
+        QQuickView pencere(&motor, nullptr);
+        pencere.setInitialProperties({{QStringLiteral("uygulama"), QVariant::fromValue(u.get())}});
+        pencere.setSource(QUrl(QStringLiteral("qrc:/Orlivo/qml/recap/RecapHikaye.qml")));
+        pencere.resize(700, 800);
+        pencere.show();
+        QQuickItem* hikaye = pencere.rootObject();
+        QVERIFY(hikaye);
+        QMetaObject::invokeMethod(hikaye, "git", Q_ARG(QVariant, 100));
+        QQuickItem* sayfa = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (sayfa = hikaye->findChild<QQuickItem*>("kartSayfasi")); }, 5000));
+        QObject* durum = hikaye->property("durum").value<QObject*>();
+        durum->setProperty("kartOrani", oran);
+        QTest::qWait(600);  // the page's entrance is over
+
+        const QString kayit = klasor.filePath(QStringLiteral("kayit.png"));
+        QSignalSpy kaydedildi(sayfa, SIGNAL(kaydedildi(bool, QString, QString)));
+        QMetaObject::invokeMethod(sayfa, "kaydet", Q_ARG(QVariant, kayit));
+        QVERIFY(kaydedildi.wait(10000) || kaydedildi.count() == 1);
+        QCOMPARE(kaydedildi.at(0).at(0).toBool(), true);
+
+        const QString komut = klasor.filePath(QStringLiteral("komut.png"));
+        QCOMPARE(::kartKomutu(*u, komut, oran), 0);
+        const QImage a(kayit), b(komut);
+        QCOMPARE(a.size(), KartGorseli::boyutu(oran));
+        QCOMPARE(b.size(), a.size());
+        // Pixel for pixel; only the anti-aliased edges of the largest digits
+        // may differ by a shade, when one of the two drew them first in the
+        // process (the glyph cache fills). A scaled-up render would differ
+        // by far more all over the card.
+        const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+        int farkli = 0, enBuyuk = 0;
+        for (int j = 0; j < x.height(); ++j) {
+            for (int i = 0; i < x.width(); ++i) {
+                const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
+                if (p == q) continue;
+                ++farkli;
+                enBuyuk = std::max({enBuyuk, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            }
+        }
+        QVERIFY2(enBuyuk <= 16 && farkli * 200 < x.width() * x.height(),
+                 qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(farkli).arg(enBuyuk)));
+    }
+
+    // Qt's own dialog texts follow the recap's language: from Qt's catalogue
+    // where it has them, else from the recap's tables (they stay installed).
+    void zQtCevirileri() {
+        const QString standart = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        qtCevirileriniKur(*QCoreApplication::instance(), QStringLiteral("tr"));
+        QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != standart);
+        QCOMPARE(QCoreApplication::translate("FileDialog", "File name"), QString::fromStdString(Dil::t(K::dialogDosyaAdi)));
+        QCOMPARE(QCoreApplication::translate("FileDialog", "Filter"), QString::fromStdString(Dil::t(K::dialogFiltre)));
+        QCOMPARE(QCoreApplication::translate("FileDialog", "Other"), QStringLiteral("Other"));
+        QCOMPARE(qtDilAdi(QStringLiteral("zh-Hant")), QStringLiteral("zh_TW"));
+        QCOMPARE(qtDilAdi(QStringLiteral("pt")), QStringLiteral("pt_BR"));
     }
 
     void kartKomutu_data() {

@@ -23,6 +23,7 @@ private slots:
     void ayniDonemHicbirSeyYapmaz();
     void eskiDonemSonucuAtilir();
     void eskiAnalizVerisiniYasatir();
+    void yilSecimi();
 };
 
 void UygulamaTesti::baslangic_data() {
@@ -177,6 +178,31 @@ void UygulamaTesti::eskiAnalizVerisiniYasatir() {
     QVERIFY(!eski->enCokYazistigin().empty());
     eski.reset();
     QVERIFY(eskiVeri.expired());
+}
+
+// --yil picks the recap's year; choosing another recomputes it, and a
+// choice overtaken by a newer one is dropped.
+void UygulamaTesti::yilSecimi() {
+    QCOMPARE(Uygulama::yilArgumani({"orlivo", "--yil", "2024"}), std::optional<int>(2024));
+    QCOMPARE(Uygulama::yilArgumani({"orlivo", "--yil", "yirmi"}), std::nullopt);
+    QCOMPARE(Uygulama::yilArgumani({"orlivo", "--yil"}), std::nullopt);
+
+    auto u = deneme::yuklu(deneme::depo(), {"--yil", "2024"});
+    QCOMPARE(u->yil(), 2024);
+    QCOMPARE(u->yilOzeti()->yil, 2024);
+    const QVariantList yillar = u->yillar();
+    QVERIFY(yillar.size() >= 2);
+    for (qsizetype i = 1; i < yillar.size(); ++i) QVERIFY(yillar[i - 1].toInt() > yillar[i].toInt());
+    QVERIFY(u->yilOzeti()->oncekiYil);
+    QCOMPARE(u->yilOzeti()->oncekiYil->yil, 2023);
+
+    QSignalSpy ozet(u.get(), &Uygulama::yilOzetiDegisti);
+    u->setYil(2023);
+    u->setYil(2025);  // before the 2023 summary is back
+    QTRY_COMPARE(ozet.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(ozet.count(), 1);
+    QCOMPARE(u->yilOzeti()->yil, 2025);
 }
 
 QTEST_GUILESS_MAIN(UygulamaTesti)

@@ -15,7 +15,7 @@ Item {
 
         function test_pencere_data() {
             return [
-                { tag: "recap", argumanlar: [], en: 760, boy: 900, enAz: 620, boyAz: 860, kok: "RecapKok" },
+                { tag: "recap", argumanlar: [], en: 760, boy: 900, enAz: 520, boyAz: 660, kok: "RecapKok" },
                 { tag: "tum", argumanlar: ["--tum"], en: 980, boy: 900, enAz: 980, boyAz: 680, kok: "AnaGorunum" },
             ]
         }

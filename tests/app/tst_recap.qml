@@ -48,6 +48,9 @@ Item {
         }
 
         function cleanup() {
+            kok.uygulama.yil = 2025
+            if (hikaye.uygulama === kok.uygulama)
+                tryVerify(() => hikaye.modeli.yil === 2025 && hikaye.sayfalar.length > 1)
             Metin.dilAyarla(dil)
             kok.width = 760
             kok.height = 900
@@ -118,11 +121,11 @@ Item {
             tryCompare(hikaye.gecerliGorunum, "sayfa", "kart")
             const kart = findChild(hikaye.gecerliGorunum, "kartSayfasi")
             const sonuc = casusBileseni.createObject(kok, { target: kart, signalName: "kaydedildi" })
-            const dosya = "file://" + Deneme.depo() + "/kart.png"
+            const dosya = Deneme.depo() + "/kart.png"
             kart.kaydet(dosya)
             sonuc.wait(10000)
             compare(sonuc.signalArguments[0][0], true)
-            const gorsel = createTemporaryObject(gorselBileseni, kok, { source: dosya })
+            const gorsel = createTemporaryObject(gorselBileseni, kok, { source: "file://" + dosya })
             tryCompare(gorsel, "status", Image.Ready)
             compare(gorsel.sourceSize, Qt.size(1080, 1350))
         }
@@ -149,6 +152,135 @@ Item {
 
             mouseClick(findChild(hikaye, "adlariGizleDugmesi"))
             compare(kart.kartVerisi, hikaye.modeli.kart(true, true))
+        }
+    
+        // The chooser lists the years with messages, newest first; a choice
+        // tells that year from its first page and leaves the keys working.
+        function test_yilSecici() {
+            const secici = findChild(hikaye, "yilSecici")
+            verify(secici.yillar.length >= 2)
+            compare(secici.yillar[0], Math.max.apply(null, kok.uygulama.yillar))
+            compare(secici.currentText, Metin.yalin(2025))
+            hikaye.git(3)
+            const indeks = secici.yillar.indexOf(2024)
+            verify(indeks > 0)
+            secici.activated(indeks)
+            compare(kok.uygulama.yil, 2024)
+            tryCompare(hikaye.modeli, "yil", 2024)
+            compare(hikaye.durum.sayfa, 0)
+            tryCompare(hikaye.gecerliGorunum.metinler.parcalar[2], "metin", hikaye.modeli.sayfa("giris", false).parcalar[2].metin)
+            verify(hikaye.gecerliGorunum.metinler.parcalar[2].metin.indexOf("2024") >= 0)
+            verify(hikaye.activeFocus)
+            keyClick(Qt.Key_Space)
+            compare(hikaye.durum.sayfa, 1)
+        }
+
+        // A year without messages names itself and offers earlier years; the
+        // hint and the eye are gone, as they do nothing there.
+        function test_bosYilOncekiYillariSunar() {
+            kok.uygulama.yil = 2031
+            tryCompare(hikaye, "sayfalar", ["bos"])
+            tryCompare(hikaye.gecerliGorunum, "sayfa", "bos")
+            verify(hikaye.gecerliGorunum.metinler.parcalar[1].metin.indexOf(Metin.yalin(2031)) >= 0)
+            compare(findChild(hikaye, "ipucu").opacity, 0)
+            verify(!findChild(hikaye, "adlariGizleDugmesi").visible)
+            const yillar = findChild(hikaye.gecerliGorunum, "oncekiYillar")
+            verify(yillar)
+            tryVerify(() => yillar.children.length > 1)
+            tryCompare(hikaye.gecerliGorunum, "gorundu", true)
+            const ilk = yillar.children[0]
+            compare(ilk.modelData, Math.max.apply(null, kok.uygulama.yillar))
+            mouseClick(ilk)
+            compare(kok.uygulama.yil, ilk.modelData)
+            tryVerify(() => hikaye.sayfalar.length > 1)
+            verify(hikaye.activeFocus)
+        }
+
+        // Clicks on the page move as in stories: the leading third goes back.
+        function test_tiklama_data() {
+            return [{ tag: "en" }, { tag: "ar" }]
+        }
+        function test_tiklama(d) {
+            Metin.dilAyarla(d.tag)
+            const alan = findChild(hikaye, "tiklamaAlani")
+            const bas = d.tag === "ar" ? alan.width - 20 : 20
+            const son = alan.width - bas
+            mouseClick(alan, son, alan.height / 2)
+            compare(hikaye.durum.sayfa, 1)
+            mouseClick(alan, alan.width / 2, alan.height / 2)
+            compare(hikaye.durum.sayfa, 2)
+            mouseClick(alan, bas, alan.height / 2)
+            compare(hikaye.durum.sayfa, 1)
+        }
+
+        // The eye shows only where a page names someone, and says what a
+        // click will do; hidden names turn the card's name switches off.
+        function test_adlariGizleDugmesiVeKartAnahtarlari() {
+            const goz = findChild(hikaye, "adlariGizleDugmesi")
+            tryCompare(hikaye.gecerliGorunum, "sayfa", "giris")
+            verify(!goz.visible)
+            hikaye.git(2)
+            tryCompare(hikaye.gecerliGorunum, "sayfa", "birinci")
+            verify(goz.visible)
+            compare(goz.ipucu, Metin.t("adlariGizle"))
+            mouseClick(goz)
+            compare(goz.ipucu, Metin.t("adlariGoster"))
+
+            hikaye.git(hikaye.sayfalar.length)
+            tryCompare(hikaye.gecerliGorunum, "sayfa", "kart")
+            const kart = findChild(hikaye.gecerliGorunum, "kartSayfasi")
+            verify(!findChild(kart, "anahtarAdlar").enabled)
+            verify(!findChild(kart, "anahtarGrupAdi").enabled)
+            verify(findChild(kart, "adlarGizliNotu").visible)
+            compare(findChild(kart, "anahtarAdlar").x, findChild(kart, "anahtarGrupAdi").x)
+        }
+
+        // After the overwrite question the arrow keys work again; sharing
+        // says "Copied" in words.
+        function test_diyalogdanSonraOdakVePaylas() {
+            hikaye.git(hikaye.sayfalar.length)
+            tryCompare(hikaye.gecerliGorunum, "sayfa", "kart")
+            const kart = findChild(hikaye.gecerliGorunum, "kartSayfasi")
+            const soru = findChild(kart, "uzerineYazSorusu")
+            soru.sor(Deneme.depo() + "/var.png")
+            tryCompare(soru, "opened", true)
+            mouseClick(findChild(soru.contentItem, "vazgecDugmesi"))
+            tryCompare(soru, "visible", false)
+            tryCompare(hikaye, "activeFocus", true)
+            keyClick(Qt.Key_Left)
+            compare(hikaye.durum.sayfa, hikaye.sayfalar.length - 2)
+
+            hikaye.git(1)
+            tryCompare(hikaye.gecerliGorunum, "sayfa", "kart")
+            const kart2 = findChild(hikaye.gecerliGorunum, "kartSayfasi")
+            const paylas = findChild(kart2, "paylasDugmesi")
+            wait(600)  // the page has slid into place
+            mouseClick(paylas)
+            tryCompare(paylas.contentItem, "metin", Metin.t("kopyalandi"), 10000)
+        }
+
+        // Saving reports its outcome on the page: the file's name with a way
+        // to its folder, or why it failed.
+        function test_kayitSonucuSoylenir() {
+            hikaye.git(hikaye.sayfalar.length)
+            tryCompare(hikaye.gecerliGorunum, "sayfa", "kart")
+            const kart = findChild(hikaye.gecerliGorunum, "kartSayfasi")
+            const ileti = findChild(kart, "ileti")
+            const sonuc = casusBileseni.createObject(kok, { target: kart, signalName: "kaydedildi" })
+            kart.kaydet(Deneme.depo() + "/kayit.png")
+            sonuc.wait(10000)
+            tryCompare(ileti, "visible", true)
+            compare(findChild(ileti, "iletiMetni").text, Metin.t("kaydedildi", ["kayit.png"]))
+            verify(findChild(ileti, "iletiEylemi").visible)
+
+            // Two saves in a row both report, in order.
+            kart.kaydet(Deneme.depo() + "/ikinci.png")
+            kart.kaydet("/olmayan/klasor/kart.png")
+            tryCompare(sonuc, "count", 3, 10000)
+            compare(sonuc.signalArguments[1][0], true)
+            compare(sonuc.signalArguments[2][0], false)
+            compare(findChild(ileti, "iletiMetni").text, Metin.t("kayitHatasi", ["kart.png", Metin.t("klasorYok")]))
+            verify(!findChild(ileti, "iletiEylemi").visible)
         }
     }
 }

@@ -66,6 +66,11 @@ TEST_F(Rapor, CikisKodlari) {
         {{"--csv", "/tmp/x", "--json"}, 2},
         {{"--paralel", "0"}, 2},
         {{"--paralel", "2x"}, 2},
+        {{"--hikaye", "--yil", "2025"}, 0},
+        {{"--json", "--yil", "2025"}, 0},
+        {{"--yil", "2025"}, 2},      // without --hikaye or --json
+        {{"--hikaye", "--yil", "25x"}, 2},
+        {{"--hikaye", "--yil", "1800"}, 2},
     };
     for (const Durum& d : durumlar) {
         const auto c = rapor(d.argumanlar);
@@ -269,6 +274,28 @@ TEST_F(Rapor, HikayeSecilenDildeYazilir) {
     ASSERT_EQ(en.kod, 0);
     EXPECT_NE(tr.standart, en.standart);
     EXPECT_NE(tr.standart.find("2026"), std::string::npos);
+}
+
+// A chosen year is told against the one before it; JSON carries the figures used.
+TEST_F(Rapor, SecilenYilOncekiYillaKarsilastirilir) {
+    const json j = jsonRapor({"--yil", "2025"});
+    const json& y = j["yilOzeti"];
+    EXPECT_EQ(y["yil"], 2025);
+    ASSERT_TRUE(y["oncekiYil"].is_object()) << y.dump();
+    EXPECT_EQ(y["oncekiYil"]["yil"], 2024);
+    EXPECT_GE(y["oncekiYil"]["toplam"].get<int64_t>(), 100);
+    EXPECT_TRUE(y["oncekiYil"].contains("birinci"));
+    // No year before the data: nothing to compare with.
+    EXPECT_TRUE(jsonRapor({"--yil", "1990"})["yilOzeti"]["oncekiYil"].is_null());
+
+    const auto c = rapor({"--hikaye", "--yil", "2025", "--dil", "en"});
+    ASSERT_EQ(c.kod, 0) << c.hata;
+    EXPECT_NE(c.standart.find("Your 2025\n  in chats"), std::string::npos);
+    EXPECT_NE(c.standart.find("vs 2024"), std::string::npos);
+    // An empty year names itself and the years that have messages.
+    const auto bos = rapor({"--hikaye", "--yil", "1990", "--dil", "en"});
+    EXPECT_NE(bos.standart.find("Too few messages in 1990"), std::string::npos) << bos.standart;
+    EXPECT_EQ(bos.standart.find("Years with messages:"), std::string::npos);  // none before 1990
 }
 
 TEST(RaporOrnek, ProgramininYanindakiOrnekKlasoruOkunur) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Analiz.h"
 #include "YilOzeti.h"
 
 using namespace orlivo;
@@ -313,4 +314,34 @@ TEST(YilOzeti, Kisilik) {
     const Veri v = k.veri();
     const YilOzeti o(v, 2024, an(2025, 1, 1), istanbul);
     EXPECT_EQ(o.kisilik, Kisilik::geceKusu);
+}
+
+// The previous year is set against the chosen one only when it has enough
+// messages; its person of the year is whoever led that year.
+TEST(YilOzeti, OncekiYilKarsilastirmasi) {
+    Kurulum k;
+    const int32_t elif = k.birebir(), can = k.birebir(), eski = k.birebir();
+    k.yaz(eski, k.kisiOf(eski), an(2023, 6, 1), 40);                        // 2023: too few
+    k.yaz(elif, k.kisiOf(elif), an(2024, 3, 1), 90);
+    k.yaz(can, ben, an(2024, 4, 1), 30);                                    // 2024: 120, Elif first
+    k.yaz(can, k.kisiOf(can), an(2025, 2, 1), 150);
+    k.yaz(elif, ben, an(2025, 5, 1), 50);                                   // 2025: 200, Can first
+    const Veri veri = k.veri();
+    const double simdi = an(2026, 1, 10);
+
+    const YilOzeti o = YilOzeti::karsilastirmali(veri, 2025, simdi, istanbul);
+    EXPECT_EQ(o.toplam, 200);
+    ASSERT_TRUE(o.oncekiYil);
+    EXPECT_EQ(*o.oncekiYil, (OncekiYil{.yil = 2024, .toplam = 120, .gonderilen = 30,
+                                       .birinci = KisiSayi{k.kisiOf(elif), 90},
+                                       .benimOrtancaCevabim = std::nullopt, .baslatmaPayim = std::nullopt}));
+    // The year covers all of 2025, whatever day "now" is.
+    EXPECT_EQ(o.kapsamBitis, an(2026, 1, 1));
+
+    EXPECT_EQ(YilOzeti::karsilastirmali(veri, 2024, simdi, istanbul).oncekiYil, std::nullopt);  // 2023 has 40
+    EXPECT_EQ(YilOzeti::karsilastirmali(veri, 2023, simdi, istanbul).oncekiYil, std::nullopt);
+    EXPECT_EQ(YilOzeti(veri, 2025, simdi, istanbul).oncekiYil, std::nullopt);
+
+    const Analiz tum(veri, std::nullopt, simdi, istanbul);
+    EXPECT_EQ(YilOzeti::yillar(tum), (std::vector<int>{2025, 2024, 2023}));
 }

@@ -31,7 +31,9 @@ TEST(Ad, PeopleAreCleanedAndPlaceholdersBecomeSomeone) {
         {"\u200d\u200d", "Biri", "Biri"},
         {"ılgın işık", "ılgın işık", "I.I."},
         {"e\u0301lodie  x", "e\u0301lodie  x", "E\u0301.X."},
-        {"Anne 👨\u200d👩\u200d👧", "Anne 👨👩👧", "A.👨."},
+        {"Anne 👨\u200d👩\u200d👧", "Anne 👨👩👧", "A."},
+        {"Elif 💕", "Elif 💕", "E."},
+        {"💕 Elif", "💕 Elif", "E."},
     };
     std::vector<std::string> adlar;
     for (const auto& d : durumlar) adlar.push_back(d.ad);

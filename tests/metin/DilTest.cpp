@@ -42,10 +42,10 @@ TEST(Dil, EveryTableHasEveryKeyWithTheEnglishPlaceholders) {
 }
 
 TEST(Dil, KeysKeepTheirNamesAndOrder) {
-    ASSERT_EQ(std::size(k::allCases), 106u);
+    ASSERT_EQ(std::size(k::allCases), 132u);
     EXPECT_STREQ(k::hamDeger(k::allCases[0]), "yukleniyor");
     EXPECT_STREQ(k::hamDeger(K::girisBaslik), "girisBaslik");
-    EXPECT_STREQ(k::hamDeger(k::allCases[105]), "veriYok");
+    EXPECT_STREQ(k::hamDeger(k::allCases[131]), "dialogFiltre");
     for (K anahtar : k::allCases) EXPECT_EQ(k::hamDegerden(k::hamDeger(anahtar)), anahtar);
     EXPECT_EQ(k::hamDegerden("girisbaslik"), std::nullopt);
     EXPECT_EQ(Dil::tr().at(K::izinAdim3), "3. Buraya dönüp \"Yeniden dene\"ye bas.");

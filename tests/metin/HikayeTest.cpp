@@ -150,7 +150,54 @@ TEST(Hikaye, EmptyListsShowNotEnoughData) {
         EXPECT_EQ(tekMetin(sayfaMetni(s, o, ornekVeri(), false), "alt"), Dil::t(K::veriYok));
     }
     EXPECT_TRUE(metinler(sayfaMetni(RecapSayfa::gun, o, ornekVeri(), false), "buyuk").empty());
-    EXPECT_EQ(tekMetin(sayfaMetni(RecapSayfa::bos, o, ornekVeri(), false), "ikinci"), Dil::t(K::veriYok));
+    EXPECT_EQ(tekMetin(sayfaMetni(RecapSayfa::bos, o, ornekVeri(), false), "ikinci"),
+              "Too few messages in 2025 for a recap.");
+}
+
+// The comparison lines against the previous year, on the pages that have one.
+TEST(Hikaye, ComparesWithThePreviousYear) {
+    Dil::ayarla("en");
+    const Veri veri = ornekVeri();
+    YilOzeti o = tamOzet();
+    o.benimOrtancaCevabim = 240;
+    for (RecapSayfa s : {RecapSayfa::toplam, RecapSayfa::birinci, RecapSayfa::cevabim, RecapSayfa::baslat}) {
+        EXPECT_TRUE(metinler(sayfaMetni(s, o, veri, false), "karsi").empty()) << sayfaAdi(s);
+    }
+    o.oncekiYil = OncekiYil{.yil = 2024, .toplam = 10000, .gonderilen = 5000, .birinci = KisiSayi{0, 1000},
+                            .benimOrtancaCevabim = 600, .baslatmaPayim = 0.48};
+    EXPECT_EQ(metinler(sayfaMetni(RecapSayfa::toplam, o, veri, false), "karsi"),
+              (std::vector<std::string>{"+23% vs 2024", "Messages you sent: 0% vs 2024"}));
+    EXPECT_EQ(metinler(sayfaMetni(RecapSayfa::birinci, o, veri, false), "karsi"),
+              (std::vector<std::string>{"-10% vs 2024", "Also your person of the year in 2024"}));
+    EXPECT_EQ(metinler(sayfaMetni(RecapSayfa::cevabim, o, veri, false), "karsi"),
+              (std::vector<std::string>{"Your median reply: 4 min (in 2024: 10 min)"}));
+    EXPECT_EQ(metinler(sayfaMetni(RecapSayfa::baslat, o, veri, false), "karsi"),
+              (std::vector<std::string>{"In 2024 you started 48%."}));
+    // Someone else led last year: named, and hidden like every name.
+    o.oncekiYil->birinci = KisiSayi{1, 800};
+    EXPECT_EQ(metinler(sayfaMetni(RecapSayfa::birinci, o, veri, true), "karsi"),
+              (std::vector<std::string>{"+12% vs 2024", "In 2024 it was M.C."}));
+
+    // The year in the locale's digits, as everywhere else.
+    Dil::ayarla("ar");
+    EXPECT_EQ(metinler(sayfaMetni(RecapSayfa::toplam, o, veri, false), "karsi")[0], "\u061C+٢٣٪\u061C مقارنة بـ ٢٠٢٤");
+    Dil::ayarla("en");
+}
+
+// A duration abbreviated with a period ("2 Std.") must not end a sentence in "..".
+TEST(Hikaye, DurationsDoNotDoubleTheFullStop) {
+    YilOzeti o = tamOzet();
+    o.benimOrtalamaCevabim = 2 * 3600;
+    o.enHizliCevapSuresi = 2 * 3600;
+    for (const char* kod : Dil::kodlar) {
+        Dil::ayarla(kod);
+        for (RecapSayfa s : {RecapSayfa::cevabim, RecapSayfa::hizli}) {
+            for (const Parca& p : sayfaMetni(s, o, ornekVeri(), false).parcalar) {
+                EXPECT_EQ(p.metin.find(".."), std::string::npos) << kod << ": " << p.metin;
+            }
+        }
+    }
+    Dil::ayarla("en");
 }
 
 TEST(Hikaye, HidingNamesShowsInitialsAndAGroup) {
@@ -175,7 +222,7 @@ TEST(Hikaye, CardShowsNamesOnlyWhenAskedFor) {
     EXPECT_EQ(acik.yil, "2025");
     EXPECT_EQ(acik.toplam, "12.345");
     EXPECT_EQ(acik.kisilerBaslik, "EN ÇOK YAZIŞTIKLARIN");
-    EXPECT_EQ(acik.kisiler, (std::vector<std::string>{"1  Ayşe Yılmaz", "2  Mert Can", "3  Deniz"}));
+    EXPECT_EQ(acik.kisiler, (std::vector<Satir>{{"1", "Ayşe Yılmaz", "", ""}, {"2", "Mert Can", "", ""}, {"3", "Deniz", "", ""}}));
     EXPECT_EQ(acik.kisilik, (OzetKarti::Bilgi{"KİŞİLİK", "Gece Kuşu"}));
     EXPECT_EQ(acik.saat, (OzetKarti::Bilgi{"EN YOĞUN SAAT", "21:00"}));
     ASSERT_TRUE(acik.grup);
@@ -183,7 +230,7 @@ TEST(Hikaye, CardShowsNamesOnlyWhenAskedFor) {
     EXPECT_EQ(acik.imza, "Orlivo ile yapıldı");
 
     const OzetKarti kapali = ozetKarti(o, veri, false, false);
-    EXPECT_EQ(kapali.kisiler, (std::vector<std::string>{"1  A.Y.", "2  M.C.", "3  D."}));
+    EXPECT_EQ(kapali.kisiler, (std::vector<Satir>{{"1", "A.Y.", "", ""}, {"2", "M.C.", "", ""}, {"3", "D.", "", ""}}));
     EXPECT_EQ(kapali.grup->deger, "Bir grup");
 
     // The story's hide-names mode wins over both switches.
@@ -210,7 +257,12 @@ TEST(Hikaye, TerminalTextHasEveryPageInOrder) {
         ASSERT_NE(yer, std::string::npos) << parca << "\n" << metin;
         onceki = yer;
     }
-    EXPECT_EQ(hikayeMetni(YilOzeti{}, Veri{}), "[1/1] bos\n  " + Dil::t(K::veriYok) + "\n");
+    YilOzeti bos;
+    bos.yil = 2024;
+    EXPECT_EQ(hikayeMetni(bos, Veri{}), "[1/1] bos\n  Too few messages in 2024 for a recap.\n");
+    // An empty year lists the earlier years that have messages.
+    EXPECT_EQ(hikayeMetni(bos, Veri{}, {}, {2026, 2023, 2021}),
+              "[1/1] bos\n  Too few messages in 2024 for a recap.\n  Years with messages: 2023, 2021\n");
 }
 
 TEST(Hikaye, BackgroundsPerPage) {

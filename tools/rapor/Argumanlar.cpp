@@ -12,8 +12,8 @@ namespace rapor {
 
 const char* const kullanim =
     "Kullanım: orlivo-rapor [--klasor KLASÖR | --ornek] [--simdi SANİYE] [--json | --csv KLASÖR]\n"
-    "                       [--donem tum|yil|ay] [--ayrinti] [--hikaye [--dil KOD]] [--paralel N]\n"
-    "                       [--help]\n"
+    "                       [--donem tum|yil|ay] [--ayrinti] [--hikaye [--dil KOD]] [--yil YYYY]\n"
+    "                       [--paralel N] [--help]\n"
     "  --klasor   WhatsApp veri klasörü, iPhone yedeği ya da yedek klasörü\n"
     "             (varsayılan: istemcinin klasörü)\n"
     "  --ornek    örnek veri klasörü\n"
@@ -23,9 +23,18 @@ const char* const kullanim =
     "  --donem    istatistik dönemi: tüm zamanlar, son 1 yıl, son 30 gün\n"
     "  --ayrinti  JSON'a kişi ve grup ayrıntılarını ekle\n"
     "  --hikaye   yıl özetinin sayfalarını yaz; --dil ile dil seçilir (ör. en, tr, de)\n"
+    "  --yil      yıl özetinin yılı (--hikaye ve --json için)\n\n"
     "  --paralel  okuma ve hesap için iş parçacığı sayısı (1: tek iş parçacığı)\n";
 
 namespace {
+
+std::optional<int> yilOku(const std::string& metin) {
+    int yil = 0;
+    const char* son = metin.data() + metin.size();
+    auto [p, hata] = std::from_chars(metin.data(), son, yil);
+    if (hata != std::errc() || p != son || yil < 1970 || yil > 9999) return std::nullopt;
+    return yil;
+}
 
 std::optional<double> anOku(const std::string& metin) {
     double deger = 0;
@@ -55,7 +64,7 @@ std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, s
         else if (x == "--hikaye") a.hikaye = true;
         else if (x == "--help" || x == "-h") a.yardim = true;
         else if (x == "--klasor" || x == "--simdi" || x == "--donem" || x == "--dil" ||
-                   x == "--csv" || x == "--paralel") {
+                   x == "--csv" || x == "--paralel" || x == "--yil") {
             if (i + 1 == argumanlar.size()) {
                 hata = x + " bir değer bekliyor";
                 return std::nullopt;
@@ -80,6 +89,9 @@ std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, s
                 const auto [p, h] = std::from_chars(d.data(), d.data() + d.size(), n);
                 tamam = h == std::errc() && p == d.data() + d.size() && n >= 1 && n <= 64;
                 if (tamam) a.paralel = n;
+            } else if (x == "--yil") {
+                a.yil = yilOku(d);
+                tamam = a.yil.has_value();
             } else {
                 a.dil = d;
                 tamam = dilVar(d);
@@ -95,6 +107,7 @@ std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, s
     }
     if (a.klasor && a.ornek) hata = "--klasor ile --ornek birlikte kullanılamaz";
     else if (a.dil && !a.hikaye) hata = "--dil yalnız --hikaye ile kullanılır";
+    else if (a.yil && !a.hikaye && !a.json) hata = "--yil yalnız --hikaye ya da --json ile kullanılır";
     else if (a.hikaye && a.json) hata = "--hikaye ile --json birlikte kullanılamaz";
     else if (a.csv && (a.json || a.hikaye)) hata = "--csv, --json ve --hikaye ile birlikte kullanılamaz";
     if (!hata.empty()) return std::nullopt;

@@ -22,6 +22,7 @@ struct Ayarlar {
     bool hikaye = false;
     std::optional<std::string> dil;
     std::optional<int> paralel;  // threads; absent: the default
+    std::optional<int> yil;  // the recap's year, else the one the calendar suggests
     bool yardim = false;
 };
 

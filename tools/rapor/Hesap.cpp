@@ -22,7 +22,10 @@ Hesap::Hesap(const std::string& klasor, const Ayarlar& a, double simdi_)
     }
     if (a.json || a.hikaye) {
         const orlivo::Takvim& recap = orlivo::takvim::gregoryen();
-        yilOzeti.emplace(veri, orlivo::YilOzeti::ozetYili(simdi, recap), simdi, recap);
+        const int yil = a.yil.value_or(orlivo::YilOzeti::ozetYili(simdi, recap));
+        yilOzeti = orlivo::YilOzeti::karsilastirmali(veri, yil, simdi, recap);
+        if (a.hikaye && yilOzeti->toplam == 0)
+            yillar = orlivo::YilOzeti::yillar(orlivo::Analiz(veri, std::nullopt, simdi, takvim));
     }
 }
 

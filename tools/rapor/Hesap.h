@@ -29,6 +29,7 @@ struct Hesap {
     std::optional<orlivo::Arama> arama;
     std::optional<int> ilkYil;  // of all time
     std::optional<orlivo::YilOzeti> yilOzeti;
+    std::vector<int> yillar;  // years with messages, for the story of an empty year
 
     const orlivo::Analiz& tumAnaliz() const { return tumZamanlar ? *tumZamanlar : *analiz; }
 };

@@ -163,6 +163,16 @@ json medya(const std::map<MesajTuru, int64_t>& sayilar) {
     return j;
 }
 
+json oncekiYil(const std::optional<OncekiYil>& o) {
+    if (!o) return nullptr;
+    return {{"yil", o->yil},
+            {"toplam", o->toplam},
+            {"gonderilen", o->gonderilen},
+            {"birinci", o->birinci ? kisiSayi(*o->birinci) : json(nullptr)},
+            {"benimOrtancaCevabim", yoksaNull(o->benimOrtancaCevabim)},
+            {"baslatmaPayim", yoksaNull(o->baslatmaPayim)}};
+}
+
 json yilOzeti(const YilOzeti& y) {
     return {{"yil", y.yil},
             {"kapsamBaslangic", y.kapsamBaslangic},
@@ -193,7 +203,8 @@ json yilOzeti(const YilOzeti& y) {
             {"medyaPayim", y.medyaPayim},
             {"gonderdigimPay", y.gonderdigimPay},
             {"yeniDostlar", kisiSayilar(y.yeniDostlar)},
-            {"kisilik", kisilik::hamDeger(y.kisilik)}};
+            {"kisilik", kisilik::hamDeger(y.kisilik)},
+            {"oncekiYil", oncekiYil(y.oncekiYil)}};
 }
 
 }  // namespace

@@ -4,8 +4,9 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import Orlivo
 
-// The story's last page: the summary card with its two switches, saving the
-// card as a PNG and copying it to the clipboard (Linux has no share sheet).
+// The story's last page: the summary card with its format and two switches,
+// saving the card as a PNG and copying it to the clipboard (Linux has no
+// share sheet). Every outcome is said in words on the page.
 Item {
     id: sayfa
     objectName: "kartSayfasi"
@@ -16,36 +17,64 @@ Item {
     // Hide-names overrides both switches.
     readonly property var kartVerisi: modeli.kart(durum.kartAdlar && !durum.adlariGizle,
                                                   durum.kartGrupAdi && !durum.adlariGizle)
+    readonly property size pikselBoyutu: gorsel.boyutu(durum.kartOrani)
 
-    signal kaydedildi(bool basarili)
-    // Writes the card as a PNG to a local file URL.
-    function kaydet(dosya) { gorsel.kaydet(disaKart, dosya) }
+    signal kaydedildi(bool basarili, string yol, string neden)
+    // Writes the card as a PNG to a local path, rendered at its pixel size.
+    function kaydet(yol) { gorsel.kaydet(disaKartYap(), yol) }
+    function paylas() { gorsel.panoya(disaKartYap()) }
 
     function parca(rol) {
         const p = (metinler.parcalar || []).find(x => x.rol === rol)
         return p ? p.metin : ""
     }
+    function odakVer() { durum.odakIstendi() }
 
     KartGorseli {
         id: gorsel
-        onPanoyaKopyalandi: basarili => { if (basarili) paylasildi.restart() }
-        onKaydedildi: basarili => sayfa.kaydedildi(basarili)
+        onPanoyaKopyalandi: basarili => {
+            sayfa.disaKartiBirak()
+            if (basarili) paylasildi.restart()
+        }
+        onKaydedildi: (basarili, yol, neden) => {
+            sayfa.disaKartiBirak()
+            ileti.goster(basarili ? Metin.t("kaydedildi", [gorsel.dosyaAdi(yol)])
+                                  : Metin.t("kayitHatasi", [gorsel.dosyaAdi(yol), neden]),
+                         basarili ? yol : "")
+            sayfa.kaydedildi(basarili, yol, neden)
+        }
     }
-    Timer { id: paylasildi; interval: 2000 }
+    Timer { id: paylasildi; objectName: "paylasildi"; interval: 2000 }
 
-    // The image is grabbed from this unscaled, unrounded copy of the card,
-    // laid out in the window but outside its visible area.
-    OzetKarti {
-        id: disaKart
-        x: -10 * width
-        veri: sayfa.kartVerisi
+    // Each image is rendered from a fresh copy, laid out at the card's pixel
+    // size in the window but outside its visible area, as --kart does. It
+    // hangs from the window's root, away from the story's scaling.
+    Component {
+        id: disaKartBileseni
+        OzetKarti {
+            x: -2 * width
+            width: sayfa.pikselBoyutu.width
+            oran: sayfa.durum.kartOrani
+            veri: sayfa.kartVerisi
+        }
+    }
+    // Copies still being rendered, oldest first; renders finish in order.
+    property var bekleyenKartlar: []
+    function disaKartYap() {
+        const kart = disaKartBileseni.createObject(sayfa.Window.contentItem)
+        bekleyenKartlar.push(kart)
+        return kart
+    }
+    function disaKartiBirak() {
+        const kart = bekleyenKartlar.shift()
+        if (kart) kart.destroy()
     }
 
     component Anahtar: Switch {
         id: anahtar
-        Layout.alignment: Qt.AlignHCenter
         font.pixelSize: Yazi.callout
         focusPolicy: Qt.NoFocus
+        opacity: enabled ? 1 : 0.45
         indicator: Rectangle {
             x: anahtar.mirrored ? anahtar.width - width - anahtar.rightPadding : anahtar.leftPadding
             anchors.verticalCenter: parent.verticalCenter
@@ -74,9 +103,36 @@ Item {
         }
     }
 
+    component Secenek: Button {
+        id: secenek
+        required property string oran
+        required property string ad
+        readonly property bool secili: sayfa.durum.kartOrani === oran
+        focusPolicy: Qt.NoFocus
+        padding: 5
+        horizontalPadding: 12
+        font.pixelSize: Yazi.callout
+        font.weight: secili ? Font.Bold : Font.Normal
+        // The ratio's digits follow the language too.
+        text: ad + " " + oran.split(":").map(n => Metin.yalin(Number(n))).join(":")
+        contentItem: Text {
+            text: secenek.text
+            font: secenek.font
+            color: secenek.secili ? "black" : "white"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: height / 2
+            color: secenek.secili ? "white" : Qt.rgba(1, 1, 1, secenek.down ? 0.28 : 0.14)
+        }
+        onClicked: sayfa.durum.kartOrani = oran
+    }
+
     ColumnLayout {
         anchors.centerIn: parent
-        spacing: 12
+        width: parent.width - 48
+        spacing: 10
 
         Text {
             Layout.alignment: Qt.AlignHCenter
@@ -86,29 +142,59 @@ Item {
             font.weight: Font.ExtraBold
         }
 
+        // The preview keeps its height; the story format is narrower.
         Item {
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 310
-            implicitHeight: 388
+            implicitWidth: onizleme.width
+            implicitHeight: 340
             OzetKarti {
+                id: onizleme
+                objectName: "onizleme"
                 anchors.centerIn: parent
+                width: parent.implicitHeight * sayfa.pikselBoyutu.width / sayfa.pikselBoyutu.height
+                oran: sayfa.durum.kartOrani
                 veri: sayfa.kartVerisi
                 yaricap: 18
-                scale: 0.86
             }
         }
 
-        Anahtar {
-            objectName: "anahtarAdlar"
-            text: sayfa.parca("anahtarAdlar")
-            checked: sayfa.durum.kartAdlar
-            onToggled: sayfa.durum.kartAdlar = checked
+        RowLayout {
+            objectName: "bicimSecici"
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 6
+            Secenek { objectName: "bicim45"; oran: "4:5"; ad: Metin.t("kartGonderi") }
+            Secenek { objectName: "bicim916"; oran: "9:16"; ad: Metin.t("kartHikayeBicimi") }
         }
-        Anahtar {
-            objectName: "anahtarGrupAdi"
-            text: sayfa.parca("anahtarGrupAdi")
-            checked: sayfa.durum.kartGrupAdi
-            onToggled: sayfa.durum.kartGrupAdi = checked
+
+        // Both switches start on the same edge.
+        ColumnLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 0
+            Anahtar {
+                objectName: "anahtarAdlar"
+                Layout.alignment: Qt.AlignLeft
+                text: sayfa.parca("anahtarAdlar")
+                enabled: !sayfa.durum.adlariGizle
+                checked: sayfa.durum.kartAdlar && !sayfa.durum.adlariGizle
+                onToggled: sayfa.durum.kartAdlar = checked
+            }
+            Anahtar {
+                objectName: "anahtarGrupAdi"
+                Layout.alignment: Qt.AlignLeft
+                text: sayfa.parca("anahtarGrupAdi")
+                enabled: !sayfa.durum.adlariGizle
+                checked: sayfa.durum.kartGrupAdi && !sayfa.durum.adlariGizle
+                onToggled: sayfa.durum.kartGrupAdi = checked
+            }
+            Text {
+                objectName: "adlarGizliNotu"
+                Layout.alignment: Qt.AlignLeft
+                visible: sayfa.durum.adlariGizle
+                text: Metin.t("kartAdlarGizli")
+                color: "white"
+                opacity: 0.7
+                font.pixelSize: Yazi.caption
+            }
         }
 
         RowLayout {
@@ -142,26 +228,53 @@ Item {
                 padding: 8
                 horizontalPadding: 14
                 contentItem: RecapMetni {
-                    metin: sayfa.parca("paylas")
+                    metin: paylasildi.running ? Metin.t("kopyalandi") : sayfa.parca("paylas")
                     ikon: paylasildi.running ? "checkmark" : "square.and.arrow.up"
                     boyut: Yazi.body
                 }
                 background: Rectangle {
                     radius: 6
-                    color: Qt.rgba(1, 1, 1, paylas.down ? 0.28 : 0.18)
+                    color: paylasildi.running ? Qt.rgba(0.2, 0.75, 0.4, 0.55) : Qt.rgba(1, 1, 1, paylas.down ? 0.28 : 0.18)
+                    Behavior on color { ColorAnimation { duration: 150 } }
                 }
-                onClicked: gorsel.panoya(disaKart)
+                onClicked: sayfa.paylas()
             }
         }
+    }
+
+    // The outcome of a save, over the bottom of the page.
+    RecapIleti {
+        id: ileti
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottomMargin: 14
+        width: parent.width - 28
+        eylem: Metin.t("klasordeGoster")
+        onEylemSecildi: yol => gorsel.klasordeGoster(yol)
     }
 
     FileDialog {
         id: kayitPenceresi
         fileMode: FileDialog.SaveFile
-        acceptLabel: sayfa.parca("kaydet")  // Qt's own dialog would say "Open"
+        acceptLabel: Metin.t("kaydetOnay")  // Qt's own dialog would say "Open"
+        rejectLabel: Metin.t("vazgec")
         nameFilters: ["PNG (*.png)"]
         defaultSuffix: "png"
+        // Overwriting is asked on the page, in the recap's words, whatever dialog runs.
+        options: FileDialog.DontConfirmOverwrite
         selectedFile: gorsel.onerilenDosya(sayfa.modeli.yil)
-        onAccepted: sayfa.kaydet(selectedFile)
+        onAccepted: {
+            const yol = gorsel.hedefYol(selectedFile, currentFolder)
+            if (gorsel.varMi(yol)) uzerineYaz.sor(yol)
+            else sayfa.kaydet(yol)
+            sayfa.odakVer()
+        }
+        onRejected: sayfa.odakVer()
+    }
+
+    UzerineYazSorusu {
+        id: uzerineYaz
+        onOnaylandi: yol => sayfa.kaydet(yol)
+        onClosed: sayfa.odakVer()
     }
 }

@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Orlivo
 
-// The year recap as a story: a progress strip, the current page in a large
-// card, and back / next controls. Arrow keys and space move between pages
-// (mirrored for right-to-left languages).
+// The year recap as a story: a progress strip with the year chooser, the
+// current page in a large card, and back / next controls. Arrow keys, space
+// and clicks on the page move between pages (mirrored for right-to-left
+// languages).
 FocusScope {
     id: hikaye
     property Uygulama uygulama: Ortam.uygulama
@@ -36,38 +38,59 @@ FocusScope {
     HikayeModeli { id: modeli; uygulama: hikaye.uygulama }
     RecapDurumu { id: durum; sayfaSayisi: hikaye.sayfalar.length }
 
-    Row {
-        id: serit
-        objectName: "serit"
-        anchors.top: parent.top
-        anchors.topMargin: hikaye.uygulama && hikaye.uygulama.ornek ? 30 : 14
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 4
-        Repeater {
-            model: hikaye.sayfalar.length
-            Rectangle {
-                width: (440 - serit.spacing * (hikaye.sayfalar.length - 1)) / hikaye.sayfalar.length
-                height: 3
-                radius: 1.5
-                color: "white"
-                opacity: index <= durum.gosterilen ? 0.95 : 0.25
-                Behavior on opacity { NumberAnimation { duration: 450; easing.type: Easing.OutCubic } }
+    // The strip, the page and the controls keep their design size (440 wide)
+    // and scale together with the window.
+    Item {
+        id: sahne
+        readonly property real ust: hikaye.uygulama && hikaye.uygulama.ornek ? 24 : 0
+        readonly property real olcek: Math.min(hikaye.width / (width + 40), (hikaye.height - ust) / height, 1.8)
+        width: 440
+        height: 830
+        x: (hikaye.width - width) / 2
+        y: ust + (hikaye.height - ust - height) / 2
+        scale: olcek
+        transformOrigin: Item.Center
+
+        RowLayout {
+            id: ustSatir
+            anchors.top: parent.top
+            anchors.topMargin: 12
+            width: parent.width
+            height: 26
+            spacing: 10
+
+            Row {
+                id: serit
+                objectName: "serit"
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                spacing: 4
+                Repeater {
+                    model: hikaye.sayfalar.length
+                    Rectangle {
+                        width: (serit.width - serit.spacing * (hikaye.sayfalar.length - 1)) / hikaye.sayfalar.length
+                        height: 3
+                        radius: 1.5
+                        color: "white"
+                        opacity: index <= durum.gosterilen ? 0.95 : 0.25
+                        Behavior on opacity { NumberAnimation { duration: 450; easing.type: Easing.OutCubic } }
+                    }
+                }
+            }
+            YilSecici {
+                id: yilSecici
+                objectName: "yilSecici"
+                Layout.alignment: Qt.AlignVCenter
+                uygulama: hikaye.uygulama
+                onSecildi: hikaye.forceActiveFocus()
             }
         }
-    }
-
-    Item {
-        id: kartAlani
-        anchors.top: serit.bottom
-        anchors.bottom: kontroller.top
-        anchors.left: parent.left
-        anchors.right: parent.right
 
         Item {
             id: kart
+            y: ustSatir.y + ustSatir.height + 10
             width: 440
             height: 720
-            anchors.centerIn: parent
 
             StackView {
                 id: yigin
@@ -84,11 +107,25 @@ FocusScope {
                 }
             }
 
+            // As in stories: a click on the leading part goes back, elsewhere
+            // forward. The card page and an empty year have their own controls.
+            MouseArea {
+                objectName: "tiklamaAlani"
+                anchors.fill: parent
+                enabled: hikaye.gecerliSayfa !== "kart" && hikaye.gecerliSayfa !== "bos"
+                onClicked: fare => {
+                    const geri = hikaye.sagdanSola ? fare.x > width * 2 / 3 : fare.x < width / 3
+                    hikaye.git(geri ? -1 : 1)
+                }
+            }
+
             ToolButton {
                 objectName: "adlariGizleDugmesi"
                 anchors.top: parent.top
                 anchors.right: parent.right
                 anchors.margins: 14
+                // Only where a page names someone.
+                visible: hikaye.modeli.hazir && hikaye.modeli.adVar(hikaye.gecerliSayfa)
                 focusPolicy: Qt.NoFocus
                 flat: true
                 contentItem: Ikon {
@@ -98,52 +135,70 @@ FocusScope {
                     opacity: 0.85
                 }
                 background: Item {}
+                // What a click will do now.
+                readonly property string ipucu: Metin.t(durum.adlariGizle ? "adlariGoster" : "adlariGizle")
                 ToolTip.visible: hovered
-                ToolTip.text: Metin.t("adlariGizle")
+                ToolTip.text: ipucu
                 onClicked: durum.adlariGizle = !durum.adlariGizle
+            }
+        }
+
+        Row {
+            id: kontroller
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 12
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 24
+
+            component Ok: ToolButton {
+                property string sembol
+                property string ipucu
+                focusPolicy: Qt.NoFocus
+                flat: true
+                opacity: enabled ? 1 : 0.3
+                contentItem: Ikon { ad: sembol; boyut: Yazi.title2; renk: "white" }
+                background: Item {}
+                ToolTip.visible: hovered
+                ToolTip.text: ipucu
+            }
+
+            Ok {
+                objectName: "geriDugmesi"
+                sembol: "chevron.backward"
+                ipucu: Metin.t("geri")
+                enabled: durum.gosterilen > 0
+                onClicked: hikaye.git(-1)
+            }
+            Text {
+                objectName: "ipucu"
+                anchors.verticalCenter: parent.verticalCenter
+                // Nothing to move between in a one-page story.
+                opacity: hikaye.sayfalar.length > 1 ? 0.5 : 0
+                text: Metin.t("ipucu")
+                color: "white"
+                font.pixelSize: Yazi.caption
+            }
+            Ok {
+                objectName: "ileriDugmesi"
+                sembol: "chevron.forward"
+                ipucu: Metin.t("ileri")
+                enabled: !hikaye.sonSayfa
+                onClicked: hikaye.git(1)
             }
         }
     }
 
-    Row {
-        id: kontroller
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 24
-
-        component Ok: ToolButton {
-            property string sembol
-            property string ipucu
-            focusPolicy: Qt.NoFocus
-            flat: true
-            opacity: enabled ? 1 : 0.3
-            contentItem: Ikon { ad: sembol; boyut: Yazi.title2; renk: "white" }
-            background: Item {}
-            ToolTip.visible: hovered
-            ToolTip.text: ipucu
-        }
-
-        Ok {
-            objectName: "geriDugmesi"
-            sembol: "chevron.backward"
-            ipucu: Metin.t("geri")
-            enabled: durum.gosterilen > 0
-            onClicked: hikaye.git(-1)
-        }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            text: Metin.t("ipucu")
-            color: "white"
-            opacity: 0.5
-            font.pixelSize: Yazi.caption
-        }
-        Ok {
-            objectName: "ileriDugmesi"
-            sembol: "chevron.forward"
-            ipucu: Metin.t("ileri")
-            enabled: !hikaye.sonSayfa
-            onClicked: hikaye.git(1)
+    Connections {
+        target: durum
+        function onOdakIstendi() { hikaye.forceActiveFocus() }
+    }
+    // Another year's summary starts its story from the beginning.
+    Connections {
+        target: modeli
+        function onDegisti() {
+            const onceki = hikaye.gecerliSayfa
+            durum.sayfa = 0
+            if (hikaye.gecerliSayfa === onceki) hikaye.sayfayiGoster(true)
         }
     }
 
@@ -171,8 +226,8 @@ FocusScope {
 
     // The page card is replaced whenever the page changes, so each page's
     // entrance animation and counting number run afresh.
-    function sayfayiGoster() {
-        if (gecerliSayfa === "" || (yigin.currentItem && yigin.currentItem.sayfa === gecerliSayfa)) return
+    function sayfayiGoster(yeniden) {
+        if (gecerliSayfa === "" || (!yeniden && yigin.currentItem && yigin.currentItem.sayfa === gecerliSayfa)) return
         const ozellikler = { sayfa: gecerliSayfa, modeli: modeli, durum: durum }
         if (yigin.depth === 0) yigin.push(sayfaBileseni, ozellikler, StackView.Immediate)
         else yigin.replace(sayfaBileseni, ozellikler)

@@ -58,6 +58,7 @@ Rectangle {
 
     OrnekSeridi {
         anchors.top: parent.top
+        metin: Metin.t("ornekSeridi")
         visible: kok.uygulama && kok.uygulama.ornek
     }
 }

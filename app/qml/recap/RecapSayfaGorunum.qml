@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orlivo
 
@@ -24,6 +25,7 @@ Item {
         "alt": { boyut: Yazi.title3, agirlik: Font.DemiBold },
         "kucuk": { boyut: Yazi.callout, opaklik: 0.8 },
         "dipnot": { boyut: Yazi.caption2, opaklik: 0.6 },
+        "karsi": { boyut: Yazi.callout, agirlik: Font.DemiBold, opaklik: 0.95 },
         "ikon": { boyut: 54 }
     })
     readonly property var sayfaStili: ({
@@ -101,6 +103,7 @@ Item {
                                        : parca.rol === "sayac" ? sayac
                                        : parca.rol === "satirlar" ? satirlar
                                        : parca.rol === "sutunlar" ? sutunlar
+                                       : parca.rol === "yillar" ? yillar
                                        : yazi
                     }
                 }
@@ -170,6 +173,51 @@ Item {
                     required property var modelData
                     Layout.fillWidth: true
                     sourceComponent: gorunum.sayfa === "yeni" ? yeniSatiri : siraSatiri
+                }
+            }
+        }
+    }
+    // An empty year offers the earlier years that have messages.
+    Component {
+        id: yillar
+        ColumnLayout {
+            readonly property var parca: parent.parca
+            readonly property var liste: gorunum.modeli.oncekiYillar
+            visible: liste.length > 0
+            spacing: 10
+            Text {
+                Layout.fillWidth: true
+                text: parent.parca.metin
+                color: "white"
+                opacity: 0.85
+                font.pixelSize: Yazi.title3
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+            }
+            Flow {
+                objectName: "oncekiYillar"
+                Layout.fillWidth: true
+                spacing: 8
+                Repeater {
+                    model: parent.parent.liste.slice(0, 6)
+                    Button {
+                        id: yilDugmesi
+                        required property int modelData
+                        focusPolicy: Qt.NoFocus
+                        padding: 7
+                        horizontalPadding: 16
+                        contentItem: Text {
+                            text: Metin.yalin(yilDugmesi.modelData)
+                            color: "black"
+                            font.pixelSize: Yazi.body
+                            font.weight: Font.DemiBold
+                        }
+                        background: Rectangle { radius: height / 2; color: yilDugmesi.down ? Qt.darker("white", 1.15) : "white" }
+                        onClicked: {
+                            gorunum.modeli.uygulama.yil = modelData
+                            gorunum.durum.odakIstendi()
+                        }
+                    }
                 }
             }
         }

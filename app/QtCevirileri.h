@@ -1,0 +1,13 @@
+// Qt's own texts (file dialog, standard buttons) in the recap's language,
+// from the Qt translation catalogues of the system and, for what those
+// lack, the recap's tables.
+#pragma once
+
+#include <QString>
+
+class QCoreApplication;
+
+void qtCevirileriniKur(QCoreApplication& app, const QString& dil);
+// The name Qt's translation files use for a recap language: "zh-Hans" is
+// "zh_CN", "zh-Hant" "zh_TW", "pt" "pt_BR".
+QString qtDilAdi(const QString& dil);

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orlivo
+
+// A short message over the page for a few seconds, with an optional action
+// (such as showing the saved file's folder); a click on the text dismisses it.
+Rectangle {
+    id: ileti
+    objectName: "ileti"
+    property string metin: ""
+    property string eylem: ""      // the action's label
+    property string hedef: ""      // handed to eylemSecildi; no action when empty
+    signal eylemSecildi(string hedef)
+
+    function goster(yeniMetin, yeniHedef) {
+        metin = yeniMetin
+        hedef = yeniHedef
+        sure.restart()
+    }
+
+    visible: sure.running
+    implicitHeight: satir.implicitHeight + 20
+    radius: 10
+    color: Qt.rgba(0.08, 0.06, 0.14, 0.92)
+    border.color: Qt.rgba(1, 1, 1, 0.15)
+
+    Timer { id: sure; interval: 6000 }
+    MouseArea { anchors.fill: parent; onClicked: sure.stop() }
+
+    RowLayout {
+        id: satir
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: 10
+        Text {
+            objectName: "iletiMetni"
+            Layout.fillWidth: true
+            text: ileti.metin
+            color: "white"
+            font.pixelSize: Yazi.callout
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
+        }
+        Button {
+            id: eylemDugmesi
+            objectName: "iletiEylemi"
+            visible: ileti.hedef !== ""
+            focusPolicy: Qt.NoFocus
+            padding: 5
+            horizontalPadding: 10
+            contentItem: Text {
+                text: ileti.eylem
+                color: "white"
+                font.pixelSize: Yazi.callout
+                font.weight: Font.DemiBold
+            }
+            background: Rectangle { radius: 6; color: Qt.rgba(1, 1, 1, eylemDugmesi.down ? 0.3 : 0.18) }
+            onClicked: ileti.eylemSecildi(ileti.hedef)
+        }
+    }
+}

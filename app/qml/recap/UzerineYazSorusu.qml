@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orlivo
+
+// Asks before a saved card replaces an existing file, in the recap's words
+// and colours.
+Dialog {
+    id: soru
+    objectName: "uzerineYazSorusu"
+    property string yol: ""
+    signal onaylandi(string yol)
+
+    function sor(yeniYol) {
+        yol = yeniYol
+        open()
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(380, parent ? parent.width - 40 : 380)
+    modal: true
+    padding: 20
+    background: Rectangle { radius: 14; color: Qt.rgba(0.12, 0.10, 0.19, 1); border.color: Qt.rgba(1, 1, 1, 0.15) }
+
+    component Dugme: Button {
+        id: d
+        property bool ana: false
+        focusPolicy: Qt.NoFocus
+        padding: 7
+        horizontalPadding: 14
+        contentItem: Text {
+            text: d.text
+            color: d.ana ? "black" : "white"
+            font.pixelSize: Yazi.body
+            horizontalAlignment: Text.AlignHCenter
+        }
+        background: Rectangle { radius: 6; color: d.ana ? "white" : Qt.rgba(1, 1, 1, 0.18) }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 16
+        Text {
+            Layout.fillWidth: true
+            text: Metin.t("uzerineYaz", [soru.yol.substring(soru.yol.lastIndexOf("/") + 1)])
+            color: "white"
+            wrapMode: Text.Wrap
+            font.pixelSize: Yazi.body
+            horizontalAlignment: Text.AlignLeft
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: 10
+            Dugme {
+                objectName: "vazgecDugmesi"
+                text: Metin.t("vazgec")
+                onClicked: soru.reject()
+            }
+            Dugme {
+                objectName: "degistirDugmesi"
+                ana: true
+                text: Metin.t("degistir")
+                onClicked: {
+                    soru.accept()
+                    soru.onaylandi(soru.yol)
+                }
+            }
+        }
+    }
+}

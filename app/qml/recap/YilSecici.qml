@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+import Orlivo
+
+// The recap's year, beside the progress strip: every year with messages,
+// newest first (and the chosen one, even when it has none).
+ComboBox {
+    id: secici
+    property Uygulama uygulama: null
+    readonly property var yillar: {
+        if (!uygulama) return []
+        const liste = uygulama.yillar.slice()
+        if (liste.indexOf(uygulama.yil) < 0) liste.push(uygulama.yil)
+        return liste.sort((a, b) => b - a)
+    }
+    signal secildi()
+
+    model: yillar.map(y => Metin.yalin(y))
+    currentIndex: uygulama ? yillar.indexOf(uygulama.yil) : -1
+    focusPolicy: Qt.NoFocus
+    font.pixelSize: Yazi.callout
+    font.weight: Font.DemiBold
+    implicitWidth: 84
+    implicitHeight: 26
+    leftPadding: 10
+    rightPadding: 24
+    ToolTip.visible: hovered && !popup.visible
+    ToolTip.text: Metin.t("yilSecici")
+
+    onActivated: indeks => {
+        uygulama.yil = yillar[indeks]
+        secildi()
+    }
+
+    contentItem: Text {
+        text: secici.displayText
+        font: secici.font
+        color: "white"
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Text.AlignLeft
+    }
+    indicator: Ikon {
+        x: secici.mirrored ? 8 : secici.width - width - 8
+        anchors.verticalCenter: parent.verticalCenter
+        ad: "chevron.right"
+        boyut: Yazi.caption
+        renk: "white"
+        rotation: 90
+        opacity: 0.8
+    }
+    background: Rectangle {
+        radius: height / 2
+        color: Qt.rgba(1, 1, 1, secici.pressed || secici.popup.visible ? 0.28 : 0.16)
+    }
+    delegate: ItemDelegate {
+        required property int index
+        required property string modelData
+        width: secici.width
+        highlighted: secici.highlightedIndex === index
+        contentItem: Text {
+            text: modelData
+            color: "white"
+            font: secici.font
+            horizontalAlignment: Text.AlignLeft
+        }
+        background: Rectangle { color: highlighted ? Qt.rgba(1, 1, 1, 0.16) : "transparent" }
+    }
+    popup.background: Rectangle { radius: 8; color: Qt.rgba(0.12, 0.10, 0.19, 1); border.color: Qt.rgba(1, 1, 1, 0.15) }
+}
