@@ -116,7 +116,6 @@ signals:
     void donemDegisti();
     void secimDegisti();
     void hesaplaniyorDegisti();
-    void sonuclarDegisti();  // veri, arama, ilkYil, yilOzeti (after a load)
     void klasorDegisti();
     void sonuclarDegisti();  // veri, arama, ilkYil, yillar, yilOzeti (after a load)
     void yilDegisti();
