@@ -62,9 +62,9 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             Repeater {
                 model: kok.mac ? [
-                    "Orlivo'nin WhatsApp verisini okuyabilmesi için izin gerekiyor:",
+                    "Orlivo'nun WhatsApp verisini okuyabilmesi için izin gerekiyor:",
                     "1. Aşağıdaki düğmeyle Sistem Ayarları'nı aç.",
-                    "2. Tam Disk Erişimi listesinde Orlivo'ni aç (listede yoksa + ile ekle).",
+                    "2. Tam Disk Erişimi listesinde Orlivo'yu aç (listede yoksa + ile ekle).",
                     "3. Bu pencereye dönüp \"Yeniden dene\"ye bas."
                 ] : [
                     "Orlivo'nun bu klasördeki dosyaları okuyabilmesi gerekiyor:",
