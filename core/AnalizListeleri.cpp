@@ -15,16 +15,16 @@ namespace {
 
 constexpr double gunSaniye = 86400;
 
-// Percentage of a share, halves away from zero, plain digits.
-std::string yuzde(double pay) { return "%" + std::to_string(std::lround(pay * 100)); }
-
 // My share of what two sides did.
 double payim(int64_t ben, int64_t o) { return static_cast<double>(ben) / static_cast<double>(ben + o); }
 
-// The larger side's percentage, with the words for my side or theirs.
-std::string buyukTaraf(double pay, const char* benim, const char* onun) {
-    return pay >= 0.5 ? yuzde(pay) + benim : yuzde(1 - pay) + onun;
-}
+// The larger side of two: its percentage (halves away from zero) and whether
+// it is mine.
+struct Taraf {
+    int64_t yuzde;
+    bool benim;
+};
+Taraf buyukTaraf(double pay) { return {std::lround(std::max(pay, 1 - pay) * 100), pay >= 0.5}; }
 
 // Person rows for every person with a value, in the given direction.
 template <class DegerFn, class EtiketFn>
@@ -132,7 +132,10 @@ std::vector<SiraSatiri> Analiz::tekTarafli() const {
             return std::max(s, 1 - s);
         },
         false,
-        [&](size_t i, double) { return buyukTaraf(pay(i), "'i senden", "'i ondan"); });
+        [&](size_t i, double) {
+            const Taraf t = buyukTaraf(pay(i));
+            return "%" + Bicim::sayisi(t.yuzde) + (t.benim ? " senden" : " ondan");
+        });
 }
 
 std::vector<SiraSatiri> Analiz::sohbetiBaslatan() const {
@@ -144,7 +147,10 @@ std::vector<SiraSatiri> Analiz::sohbetiBaslatan() const {
             return pay(i) + 0.0001;  // keeps people I never start with in the list
         },
         false,
-        [&](size_t i, double) { return buyukTaraf(pay(i), " sen başlatıyorsun", " o başlatıyor"); });
+        [&](size_t i, double) {
+            const Taraf t = buyukTaraf(pay(i));
+            return "%" + std::to_string(t.yuzde) + (t.benim ? " sen başlatıyorsun" : " o başlatıyor");
+        });
 }
 
 std::vector<SiraSatiri> Analiz::enHizliCevapVeren() const {

@@ -54,11 +54,13 @@ std::string once(double saniye) {
 namespace {
 
 // The last word of the number read aloud: the units, else the tens, else
-// "yüz", else the name of its smallest non-zero group of three digits.
-const char* sonKelime(uint64_t n) {
+// "yüz", else the name of its smallest non-zero group of three digits; the
+// sign is not read.
+std::string_view sonKelime(int64_t sayi) {
     static constexpr const char* birler[] = {"", "bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz"};
     static constexpr const char* onlar[] = {"", "on", "yirmi", "otuz", "kırk", "elli", "altmış", "yetmiş", "seksen", "doksan"};
     static constexpr const char* binler[] = {"bin", "milyon", "milyar", "trilyon", "katrilyon", "kentilyon"};
+    uint64_t n = sayi < 0 ? 0 - static_cast<uint64_t>(sayi) : static_cast<uint64_t>(sayi);
     if (n == 0) return "sıfır";
     if (n % 10) return birler[n % 10];
     if (n % 100) return onlar[n / 10 % 10];
@@ -68,23 +70,42 @@ const char* sonKelime(uint64_t n) {
     return binler[grup];
 }
 
+// A vowel, its harmony and the possessive vowel it calls for.
+struct Sesli {
+    std::string_view harf;
+    bool ince;                // front: e, i, ö, ü
+    std::string_view iyelik;  // ı, i, u or ü
+};
+
+// The last vowel of a number word, which every suffix harmonises with (every
+// number word has one).
+Sesli sonSesli(std::string_view kelime) {
+    static constexpr Sesli sesliler[] = {{"a", false, "ı"}, {"ı", false, "ı"}, {"o", false, "u"},
+                                         {"u", false, "u"}, {"e", true, "i"},  {"i", true, "i"},
+                                         {"ö", true, "ü"},  {"ü", true, "ü"}};
+    Sesli son = sesliler[0];
+    for (size_t i = 0; i < kelime.size(); ++i)
+        for (const Sesli& sesli : sesliler)
+            if (kelime.substr(i).starts_with(sesli.harf)) son = sesli;
+    return son;
+}
+
 }  // namespace
 
 std::string sayidan(int64_t sayi) {
-    const uint64_t mutlak = sayi < 0 ? 0 - static_cast<uint64_t>(sayi) : static_cast<uint64_t>(sayi);
-    const std::string kelime = sonKelime(mutlak);
-    // Vowel harmony with the last vowel; d hardens to t after f, s, t, k, ç, ş, h, p.
-    bool ince = false;
-    for (size_t i = 0; i < kelime.size(); ++i) {
-        for (const std::string_view sesli : {"a", "ı", "o", "u"})
-            if (kelime.compare(i, sesli.size(), sesli) == 0) ince = false;
-        for (const std::string_view sesli : {"e", "i", "ö", "ü"})
-            if (kelime.compare(i, sesli.size(), sesli) == 0) ince = true;
-    }
+    const std::string_view kelime = sonKelime(sayi);
+    // d hardens to t after f, s, t, k, ç, ş, h, p.
     bool sert = false;
     for (const std::string_view sessiz : {"f", "s", "t", "k", "ç", "ş", "h", "p"})
         sert = sert || kelime.ends_with(sessiz);
-    return std::to_string(sayi) + "'" + (sert ? "t" : "d") + (ince ? "en" : "an");
+    return std::to_string(sayi) + "'" + (sert ? "t" : "d") + (sonSesli(kelime).ince ? "en" : "an");
+}
+
+std::string sayisi(int64_t sayi) {
+    const std::string_view kelime = sonKelime(sayi);
+    const Sesli sesli = sonSesli(kelime);
+    // A word ending in a vowel takes a buffer s.
+    return std::to_string(sayi) + "'" + (kelime.ends_with(sesli.harf) ? "s" : "") + std::string(sesli.iyelik);
 }
 
 }  // namespace orlivo::Bicim

@@ -12,5 +12,8 @@ std::string once(double saniye); // "bugün", "3 gün önce", truncated
 // The number without grouping and with the ablative suffix, which follows
 // the last spoken word: "2019'dan" (dokuz), "2020'den" (yirmi), "2023'ten" (üç).
 std::string sayidan(int64_t sayi);
+// The same with the possessive suffix: "77'si" (yedi), "76'sı" (altı),
+// "79'u" (dokuz), "100'ü" (yüz), "75'i" (beş).
+std::string sayisi(int64_t sayi);
 
 }  // namespace orlivo::Bicim

@@ -10,7 +10,7 @@ const Tablo& tr() {
         {K::hataBulunamadiAlt, "WhatsApp'ın Mac uygulamasını kurup telefonunla eşleştir, sonra yeniden dene."},
         {K::hataIzin, "Orlivo'in WhatsApp verisini okuyabilmesi için izin gerekiyor."},
         {K::izinAdim1, "1. Aşağıdaki düğmeyle Sistem Ayarları'nı aç."},
-        {K::izinAdim2, "2. Tam Disk Erişimi listesinde Orlivo'i aç (listede yoksa + ile ekle)."},
+        {K::izinAdim2, "2. Tam Disk Erişimi listesinde Orlivo'yu aç (listede yoksa + ile ekle)."},
         {K::izinAdim3, "3. Buraya dönüp \"Yeniden dene\"ye bas."},
         {K::ayarlariAc, "Sistem Ayarları'nı aç"},
         {K::yenidenDene, "Yeniden dene"},

@@ -100,6 +100,7 @@ private slots:
     void bosDurumlar();
     void hataGorunumu_data();
     void hataGorunumu();
+    void altBilgiSatirlariUstUsteBinmez();
     void donemDegisirkenEskiSonuclar();
     void kisayollarVeDonemDenetimi();
 
@@ -596,6 +597,48 @@ void TarayiciTesti::hataGorunumu() {
     QCOMPARE(s.hepsi(QStringLiteral("klasorSec")).size(), 1);
     const auto nedenler = s.hepsi(QStringLiteral("neden"));
     QTEST(nedenler.isEmpty() ? QString() : nedenler[0]->property("text").toString(), "nedenMetni");
+}
+
+// The sidebar footer in the smallest and a large window, with its texts and
+// with much longer ones: each line starts below the one before and the page
+// list ends above the footer. The window is shown before loading, as the
+// program does, so the first year's line appears only later.
+void TarayiciTesti::altBilgiSatirlariUstUsteBinmez() {
+    Uygulama u({QStringLiteral("--klasor"), deneme::depo(7, 3000), QStringLiteral("--tum")}, deneme::simdi);
+    TarayiciSahnesi s(&u);
+    QVERIFY(s.goster(QUrl(QStringLiteral("qrc:/Orlivo/qml/tarayici/AnaGorunum.qml")), {}, {980, 680}));
+    u.yukle();
+    QVERIFY(deneme::bekle(u));
+    QCOMPARE(u.durum(), "hazir");
+    const QString uzun = QStringLiteral("Veri bu bilgisayardan hiçbir zaman çıkmaz; yalnız okunur, hiçbir şey "
+                                        "kaydedilmez, hiçbir yere gönderilmez, hiçbir şey değiştirilmez.");
+    for (const bool uzat : {false, true}) {
+        if (uzat) {
+            s.bul(QStringLiteral("gizlilikMetni"))->setProperty("text", uzun);
+            s.bul(QStringLiteral("ilkYil"))->setProperty("text", uzun);
+        }
+        for (const QSize boyut : {QSize(980, 680), QSize(1600, 1100)}) {
+            s.pencere().resize(boyut);
+            s.resim(QStringLiteral("yan-cubuk-%1x%2%3").arg(boyut.width()).arg(boyut.height())
+                        .arg(uzat ? "-uzun" : ""));
+            auto* alt = qobject_cast<QQuickItem*>(s.bul(QStringLiteral("gizlilik")));
+            const auto satirlar = alt->childItems();
+            QCOMPARE(satirlar.size(), 3);
+            QVERIFY(satirlar.last()->isVisible());
+            for (int i = 1; i < satirlar.size(); ++i) {
+                const QQuickItem* ust = satirlar[i - 1];
+                // The item's height, and the height its wrapped text takes.
+                const qreal alti = ust->y() + std::max(ust->height(), ust->property("contentHeight").toReal());
+                QVERIFY2(satirlar[i]->y() >= alti, qPrintable(QStringLiteral("line %1 at %2x%3")
+                                                                  .arg(i).arg(boyut.width()).arg(boyut.height())));
+            }
+            const QQuickItem* cubuk = alt->parentItem();
+            while (cubuk->objectName() != QLatin1String("yanCubuk")) cubuk = cubuk->parentItem();
+            QVERIFY(alt->mapToItem(cubuk, {0, alt->height()}).y() <= cubuk->height());
+            auto* sayfalar = qobject_cast<QQuickItem*>(s.bul(QStringLiteral("bolumler")));
+            QVERIFY(sayfalar->mapToItem(cubuk, {0, sayfalar->height()}).y() <= alt->mapToItem(cubuk, {0, 0}).y());
+        }
+    }
 }
 
 void TarayiciTesti::donemDegisirkenEskiSonuclar() {

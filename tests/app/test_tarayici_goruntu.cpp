@@ -25,6 +25,19 @@ void uyariTopla(QtMsgType tur, const QMessageLogContext&, const QString& mesaj) 
 
 const QUrl anaGorunum(QStringLiteral("qrc:/Orlivo/qml/tarayici/AnaGorunum.qml"));
 
+// The dark appearance: every colour comes from the palette through Renk.
+QPalette koyuPalet() {
+    QPalette koyu = QGuiApplication::palette();
+    koyu.setColor(QPalette::Window, QColor(0x1e, 0x1e, 0x1e));
+    koyu.setColor(QPalette::WindowText, QColor(0xf2, 0xf2, 0xf2));
+    koyu.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    koyu.setColor(QPalette::Text, QColor(0xf2, 0xf2, 0xf2));
+    koyu.setColor(QPalette::Button, QColor(0x33, 0x33, 0x33));
+    koyu.setColor(QPalette::ButtonText, QColor(0xf2, 0xf2, 0xf2));
+    koyu.setColor(QPalette::Mid, QColor(0x48, 0x48, 0x48));
+    return koyu;
+}
+
 }  // namespace
 
 class TarayiciGoruntuTesti : public QObject {
@@ -77,16 +90,26 @@ void TarayiciGoruntuTesti::yukleniyorVeHatalar() {
     QVERIFY(sahne_->bul("yukleniyor"));
     sahne_->resim(QStringLiteral("yukleniyor"));
 
-    for (const char* tur : {"bulunamadi", "okunamadi"}) {
-        auto u = deneme::yuklu(deneme::hataliKlasor(QString::fromLatin1(tur)));
-        QCOMPARE(u->hataTuru(), QString::fromLatin1(tur));
-        QVERIFY(goster(std::move(u)));
-        QVERIFY(sahne_->bul("hata"));
-        sahne_->resim(QStringLiteral("hata-") + QString::fromLatin1(tur));
+    // Each error screen in the light and the dark appearance.
+    const QPalette acik = QGuiApplication::palette();
+    for (const QPalette& palet : {acik, koyuPalet()}) {
+        QGuiApplication::setPalette(palet);
+        const QString on = palet == acik ? QStringLiteral("hata-") : QStringLiteral("koyu-hata-");
+        for (const char* tur : {"bulunamadi", "okunamadi", "mesgul"}) {
+            auto u = deneme::yuklu(deneme::hataliKlasor(QString::fromLatin1(tur)));
+            QCOMPARE(u->hataTuru(), QString::fromLatin1(tur));
+            QVERIFY(goster(std::move(u)));
+            QVERIFY(sahne_->bul("hata"));
+            sahne_->resim(on + QString::fromLatin1(tur));
+        }
+        // Root reads every file, so a denied read is only shown, not provoked;
+        // an encrypted backup likewise (its own text is the reader's).
+        for (const char* tur : {"erisimYok", "sifreliYedek"}) {
+            sahne_->bul("hata")->setProperty("tur", QString::fromLatin1(tur));
+            sahne_->resim(on + QString::fromLatin1(tur));
+        }
     }
-    // Root reads every file, so a denied read is only shown, not provoked.
-    sahne_->bul("hata")->setProperty("tur", QStringLiteral("erisimYok"));
-    sahne_->resim(QStringLiteral("hata-erisimYok"));
+    QGuiApplication::setPalette(acik);
 }
 
 void TarayiciGoruntuTesti::sayfalar() {
@@ -222,17 +245,8 @@ void TarayiciGoruntuTesti::boyutlar() {
                         .arg(boyut.height()));
         }
     }
-    // The dark appearance: every colour comes from the palette through Renk.
     const QPalette acik = QGuiApplication::palette();
-    QPalette koyu = acik;
-    koyu.setColor(QPalette::Window, QColor(0x1e, 0x1e, 0x1e));
-    koyu.setColor(QPalette::WindowText, QColor(0xf2, 0xf2, 0xf2));
-    koyu.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-    koyu.setColor(QPalette::Text, QColor(0xf2, 0xf2, 0xf2));
-    koyu.setColor(QPalette::Button, QColor(0x33, 0x33, 0x33));
-    koyu.setColor(QPalette::ButtonText, QColor(0xf2, 0xf2, 0xf2));
-    koyu.setColor(QPalette::Mid, QColor(0x48, 0x48, 0x48));
-    QGuiApplication::setPalette(koyu);
+    QGuiApplication::setPalette(koyuPalet());
     for (const char* bolum : {"kisiler", "zaman", "arama"}) {
         s.kok()->setProperty("bolum", QString::fromLatin1(bolum));
         s.resim(QStringLiteral("koyu-%1").arg(QString::fromLatin1(bolum)));

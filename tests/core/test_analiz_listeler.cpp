@@ -81,12 +81,13 @@ TEST(AnalizListeleri, TekTarafli) {
     };
     const Durum durumlar[] = {
         {22, 8, {}, ""},
-        {23, 7, 23.0 / 30, "%77'i senden"},
-        {7, 23, 23.0 / 30, "%77'i ondan"},
+        {23, 7, 23.0 / 30, "%77'si senden"},
+        {7, 23, 23.0 / 30, "%77'si ondan"},
         {30, 10, 0.75, "%75'i senden"},
         {10, 30, 0.75, "%75'i ondan"},
+        {38, 12, 38.0 / 50, "%76'sı senden"},
         {29, 0, {}, ""},
-        {0, 30, 1, "%100'i ondan"},
+        {0, 30, 1, "%100'ü ondan"},
     };
     for (const auto& d : durumlar) {
         Kisiler k({"Ali"});

@@ -51,3 +51,17 @@ TEST(Bicim, SayidanSonSesliVeSertSessizeUyar) {
     };
     for (const auto& [sayi, beklenen] : durumlar) EXPECT_EQ(Bicim::sayidan(sayi), beklenen) << sayi;
 }
+
+TEST(Bicim, SayisiSonSesliyleDortluUyumaVeKaynastirmaya) {
+    const std::pair<int64_t, const char*> durumlar[] = {
+        {0, "0'ı"},         {1, "1'i"},          {2, "2'si"},         {3, "3'ü"},       {4, "4'ü"},
+        {5, "5'i"},         {6, "6'sı"},         {7, "7'si"},         {8, "8'i"},       {9, "9'u"},
+        {10, "10'u"},       {20, "20'si"},       {30, "30'u"},        {40, "40'ı"},     {50, "50'si"},
+        {60, "60'ı"},       {70, "70'i"},        {80, "80'i"},        {90, "90'ı"},     {100, "100'ü"},
+        {1000, "1000'i"},   {1000000, "1000000'u"}, {3000000000, "3000000000'ı"},
+        {75, "75'i"},       {76, "76'sı"},       {77, "77'si"},       {79, "79'u"},     {83, "83'ü"},
+        {110, "110'u"},     {2000, "2000'i"},    {2500, "2500'ü"},    {2026, "2026'sı"}, {12040, "12040'ı"},
+        {-2, "-2'si"},
+    };
+    for (const auto& [sayi, beklenen] : durumlar) EXPECT_EQ(Bicim::sayisi(sayi), beklenen) << sayi;
+}

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Orlivo
@@ -16,8 +15,9 @@ Item {
 
     ColumnLayout {
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, kok.width - 80)
-        spacing: 18
+        // Lines short enough to read at a glance, also in a wide window.
+        width: Math.min(implicitWidth, 560, kok.width - 2 * Olcu.sayfaKenari)
+        spacing: Olcu.kartAraligi
 
         Ikon {
             objectName: "ikon"
@@ -38,8 +38,6 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             Layout.fillWidth: true
-            Layout.maximumWidth: 560
-            Layout.alignment: Qt.AlignHCenter
         }
         Text {
             objectName: "neden"
@@ -64,9 +62,9 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             Repeater {
                 model: kok.mac ? [
-                    "Orlivo'nin WhatsApp verisini okuyabilmesi için izin gerekiyor:",
+                    "Orlivo'nun WhatsApp verisini okuyabilmesi için izin gerekiyor:",
                     "1. Aşağıdaki düğmeyle Sistem Ayarları'nı aç.",
-                    "2. Tam Disk Erişimi listesinde Orlivo'ni aç (listede yoksa + ile ekle).",
+                    "2. Tam Disk Erişimi listesinde Orlivo'yu aç (listede yoksa + ile ekle).",
                     "3. Bu pencereye dönüp \"Yeniden dene\"ye bas."
                 ] : [
                     "Orlivo'nun bu klasördeki dosyaları okuyabilmesi gerekiyor:",
@@ -115,7 +113,7 @@ Item {
             Layout.fillWidth: true
         }
         RowLayout {
-            spacing: 10
+            spacing: 8
             Layout.alignment: Qt.AlignHCenter
             BelirginDugme {
                 objectName: "ayarlar"
@@ -130,13 +128,13 @@ Item {
                 text: "Yeniden dene"
                 onClicked: kok.uygulama.yukle()
             }
-            Button {
+            Dugme {
                 objectName: "yenidenDene"
                 visible: !(kok.tur === "okunamadi" || kok.tur === "mesgul")
                 text: "Yeniden dene"
                 onClicked: kok.uygulama.yukle()
             }
-            Button {
+            Dugme {
                 objectName: "klasorSec"
                 text: "Klasör seç…"
                 onClicked: secici.open()

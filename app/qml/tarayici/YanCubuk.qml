@@ -27,116 +27,120 @@ Rectangle {
 
     color: Renk.palet.window
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 0
-
-        Flickable {
-            clip: true
-            contentHeight: liste.implicitHeight
-            boundsBehavior: Flickable.StopAtBounds
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            ColumnLayout {
-                id: liste
-                width: parent.width
-                spacing: 2
-                Repeater {
-                    model: kok.bolumler
-                    ColumnLayout {
-                        required property var modelData
-                        spacing: 2
-                        Layout.fillWidth: true
-                        Layout.topMargin: 10
-                        Text {
-                            text: modelData.baslik
-                            font.pixelSize: Yazi.caption
-                            font.weight: Font.DemiBold
-                            color: Renk.ikincil
-                            Layout.leftMargin: 18
-                            Layout.bottomMargin: 2
-                        }
-                        Repeater {
-                            model: modelData.satirlar
-                            AbstractButton {
-                                id: satir
-                                required property var modelData
-                                objectName: "bolum_" + modelData.bolum
-                                readonly property bool secili: kok.bolum === modelData.bolum
-                                hoverEnabled: true
-                                checkable: false
-                                Layout.fillWidth: true
-                                Layout.leftMargin: 8
-                                Layout.rightMargin: 8
-                                topPadding: 5
-                                bottomPadding: 5
-                                leftPadding: 10
-                                rightPadding: 10
-                                implicitHeight: implicitContentHeight + topPadding + bottomPadding
-                                Accessible.name: modelData.ad
-                                background: Rectangle {
-                                    radius: 6
-                                    color: satir.secili ? Renk.secili
-                                         : satir.hovered ? Renk.uzerinde : "transparent"
+    Flickable {
+        objectName: "bolumler"
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: altBilgi.top }
+        clip: true
+        contentHeight: liste.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        ColumnLayout {
+            id: liste
+            width: parent.width
+            spacing: 2
+            Repeater {
+                model: kok.bolumler
+                ColumnLayout {
+                    required property var modelData
+                    spacing: 2
+                    Layout.fillWidth: true
+                    Layout.topMargin: 10
+                    Text {
+                        text: modelData.baslik
+                        font.pixelSize: Yazi.caption
+                        font.weight: Font.DemiBold
+                        color: Renk.ikincil
+                        Layout.leftMargin: 18
+                        Layout.bottomMargin: 2
+                    }
+                    Repeater {
+                        model: modelData.satirlar
+                        AbstractButton {
+                            id: satir
+                            required property var modelData
+                            objectName: "bolum_" + modelData.bolum
+                            readonly property bool secili: kok.bolum === modelData.bolum
+                            hoverEnabled: true
+                            checkable: false
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 8
+                            Layout.rightMargin: 8
+                            topPadding: 5
+                            bottomPadding: 5
+                            leftPadding: 10
+                            rightPadding: 10
+                            implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                            Accessible.name: modelData.ad
+                            background: Rectangle {
+                                radius: 6
+                                color: satir.secili ? Renk.secili
+                                     : satir.hovered ? Renk.uzerinde : "transparent"
+                            }
+                            contentItem: RowLayout {
+                                spacing: 8
+                                Ikon {
+                                    ad: satir.modelData.ikon
+                                    renk: Renk.palet.highlight
+                                    boyut: Yazi.body + 3
+                                    Layout.preferredWidth: 20
                                 }
-                                contentItem: RowLayout {
-                                    spacing: 8
-                                    Ikon {
-                                        ad: satir.modelData.ikon
-                                        renk: Renk.palet.highlight
-                                        boyut: Yazi.body + 3
-                                        Layout.preferredWidth: 20
-                                    }
-                                    Text {
-                                        text: satir.modelData.ad
-                                        font.pixelSize: Yazi.body
-                                        color: Renk.metin
-                                        Layout.fillWidth: true
-                                    }
+                                Text {
+                                    text: satir.modelData.ad
+                                    font.pixelSize: Yazi.body
+                                    color: Renk.metin
+                                    Layout.fillWidth: true
                                 }
-                                onClicked: kok.secildi(modelData.bolum)
-                                Ipucu {
-                                    text: "Ctrl+" + (kok.sirasi(satir.modelData.bolum) + 1)
-                                    gosterilsin: satir.hovered
-                                }
+                            }
+                            onClicked: kok.secildi(modelData.bolum)
+                            Ipucu {
+                                text: "Ctrl+" + (kok.sirasi(satir.modelData.bolum) + 1)
+                                gosterilsin: satir.hovered
                             }
                         }
                     }
                 }
             }
         }
-        ColumnLayout {
-            objectName: "gizlilik"
-            spacing: 6
-            Layout.fillWidth: true
-            Layout.margins: 12
-            RowLayout {
-                spacing: 4
-                Ikon { ad: "lock.shield"; renk: Renk.yesil; boyut: Yazi.caption + 1 }
-                Text {
-                    text: "İnternete bağlanmaz"
-                    font.pixelSize: Yazi.caption
-                    font.weight: Font.DemiBold
-                    color: Renk.yesil
-                }
+    }
+    // The footer: a plain column whose lines take its width, so its height
+    // follows the wrapped lines at any sidebar width and the pages above
+    // scroll in what is left.
+    Column {
+        id: altBilgi
+        objectName: "gizlilik"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
+        spacing: 6
+        Row {
+            spacing: 4
+            Ikon {
+                ad: "lock.shield"
+                renk: Renk.yesil
+                boyut: Yazi.caption + 1
+                anchors.verticalCenter: parent.verticalCenter
             }
             Text {
-                text: kok.uygulama.mac ? "Veri bu Mac'ten çıkmaz; yalnız okunur, hiçbir şey kaydedilmez."
-                                       : "Veri bu bilgisayardan çıkmaz; yalnız okunur, hiçbir şey kaydedilmez."
-                font.pixelSize: Yazi.caption2
-                color: Renk.ikincil
-                wrapMode: Text.Wrap
-                Layout.fillWidth: true
+                text: "İnternete bağlanmaz"
+                font.pixelSize: Yazi.caption
+                font.weight: Font.DemiBold
+                color: Renk.yesil
             }
-            Text {
-                objectName: "ilkYil"
-                visible: kok.uygulama.ilkYil !== null && kok.uygulama.ilkYil !== undefined
-                text: (kok.uygulama.mac ? "Mac'teki WhatsApp verisi: " : "WhatsApp verisi: ") + kok.uygulama.ilkYildan + " bugüne"
-                font.pixelSize: Yazi.caption2
-                color: Renk.ikincil
-                wrapMode: Text.Wrap
-                Layout.fillWidth: true
-            }
+        }
+        Text {
+            objectName: "gizlilikMetni"
+            width: parent.width
+            text: kok.uygulama.mac ? "Veri bu Mac'ten çıkmaz; yalnız okunur, hiçbir şey kaydedilmez."
+                                   : "Veri bu bilgisayardan çıkmaz; yalnız okunur, hiçbir şey kaydedilmez."
+            font.pixelSize: Yazi.caption2
+            color: Renk.ikincil
+            wrapMode: Text.Wrap
+        }
+        Text {
+            objectName: "ilkYil"
+            width: parent.width
+            visible: kok.uygulama.ilkYil !== null && kok.uygulama.ilkYil !== undefined
+            text: (kok.uygulama.mac ? "Mac'teki WhatsApp verisi: " : "WhatsApp verisi: ") + kok.uygulama.ilkYildan + " bugüne"
+            font.pixelSize: Yazi.caption2
+            color: Renk.ikincil
+            wrapMode: Text.Wrap
         }
     }
     Rectangle {
