@@ -10,7 +10,7 @@
 #include "Bicim.h"
 #include "Okuyucu.h"
 #include "Platform.h"
-#include "Sayi.h"
+#include "Takvim.h"
 
 using namespace orlivo;
 
@@ -58,7 +58,7 @@ struct Uygulama::Yukleme {
 namespace {
 
 std::shared_ptr<const YilOzeti> yilOzetiHesapla(const Veri& veri, int yil, double simdi) {
-    return std::make_shared<const YilOzeti>(YilOzeti::karsilastirmali(veri, yil, simdi, takvim::gregoryen()));
+    return std::make_shared<const YilOzeti>(YilOzeti::karsilastirmali(veri, yil, simdi, Takvim::gregoryen()));
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ Uygulama::Uygulama(const QStringList& argumanlar, std::optional<double> simdi, Q
       tumIstatistikler_(argumanlar.contains(QStringLiteral("--tum"))),
       simdi_(simdi.value_or(QDateTime::currentMSecsSinceEpoch() / 1000.0)) {
     klasor_ = argumanDegeri(argumanlar, QStringLiteral("--klasor"));
-    yil_ = yilArgumani(argumanlar).value_or(YilOzeti::ozetYili(simdi_, takvim::gregoryen()));
+    yil_ = yilArgumani(argumanlar).value_or(YilOzeti::ozetYili(simdi_, Takvim::gregoryen()));
     if (klasor_.isEmpty())
         klasor_ = ornek_ ? ornekKlasoru()
                          : QString::fromStdString(WhatsAppOkuyucu::varsayilanKlasor());

@@ -15,7 +15,7 @@
 #include "Arama.h"
 #include "Donem.h"
 #include "Model.h"
-#include "SQLite.h"
+#include "OkumaHatasi.h"
 #include "YilOzeti.h"
 
 class Uygulama : public QObject {

@@ -6,7 +6,7 @@
 #include "Arama.h"
 #include "Okuyucu.h"
 #include "Ortak.h"
-#include "Sayi.h"
+#include "Takvim.h"
 #include "YilOzeti.h"
 
 int main() {
@@ -41,7 +41,7 @@ int main() {
     std::printf("%-40s %8.6f s for %zu people  ratio %.5f\n", "kisiBul over all people", bul, veri.kisiler.size(),
                 bul / taban);
 
-    const Takvim& recap = takvim::gregoryen();
+    const Takvim& recap = Takvim::gregoryen();
     const double ozet = bench::enIyiSure([&] {
         isaret = isaret + static_cast<double>(YilOzeti(veri, YilOzeti::ozetYili(bench::simdi, recap), bench::simdi, recap).toplam);
     });

@@ -160,12 +160,6 @@ void Analiz::zamanCizelgesi(std::span<const Mesaj> mesajlar, size_t kisi) {
     }
 }
 
-std::optional<size_t> birebirKisisi(const Veri& veri, size_t sohbet) {
-    const Sohbet& s = veri.sohbetler[sohbet];
-    if (s.grup || !s.kisi || static_cast<uint64_t>(*s.kisi) >= veri.kisiler.size()) return std::nullopt;
-    return static_cast<size_t>(*s.kisi);
-}
-
 void birebirZamanlari(const Veri& veri,
                       const std::function<void(size_t kisi, std::span<const Mesaj> zaman)>& kisiyle, bool paralel) {
     std::vector<std::vector<size_t>> sohbetleri(veri.kisiler.size());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Model.h"
+#include "Ortak.h"
 #include "Takvim.h"
 
 namespace orlivo {
@@ -135,9 +136,6 @@ private:
 // The median: the mean of the middle two for an even count, 0 for none.
 double ortanca(std::vector<double> degerler);
 
-// The person of one-to-one chat `sohbet`; none for a group or a person missing from veri.kisiler.
-std::optional<size_t> birebirKisisi(const Veri& veri, size_t sohbet);
-
 // Calls `kisiyle` for every person with a one-to-one chat, with their timeline: the
 // messages of all their one-to-one chats, in chat order, then stable-sorted by time.
 // With `paralel` people are taken on several threads at once, in no set order.
@@ -145,9 +143,6 @@ void birebirZamanlari(const Veri& veri,
                       const std::function<void(size_t kisi, std::span<const Mesaj> zaman)>& kisiyle,
                       bool paralel = false);
 
-// A name's key in the common order of ranked lists: its NFC form. UTF-8 byte order is
-// code point order, so keys compare as plain strings.
-std::string siraAdi(const std::string& ad);
 // Sorts rows by deger (descending, or ascending when `artan`), then by siraAdi,
 // keeping the given order of rows equal in both.
 void siraya(std::vector<SiraSatiri>& satirlar, bool artan = false);

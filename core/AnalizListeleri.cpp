@@ -1,6 +1,4 @@
 // The ranked lists: one walk over people or groups, then the common order.
-#include <unicode/normalizer2.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cmath>
@@ -59,18 +57,6 @@ auto sayiIle(const char* birim) {
 }
 
 }  // namespace
-
-std::string siraAdi(const std::string& ad) {
-    // ASCII is already NFC; most names are.
-    if (std::all_of(ad.begin(), ad.end(), [](unsigned char c) { return c < 0x80; })) return ad;
-    UErrorCode durum = U_ZERO_ERROR;
-    const icu::Normalizer2* n = icu::Normalizer2::getNFCInstance(durum);
-    if (U_FAILURE(durum)) return ad;
-    icu::UnicodeString normal = n->normalize(icu::UnicodeString::fromUTF8(ad), durum);
-    std::string sonuc;
-    normal.toUTF8String(sonuc);
-    return U_SUCCESS(durum) ? sonuc : ad;
-}
 
 void siraya(std::vector<SiraSatiri>& satirlar, bool artan) {
     std::vector<std::string> adlar;

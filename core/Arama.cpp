@@ -8,7 +8,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
-#include "Analiz.h"
+#include "Ortak.h"
 
 namespace orlivo {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "Model.h"
-#include "SQLite.h"
+#include "OkumaHatasi.h"
 #include "Yedek.h"
 
 namespace orlivo::WhatsAppOkuyucu {

@@ -93,6 +93,11 @@ struct Takvim::Tablo {
     }
 };
 
+const Takvim& Takvim::gregoryen() {
+    static const Takvim takvim = kullanici();
+    return takvim;
+}
+
 Takvim Takvim::kullanici() {
     return Takvim(std::make_shared<const Tablo>(std::unique_ptr<icu::TimeZone>(icu::TimeZone::createDefault())));
 }

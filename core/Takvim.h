@@ -17,6 +17,9 @@ public:
 
     // The system's current zone (ICU's default, which follows TZ), taken now.
     static Takvim kullanici();
+    // The Gregorian calendar of the system's zone, taken on first use; the year
+    // summary and every recap date use it.
+    static const Takvim& gregoryen();
     // A named zone such as "Europe/Istanbul"; an unknown id gives UTC.
     static Takvim bolge(const std::string& zoneId);
 

@@ -183,8 +183,4 @@ Kaynak kaynakBul(const std::string& klasor) {
     return klasordenBul(k);
 }
 
-SaltOkunurDB ac(const Kaynak::Dosya& dosya, OkumaOzeti& ozet) {
-    return dosya.wal.empty() ? ac(dosya.yol, ozet) : kopyadanAc(dosya.yol, dosya.wal);
-}
-
 }  // namespace orlivo::WhatsAppOkuyucu

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Model.h"
-#include "SQLite.h"
+#include "OkumaHatasi.h"
 
 namespace orlivo {
 
@@ -32,9 +32,6 @@ namespace WhatsAppOkuyucu {
 // read-only connection, Manifest.plist and Info.plist. Throws OkumaHatasi
 // for a backup it cannot read (encrypted, older than iOS 10, without the client).
 Kaynak kaynakBul(const std::string& klasor);
-
-// Opens one of the client's stores read-only, with its -wal where it has one.
-SaltOkunurDB ac(const Kaynak::Dosya& dosya, OkumaOzeti& ozet);
 
 }  // namespace WhatsAppOkuyucu
 }  // namespace orlivo

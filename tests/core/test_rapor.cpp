@@ -5,7 +5,7 @@
 
 #include "Csv.h"
 #include "Program.h"
-#include "SQLite.h"
+#include "OkumaHatasi.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

@@ -162,3 +162,8 @@ TEST(Takvim, BolgeAdlariVeBozukGirdi) {
     const Takvim kopya = ist;  // copies share the table
     esit(kopya.parcala(1700000000), ist.parcala(1700000000), "copy", 1700000000);
 }
+
+TEST(Takvim, GregoryenIsTheSystemZoneTakenOnce) {
+    EXPECT_EQ(Takvim::gregoryen().bolgeAdi(), "Europe/Istanbul");
+    EXPECT_EQ(&Takvim::gregoryen(), &Takvim::gregoryen());
+}

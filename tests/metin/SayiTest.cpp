@@ -66,8 +66,3 @@ TEST(Sayi, PortugueseFormatsAsBrazil) {
     EXPECT_EQ(Sayi::y(1), "100%");
     EXPECT_EQ(Sayi::y(0), "0%");
 }
-
-TEST(Sayi, TheRecapCalendarIsTheSystemZone) {
-    EXPECT_EQ(takvim::gregoryen().bolgeAdi(), "Europe/Istanbul");
-    EXPECT_EQ(&takvim::gregoryen(), &takvim::gregoryen());
-}

@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "Okuyucu.h"
-#include "Sayi.h"
+#include "Takvim.h"
 
 namespace rapor {
 
@@ -21,7 +21,7 @@ Hesap::Hesap(const std::string& klasor, const Ayarlar& a, double simdi_)
         ilkYil = tumAnaliz().ilkYil();
     }
     if (a.json || a.hikaye) {
-        const orlivo::Takvim& recap = orlivo::takvim::gregoryen();
+        const orlivo::Takvim& recap = orlivo::Takvim::gregoryen();
         const int yil = a.yil.value_or(orlivo::YilOzeti::ozetYili(simdi, recap));
         yilOzeti = orlivo::YilOzeti::karsilastirmali(veri, yil, simdi, recap);
         if (a.hikaye && yilOzeti->toplam == 0)

@@ -11,7 +11,7 @@
 #include "Json.h"
 #include "Metin.h"
 #include "Paralel.h"
-#include "SQLite.h"
+#include "OkumaHatasi.h"
 
 namespace {
 

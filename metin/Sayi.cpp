@@ -62,7 +62,7 @@ std::string tarihBicimi(double an, const char* kalip) {
     if (U_FAILURE(hata)) return {};
     const icu::UnicodeString desen = uretici->getBestPattern(icu::UnicodeString(kalip), hata);
     icu::SimpleDateFormat bicim(desen, yer, hata);
-    const icu::UnicodeString bolge = icu::UnicodeString::fromUTF8(takvim::gregoryen().bolgeAdi());
+    const icu::UnicodeString bolge = icu::UnicodeString::fromUTF8(Takvim::gregoryen().bolgeAdi());
     bicim.adoptCalendar(new icu::GregorianCalendar(icu::TimeZone::createTimeZone(bolge), yer, hata));
     if (U_FAILURE(hata)) return {};
     icu::UnicodeString metin;
@@ -111,15 +111,10 @@ std::string Sayi::sure(double saniye) {
 }
 
 std::string Sayi::saat(int saat) {
-    const double an = takvim::gregoryen().an(2026, 1, 1, std::clamp(saat, 0, 23));
+    const double an = Takvim::gregoryen().an(2026, 1, 1, std::clamp(saat, 0, 23));
     return tarihBicimi(an, "jmm");
 }
 
 std::string Sayi::tarih(double an, bool yilli) { return tarihBicimi(an, yilli ? "dMMMMyyyy" : "dMMMM"); }
-
-const Takvim& takvim::gregoryen() {
-    static const Takvim takvim = Takvim::kullanici();
-    return takvim;
-}
 
 }  // namespace orlivo

@@ -110,6 +110,10 @@ SaltOkunurDB ac(const std::string& verilenYol, OkumaOzeti& ozet) {
     return db;
 }
 
+SaltOkunurDB ac(const Kaynak::Dosya& dosya, OkumaOzeti& ozet) {
+    return dosya.wal.empty() ? ac(dosya.yol, ozet) : kopyadanAc(dosya.yol, dosya.wal);
+}
+
 SaltOkunurDB kopyadanAc(const std::string& yol, const std::string& walYolu) {
     for (int kopya = 1;; ++kopya) {
         if (auto db = kopyaDene(yol, walYolu)) return std::move(*db);

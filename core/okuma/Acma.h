@@ -8,6 +8,7 @@
 
 #include "Model.h"
 #include "SQLite.h"
+#include "Yedek.h"
 
 namespace orlivo::WhatsAppOkuyucu {
 
@@ -17,6 +18,9 @@ namespace orlivo::WhatsAppOkuyucu {
 // no WAL companion could be missed. Sets ozet.degismezAcildi for immutable opens.
 // A link is followed first: SQLite keeps the companions beside its target.
 SaltOkunurDB ac(const std::string& yol, OkumaOzeti& ozet);
+// The same for one of the client's files, with its -wal where that lies
+// elsewhere under another name (a backup).
+SaltOkunurDB ac(const Kaynak::Dosya& dosya, OkumaOzeti& ozet);
 
 // Opens a copy of the store and of its -wal, wherever each lies and whatever
 // it is called (a phone backup names them by hashes), in a private folder

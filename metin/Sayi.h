@@ -1,5 +1,5 @@
 // Numbers, shares, durations, hours and dates of the recap, written in the
-// chosen language's locale, and the calendar the recap counts days with.
+// chosen language's locale.
 #pragma once
 
 #include <cstdint>
@@ -20,11 +20,5 @@ std::string sure(double saniye);       // "a minute", "5 min", "2 h"
 std::string saat(int saat);            // hour of day, 12- or 24-hour as the locale prefers
 std::string tarih(double an, bool yilli);  // day and full month name, with the year or not
 }  // namespace Sayi
-
-namespace takvim {
-// The Gregorian calendar of the system's zone, taken on first use; the year
-// summary and every recap date use it.
-const Takvim& gregoryen();
-}  // namespace takvim
 
 }  // namespace orlivo
