@@ -51,7 +51,7 @@ Item {
                         "3. Buraya dönüp \"Yeniden dene\"ye bas."]
             return [
                 { tag: "erisimYok izin", tur: "erisimYok", kod: 3, neden: "izin", ikon: "lock",
-                  metinler: ["Orlivo'in WhatsApp verisini okuyabilmesi için izin gerekiyor."].concat(izin,
+                  metinler: ["Orlivo'nun WhatsApp verisini okuyabilmesi için izin gerekiyor."].concat(izin,
                             ["SQLite kodu 3", klasor, "Klasörü aç"], dugmeler) },
                 { tag: "erisimYok acilamadi", tur: "erisimYok", kod: 14, neden: "acilamadi",
                   ikon: "exclamationmark.triangle",
