@@ -1,13 +1,10 @@
 // Shared pieces of the benchmarks: generated stores cached between runs, a
-// stopwatch, the bare sqlite3 loop every figure is compared with, and
-// running a child program with its peak memory.
+// stopwatch, the bare sqlite3 loop every figure is compared with, running a
+// child program with its peak memory, and the exit code that says whether
+// every target was met.
 #pragma once
 
-#include <sched.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -19,44 +16,42 @@
 #include <vector>
 
 #include "Paralel.h"
+#include "Program.h"
 
 namespace bench {
 
 inline constexpr double simdi = 1797638400;  // 2026-12-19, fixed so runs compare
 inline const char* const simdiMetni = "1797638400";
 
-struct Cocuk {
-    int kod = -1;
-    double saniye = 0;
-    long tepeKb = 0;  // peak resident set of the child
-};
+// Set once a figure misses its target or a program fails; bitir() then gives 1.
+inline bool basarisiz = false;
 
-// Runs a program with its output thrown away; with `cekirdekler` only on those CPUs.
-inline Cocuk calistir(const std::string& program, const std::vector<std::string>& argumanlar,
-                      const std::vector<int>& cekirdekler = {}) {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const auto& a : argumanlar) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::fflush(stdout);  // else the child's copy of the buffer is written twice
-    const auto bas = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!std::freopen("/dev/null", "w", stdout)) _exit(127);
-        if (!cekirdekler.empty()) {
-            cpu_set_t kume;
-            CPU_ZERO(&kume);
-            for (int c : cekirdekler) CPU_SET(c, &kume);
-            if (sched_setaffinity(0, sizeof kume, &kume) != 0) _exit(126);
-        }
-        execv(program.c_str(), argv.data());
-        _exit(127);
+// "ok" or "OVER" for a figure against its upper target; over counts as failed.
+inline const char* hedefe(double deger, double hedef) {
+    if (deger <= hedef) return "ok";
+    basarisiz = true;
+    return "OVER";
+}
+
+// The benchmark's exit code: 1 when a target was missed or a program failed.
+inline int bitir() {
+    if (basarisiz) std::printf("FAILED: a target was missed or a program failed\n");
+    return basarisiz ? 1 : 0;
+}
+
+// Runs a program with its standard output thrown away; with `cekirdekler`
+// only on those CPUs. A failure is reported and counts as failed.
+inline orlivo::test::Cikti calistir(const std::string& program, const std::vector<std::string>& argumanlar,
+                                    const std::vector<int>& cekirdekler = {}) {
+    orlivo::test::Secenek secenek;
+    secenek.cekirdekler = cekirdekler;
+    secenek.standartAtilsin = true;
+    auto c = orlivo::test::calistir(program, argumanlar, secenek);
+    if (c.kod != 0) {
+        std::printf("%s failed (exit %d): %s\n", program.c_str(), c.kod, c.hata.c_str());
+        basarisiz = true;
     }
-    int durum = 0;
-    rusage kullanim{};
-    wait4(pid, &durum, 0, &kullanim);
-    const std::chrono::duration<double> sure = std::chrono::steady_clock::now() - bas;
-    return {WIFEXITED(durum) ? WEXITSTATUS(durum) : -1, sure.count(), kullanim.ru_maxrss};
+    return c;
 }
 
 // A generated folder with `mesaj` messages, made once and kept in the
@@ -66,7 +61,7 @@ inline std::string depo(int64_t mesaj) {
     const fs::path klasor = fs::temp_directory_path() / "orlivo-bench" / std::to_string(mesaj);
     const fs::path db = klasor / "ChatStorage.sqlite";
     if (!fs::exists(db) || fs::last_write_time(db) < fs::last_write_time(ORLIVO_URET)) {
-        const Cocuk c = calistir(ORLIVO_URET, {"--cikti", klasor.string(), "--mesaj", std::to_string(mesaj),
+        const auto c = calistir(ORLIVO_URET, {"--cikti", klasor.string(), "--mesaj", std::to_string(mesaj),
                                                "--tohum", "7", "--simdi", simdiMetni});
         if (c.kod != 0) throw std::runtime_error("orlivo-uret failed");
         std::printf("generated %lld messages in %.2f s\n", static_cast<long long>(mesaj), c.saniye);
@@ -111,15 +106,12 @@ inline double ciplakDongu(const std::string& klasor, bool itmeAdi = false) {
     return toplam;
 }
 
-// Set once a figure misses its target; the benchmarks exit with 1 then.
-inline bool hedefKacti = false;
-
+// A time and its ratio to `taban`, against the target `hedef` (none when 0).
 inline void oran(const char* ad, double deger, double taban, double hedef) {
     const double r = deger / taban;
     if (hedef > 0) std::printf("%-40s %8.3f s  ratio %.3f  (target <= %.2f) %s\n", ad, deger, r, hedef,
-                               r <= hedef ? "ok" : "OVER");
+                               hedefe(r, hedef));
     else std::printf("%-40s %8.3f s  ratio %.3f\n", ad, deger, r);
-    if (hedef > 0 && r > hedef) hedefKacti = true;
 }
 
 // The threads the programs use by default, and the machine's cores and load.
@@ -130,15 +122,11 @@ inline void makine() {
                 std::thread::hardware_concurrency(), yuk[0]);
 }
 
-// Best wall time of a child over `tekrar` runs; nonzero exit codes are reported.
+// Best wall time of a child over `tekrar` runs.
 inline double enIyiCocuk(const std::string& program, const std::vector<std::string>& argumanlar,
                          const std::vector<int>& cekirdekler = {}, int tekrar = 3) {
     double enIyi = 1e300;
-    for (int i = 0; i < tekrar; ++i) {
-        const Cocuk c = calistir(program, argumanlar, cekirdekler);
-        if (c.kod != 0) std::printf("%s failed (exit %d)\n", program.c_str(), c.kod);
-        enIyi = std::min(enIyi, c.saniye);
-    }
+    for (int i = 0; i < tekrar; ++i) enIyi = std::min(enIyi, calistir(program, argumanlar, cekirdekler).saniye);
     return enIyi;
 }
 

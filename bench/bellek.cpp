@@ -13,18 +13,14 @@ int main() {
             a.insert(a.end(), ek.begin(), ek.end());
             return a;
         };
-        const bench::Cocuk taban = bench::calistir(ORLIVO_RAPOR, argumanlar(kucuk));
-        const bench::Cocuk olcum = bench::calistir(ORLIVO_RAPOR, argumanlar(buyuk));
-        if (taban.kod != 0 || olcum.kod != 0) {
-            std::printf("orlivo-rapor failed\n");
-            return 1;
-        }
+        const auto taban = bench::calistir(ORLIVO_RAPOR, argumanlar(kucuk));
+        const auto olcum = bench::calistir(ORLIVO_RAPOR, argumanlar(buyuk));
+        if (taban.kod != 0 || olcum.kod != 0) return bench::bitir();
         const double baytMesaj = static_cast<double>(olcum.tepeKb - taban.tepeKb) * 1024 / 1999000;
         std::printf("orlivo-rapor%-8s peak %ld KB, baseline %ld KB: %.1f bytes per message (target <= 55) %s\n",
                     ek.empty() ? "" : " --json", olcum.tepeKb, taban.tepeKb, baytMesaj,
-                    baytMesaj <= 55 ? "ok" : "OVER");
-        if (baytMesaj > 55) bench::hedefKacti = true;
+                    bench::hedefe(baytMesaj, 55));
     }
     bench::makine();
-    return bench::hedefKacti ? 1 : 0;
+    return bench::bitir();
 }

@@ -57,5 +57,5 @@ int main() {
     bench::oran("orlivo-rapor --json", bench::enIyiCocuk(ORLIVO_RAPOR, ekle({"--json"})), taban, 0.6);
     bench::oran("orlivo-rapor on 2 cores (CPUs 0, 1)", bench::enIyiCocuk(ORLIVO_RAPOR, rapor, {0, 1}), taban, 1.3);
     bench::oran("orlivo-rapor --paralel 1", bench::enIyiCocuk(ORLIVO_RAPOR, ekle({"--paralel", "1"})), taban, 0);
-    return bench::hedefKacti ? 1 : 0;
+    return bench::bitir();
 }

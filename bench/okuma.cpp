@@ -19,4 +19,5 @@ int main() {
     std::printf("%-40s %8.3f s\n", "bare sqlite3 loop", taban);
     bench::oran("bare loop with the push name", alti, taban, 0);
     bench::oran("WhatsAppOkuyucu::oku", okuma, taban, 1.3);
+    return bench::bitir();
 }

@@ -20,4 +20,5 @@ int main() {
                     static_cast<long long>(mesaj), taban, rapor, rapor / taban, rapor / static_cast<double>(mesaj) * 1e6,
                     static_cast<double>(tepe - tabanKb) * 1024 / static_cast<double>(mesaj));
     }
+    return bench::bitir();
 }

@@ -1,5 +1,6 @@
 // orlivo-rapor --json --ayrinti over stores with n and 4n one-to-one chats:
-// the time should grow by about 4, as the number of chats does.
+// the time should grow by about 4, as the number of chats does; 6 still
+// tells linear from quadratic (16).
 #include <cstdio>
 
 #include "Ortak.h"
@@ -46,12 +47,12 @@ int main() {
     double sure[2];
     for (int i = 0; i < 2; ++i) {
         const std::string klasor = sohbetDeposu(n << (2 * i));
-        sure[i] = bench::enIyiSure([&] {
-            if (bench::calistir(ORLIVO_RAPOR, {"--klasor", klasor, "--simdi", bench::simdiMetni, "--json", "--ayrinti"})
-                    .kod != 0)
-                std::printf("orlivo-rapor failed\n");
-        });
+        sure[i] = bench::enIyiCocuk(ORLIVO_RAPOR,
+                                    {"--klasor", klasor, "--simdi", bench::simdiMetni, "--json", "--ayrinti"});
         std::printf("%-40s %8.3f s for %d chats\n", "orlivo-rapor --json --ayrinti", sure[i], n << (2 * i));
     }
-    std::printf("%-40s ratio %.2f  (4 chats to 1; linear is about 4, quadratic 16)\n", "growth", sure[1] / sure[0]);
+    const double buyume = sure[1] / sure[0];
+    std::printf("%-40s ratio %.2f  (4 chats to 1; linear is about 4, quadratic 16; target <= 6) %s\n", "growth",
+                buyume, bench::hedefe(buyume, 6));
+    return bench::bitir();
 }

@@ -3,11 +3,8 @@
 // loaded page, against the bare sqlite3 loop; then how long one recomputation
 // for "Son 1 yıl" keeps hesaplaniyor true. The real program runs offscreen
 // with its ORLIVO_OLCUM aid, which writes "olcum <step> <ms>" lines to stderr;
-// the first page is timed here, from the fork, so loading the program and its
+// the first page is timed here, from the start, so loading the program and its
 // libraries counts too.
-#include <poll.h>
-#include <signal.h>
-
 #include <algorithm>
 #include <map>
 #include <sstream>
@@ -20,65 +17,31 @@ constexpr int tekrar = 5;
 constexpr int beklemeMs = 300000;  // a child silent this long is stuck
 
 struct Calisma {
-    double ilkSayfa = -1;                  // seconds from the fork to the "ilk-sayfa" line
+    double ilkSayfa = -1;                  // seconds from the start to the "ilk-sayfa" line
     std::map<std::string, long> adimlar;   // the child's own figures, ms since its main began
-    std::string diger;                     // anything else it wrote, shown when a run fails
+    std::string hata;                      // all it wrote to stderr, shown when a run fails
     int kod = -1;
 };
 
 Calisma calistir(const std::vector<std::string>& secenekler) {
-    std::vector<char*> argv{const_cast<char*>(ORLIVO_PROGRAM)};
-    for (const auto& s : secenekler) argv.push_back(const_cast<char*>(s.c_str()));
-    argv.push_back(nullptr);
-    int boru[2];
-    if (pipe(boru) != 0) throw std::runtime_error("pipe failed");
-    std::fflush(stdout);
-    const auto bas = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(boru[1], STDERR_FILENO);
-        close(boru[0]);
-        close(boru[1]);
-        if (!std::freopen("/dev/null", "w", stdout)) _exit(127);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("ORLIVO_OLCUM", "1", 1);
-        execv(ORLIVO_PROGRAM, argv.data());
-        _exit(127);
-    }
-    close(boru[1]);
-
     Calisma c;
-    std::string tampon;
+    const auto bas = std::chrono::steady_clock::now();
     auto satirIsle = [&](const std::string& satir) {
         std::istringstream s(satir);
         std::string olcum, adim;
         long ms = 0;
-        if (!(s >> olcum >> adim >> ms) || olcum != "olcum") {
-            c.diger += satir + '\n';
-            return;
-        }
+        if (!(s >> olcum >> adim >> ms) || olcum != "olcum") return;
         c.adimlar[adim] = ms;
         if (adim == "ilk-sayfa")
             c.ilkSayfa = std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
     };
-    pollfd p{boru[0], POLLIN, 0};
-    char parca[4096];
-    while (true) {
-        if (poll(&p, 1, beklemeMs) <= 0) {
-            kill(pid, SIGKILL);
-            c.diger += "no output for " + std::to_string(beklemeMs / 1000) + " s, stopped\n";
-            break;
-        }
-        const ssize_t n = read(boru[0], parca, sizeof parca);
-        if (n <= 0) break;
-        tampon.append(parca, static_cast<size_t>(n));
-        for (size_t son; (son = tampon.find('\n')) != std::string::npos; tampon.erase(0, son + 1))
-            satirIsle(tampon.substr(0, son));
-    }
-    close(boru[0]);
-    int durum = 0;
-    waitpid(pid, &durum, 0);
-    c.kod = WIFEXITED(durum) ? WEXITSTATUS(durum) : -1;
+    orlivo::test::Secenek secenek;
+    secenek.standartAtilsin = true;
+    secenek.hataSatiri = satirIsle;
+    secenek.sessizlikMs = beklemeMs;
+    const auto cikti = orlivo::test::calistir(ORLIVO_PROGRAM, secenekler, secenek);
+    c.kod = cikti.kod;
+    c.hata = cikti.hata;
     return c;
 }
 
@@ -90,7 +53,7 @@ bool olc(const char* ad, const std::vector<std::string>& secenekler, double taba
     for (int i = 0; i < tekrar; ++i) {
         Calisma c = calistir(secenekler);
         if (c.kod != 0 || c.ilkSayfa < 0 || !c.adimlar.count("hesaplama")) {
-            std::fprintf(stderr, "orlivo failed (exit %d):\n%s", c.kod, c.diger.c_str());
+            std::fprintf(stderr, "orlivo failed (exit %d):\n%s", c.kod, c.hata.c_str());
             return false;
         }
         calismalar.push_back(std::move(c));
@@ -116,14 +79,16 @@ bool olc(const char* ad, const std::vector<std::string>& secenekler, double taba
 }  // namespace
 
 int main() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("ORLIVO_OLCUM", "1", 1);
     const std::string klasor = bench::depo(2000000);
     volatile double isaret = 0;
     const double taban = bench::enIyiSure([&] { isaret = isaret + bench::ciplakDongu(klasor); }, tekrar);
     std::printf("%-40s %8.3f s\n", "bare sqlite3 loop", taban);
     bench::makine();
-    if (!olc("recap", {"--klasor", klasor}, taban, 1.0, 0.05)) return 1;
+    if (!olc("recap", {"--klasor", klasor}, taban, 1.0, 0.05)) bench::basarisiz = true;
     // In the browser the period also rebuilds its lists and their views on the
     // GUI thread before hesaplaniyor turns false again: shown, without a target.
-    if (!olc("browser", {"--tum", "--klasor", klasor}, taban, 1.2, 0)) return 1;
-    return bench::hedefKacti ? 1 : 0;
+    if (!olc("browser", {"--tum", "--klasor", klasor}, taban, 1.2, 0)) bench::basarisiz = true;
+    return bench::bitir();
 }

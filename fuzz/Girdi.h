@@ -4,27 +4,21 @@
 // Any outcome but a crash, a hang or a sanitizer report is fine.
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
 #include "Ayarlar.h"
+#include "GeciciKlasor.h"
 #include "Okuyucu.h"
 
 namespace orlivo::fuzz {
 
 // A private folder for the inputs, removed at exit.
-inline const std::filesystem::path& klasor() {
-    static const std::filesystem::path k = [] {
-        std::string sablon = (std::filesystem::temp_directory_path() / "orlivo-fuzz-XXXXXX").string();
-        if (!mkdtemp(sablon.data())) abort();
-        std::atexit([] { std::filesystem::remove_all(klasor()); });
-        return std::filesystem::path(sablon);
-    }();
-    return k;
+inline std::filesystem::path klasor() {
+    static const test::GeciciKlasor k("fuzz");
+    return k.yol;
 }
 
 inline void yaz(const std::filesystem::path& yol, std::string_view bayt) {

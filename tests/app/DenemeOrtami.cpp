@@ -1,17 +1,23 @@
 #include "DenemeOrtami.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
+#include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTemporaryDir>
+#include <QTest>
 #include <QQmlEngineExtensionPlugin>
 #include <QtQml/qqml.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <string>
 #include <tuple>
+#include <vector>
+
+#include "GeciciKlasor.h"
+#include "Program.h"
 
 // Every test program gets the views and types of the module "Orlivo".
 Q_IMPORT_QML_PLUGIN(OrlivoPlugin)
@@ -19,9 +25,10 @@ Q_IMPORT_QML_PLUGIN(OrlivoPlugin)
 namespace deneme {
 namespace {
 
-QTemporaryDir& kok() {
-    static QTemporaryDir dizin;
-    return dizin;
+// Every folder of this test program, removed when it ends.
+QString kok(const QString& ad) {
+    static const orlivo::test::GeciciKlasor dizin("deneme");
+    return QString::fromStdString(dizin.yol) + QLatin1Char('/') + ad;
 }
 
 }  // namespace
@@ -30,16 +37,13 @@ QString uretilmis(int tohum, int mesaj, bool yedek) {
     static QMap<std::tuple<int, int, bool>, QString> yapilan;
     const auto anahtar = std::tuple(tohum, mesaj, yedek);
     if (yapilan.contains(anahtar)) return yapilan[anahtar];
-    const QString klasor =
-        kok().filePath(QStringLiteral("%1-%2-%3").arg(yedek ? "yedek" : "depo").arg(tohum).arg(mesaj));
-    QStringList argumanlar = {QStringLiteral("--cikti"), klasor, QStringLiteral("--tohum"), QString::number(tohum),
-                              QStringLiteral("--mesaj"), QString::number(mesaj), QStringLiteral("--simdi"),
-                              QString::number(static_cast<qint64>(simdi))};
-    if (yedek) argumanlar << QStringLiteral("--yedek");
-    QProcess uret;
-    uret.start(QStringLiteral(ORLIVO_URET), argumanlar);
-    if (!uret.waitForFinished(120000) || uret.exitCode() != 0)
-        qFatal("orlivo-uret failed: %s", uret.readAllStandardError().constData());
+    const QString klasor = kok(QStringLiteral("%1-%2-%3").arg(yedek ? "yedek" : "depo").arg(tohum).arg(mesaj));
+    std::vector<std::string> argumanlar = {"--cikti", klasor.toStdString(), "--tohum", std::to_string(tohum),
+                                           "--mesaj", std::to_string(mesaj), "--simdi",
+                                           std::to_string(static_cast<qint64>(simdi))};
+    if (yedek) argumanlar.push_back("--yedek");
+    const auto uret = orlivo::test::calistir(ORLIVO_URET, argumanlar);
+    if (uret.kod != 0) qFatal("orlivo-uret failed: %s", uret.hata.c_str());
     return yapilan[anahtar] = klasor;
 }
 
@@ -48,7 +52,7 @@ QString depo(int tohum, int mesaj) { return uretilmis(tohum, mesaj, false); }
 QString yedek(int tohum, int mesaj) { return uretilmis(tohum, mesaj, true); }
 
 QString hataliKlasor(const QString& tur) {
-    const QString klasor = kok().filePath(QStringLiteral("hata-") + tur);
+    const QString klasor = kok(QStringLiteral("hata-") + tur);
     const QString depo = klasor + QStringLiteral("/ChatStorage.sqlite");
     if (tur == QLatin1String("bulunamadi")) return klasor;  // never created
     QDir().mkpath(klasor);
@@ -80,6 +84,19 @@ bool bekle(Uygulama& u) {
     QSignalSpy degisti(&u, &Uygulama::durumDegisti);
     for (int i = 0; i < 600 && u.durum() == QLatin1String("yukleniyor"); ++i) degisti.wait(100);
     return u.durum() != QLatin1String("yukleniyor");
+}
+
+bool hepDogru(const std::function<bool()>& kosul, int ms) {
+    return !QTest::qWaitFor([&] { return !kosul(); }, ms);
+}
+
+bool durulsun(QQuickWindow& pencere) {
+    QElapsedTimer sonKare;
+    sonKare.start();
+    const auto baglanti = QObject::connect(&pencere, &QQuickWindow::frameSwapped, &pencere, [&] { sonKare.restart(); });
+    const bool durdu = QTest::qWaitFor([&] { return sonKare.elapsed() >= 150; }, 5000);
+    QObject::disconnect(baglanti);
+    return durdu;
 }
 
 std::unique_ptr<Uygulama> yuklu(const QString& klasor, const QStringList& ekler) {

@@ -5,9 +5,12 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "Uygulama.h"
+
+class QQuickWindow;
 
 namespace deneme {
 
@@ -29,6 +32,12 @@ QString hataliKlasor(const QString& tur);
 bool erisimEngellenebilir();
 // Runs the event loop until the state leaves loading (at most 60 s).
 bool bekle(Uygulama& u);
+// Whether `kosul` holds all through `ms` while the event loop runs: a check
+// that nothing more happens. False as soon as it fails.
+bool hepDogru(const std::function<bool()>& kosul, int ms = 200);
+// Runs the event loop until `pencere` has drawn no frame for 150 ms (at most
+// 5 s): its layouts, lazy lists and transitions have settled.
+bool durulsun(QQuickWindow& pencere);
 // An Uygulama on `klasor` at `simdi`, loaded; check durum() for the outcome.
 std::unique_ptr<Uygulama> yuklu(const QString& klasor, const QStringList& ekler = {});
 

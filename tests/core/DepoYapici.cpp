@@ -1,7 +1,6 @@
 #include "DepoYapici.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -68,21 +67,13 @@ std::string xmlKacis(const std::string& s) {
 
 }  // namespace
 
-DepoYapici::DepoYapici(bool wal) : wal_(wal) {
-    std::string sablon = (std::filesystem::temp_directory_path() / "orlivo-test-XXXXXX").string();
-    if (!mkdtemp(sablon.data())) throw std::runtime_error("DepoYapici: mkdtemp");
-    klasor_ = sablon;
-    sohbetDb();
-}
+DepoYapici::DepoYapici(bool wal) : wal_(wal) { sohbetDb(); }
 
-DepoYapici::~DepoYapici() {
-    kapat();
-    std::error_code ec;
-    std::filesystem::remove_all(klasor_, ec);
-}
+// The stores close before the folder goes with klasor_.
+DepoYapici::~DepoYapici() { kapat(); }
 
 std::string DepoYapici::ayarYolu() const {
-    return klasor_ + "/Library/Preferences/group.net.whatsapp.WhatsApp.shared.plist";
+    return klasor_.yol + "/Library/Preferences/group.net.whatsapp.WhatsApp.shared.plist";
 }
 
 sqlite3* DepoYapici::ac(sqlite3*& db, const std::string& yol, const char* sema) {

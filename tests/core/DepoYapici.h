@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "GeciciKlasor.h"
 #include "SQLite.h"
 
 struct sqlite3;
@@ -35,9 +36,9 @@ public:
     DepoYapici(const DepoYapici&) = delete;
     DepoYapici& operator=(const DepoYapici&) = delete;
 
-    const std::string& klasor() const { return klasor_; }
-    std::string sohbetYolu() const { return klasor_ + "/ChatStorage.sqlite"; }
-    std::string rehberYolu() const { return klasor_ + "/ContactsV2.sqlite"; }
+    const std::string& klasor() const { return klasor_.yol; }
+    std::string sohbetYolu() const { return klasor_.yol + "/ChatStorage.sqlite"; }
+    std::string rehberYolu() const { return klasor_.yol + "/ContactsV2.sqlite"; }
     std::string ayarYolu() const;
 
     // Each returns the new row's Z_PK.
@@ -71,7 +72,7 @@ private:
     int64_t ekle(sqlite3* db, const std::string& sql, std::initializer_list<std::optional<std::string>> degerler);
 
     bool wal_;
-    std::string klasor_;
+    GeciciKlasor klasor_{"test"};
     sqlite3* sohbet_ = nullptr;
     sqlite3* rehber_ = nullptr;
 };

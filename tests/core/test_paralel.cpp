@@ -10,6 +10,7 @@
 #include "DepoYapici.h"
 #include "Okuyucu.h"
 #include "Paralel.h"
+#include "GeciciKlasor.h"
 #include "Program.h"
 
 using namespace orlivo;
@@ -88,12 +89,14 @@ class ParalelUretilmis : public ::testing::Test {
 protected:
     // Enough messages for eight connections.
     static void SetUpTestSuite() {
-        klasor_ = test::geciciKlasor("paralel");
+        kok_.emplace("paralel");
+        klasor_ = kok_->yol;
         const auto c = test::calistir(ORLIVO_URET, {"--cikti", klasor_.string(), "--simdi", simdiMetni,
                                                     "--mesaj", "140000", "--tohum", "3"});
         ASSERT_EQ(c.kod, 0) << c.hata;
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(klasor_); }
+    static void TearDownTestSuite() { kok_.reset(); }
+    static inline std::optional<test::GeciciKlasor> kok_;
     static inline std::filesystem::path klasor_;
 };
 

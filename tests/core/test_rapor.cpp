@@ -4,12 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include "Csv.h"
+#include "GeciciKlasor.h"
 #include "Program.h"
 #include "OkumaHatasi.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 using orlivo::test::calistir;
+using orlivo::test::GeciciKlasor;
 
 namespace {
 
@@ -19,11 +21,12 @@ const std::string simdiMetni = "1797638400";
 class Rapor : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        klasor_ = orlivo::test::geciciKlasor("rapor");
+        kok_.emplace("rapor");
+        klasor_ = kok_->yol;
         const auto c = calistir(ORLIVO_URET, {"--cikti", klasor_.string(), "--simdi", simdiMetni, "--mesaj", "2500"});
         ASSERT_EQ(c.kod, 0) << c.hata;
     }
-    static void TearDownTestSuite() { fs::remove_all(klasor_); }
+    static void TearDownTestSuite() { kok_.reset(); }
 
     static orlivo::test::Cikti rapor(std::vector<std::string> ekler) {
         std::vector<std::string> a = {"--klasor", klasor_.string(), "--simdi", simdiMetni};
@@ -38,6 +41,7 @@ protected:
         return json::parse(c.standart);
     }
 
+    static inline std::optional<GeciciKlasor> kok_;
     static inline fs::path klasor_;
 };
 
@@ -84,7 +88,8 @@ TEST_F(Rapor, CikisKodlari) {
 }
 
 TEST_F(Rapor, OkumaHatasiAciklamasiylaUcVerir) {
-    const auto bos = orlivo::test::geciciKlasor("rapor-bos");
+    const GeciciKlasor gecici("rapor-bos");
+    const fs::path bos = gecici.yol;
     auto c = calistir(ORLIVO_RAPOR, {"--klasor", bos.string()});
     EXPECT_EQ(c.kod, 3);
     EXPECT_NE(c.hata.find(orlivo::OkumaHatasi::bulunamadi().aciklama()), std::string::npos) << c.hata;
@@ -93,7 +98,6 @@ TEST_F(Rapor, OkumaHatasiAciklamasiylaUcVerir) {
     c = calistir(ORLIVO_RAPOR, {"--klasor", bos.string(), "--json"});
     EXPECT_EQ(c.kod, 3);
     EXPECT_TRUE(c.standart.empty());
-    fs::remove_all(bos);
 }
 
 TEST_F(Rapor, JsonBicimiVeTutarliligi) {
@@ -102,9 +106,20 @@ TEST_F(Rapor, JsonBicimiVeTutarliligi) {
                                 "yilOzeti", "kisiAyrinti", "grupAyrinti"})
         EXPECT_TRUE(j.contains(anahtar)) << anahtar;
 
+    // The read's counters agree with the lists they count: every person is
+    // named by exactly one rule, every chat is one-to-one or a group.
     const json& o = j["okumaOzeti"];
-    EXPECT_EQ(o.size(), 26u);
     EXPECT_EQ(o["mesaj"], 2500);
+    EXPECT_EQ(o["kisi"], j["kisiler"].size());
+    int64_t adKaynaklari = 0;
+    for (const char* kaynak : {"kisiRehberden", "kisiSohbetAdindan", "kisiProfilAdindan", "kisiAdMesajdan",
+                               "kisiAdUyeden", "kisiNumaradan", "kisiTaninmayan"})
+        adKaynaklari += o[kaynak].get<int64_t>();
+    EXPECT_EQ(adKaynaklari, o["kisi"]);
+    int64_t rehberde = 0;
+    for (const json& k : j["kisiler"]) rehberde += k["rehberde"].get<bool>();
+    EXPECT_EQ(rehberde, o["kisiRehberden"]);
+    EXPECT_EQ(o["birebir"].get<int64_t>() + o["grup"].get<int64_t>(), static_cast<int64_t>(j["sohbetler"].size()));
     EXPECT_TRUE(o["sayilmayanTip"].contains("6"));
     int64_t yilToplami = 0;
     for (const auto& [yil, n] : o["yillar"].items()) {
@@ -197,7 +212,8 @@ std::vector<std::vector<std::string>> csvOku(const std::string& metin) {
 
 TEST_F(Rapor, CsvDosyalariJsonIleAyniSatirlar) {
     const json j = jsonRapor({"--donem", "yil"})["analiz"];
-    const auto klasor = orlivo::test::geciciKlasor("rapor-csv");
+    const GeciciKlasor gecici("rapor-csv");
+    const fs::path klasor = gecici.yol;
     const auto c = rapor({"--donem", "yil", "--csv", (klasor / "alt").string()});
     ASSERT_EQ(c.kod, 0) << c.hata;
     auto oku = [&](const std::string& ad) { return csvOku(orlivo::test::dosyaOku(klasor / "alt" / ad)); };
@@ -247,16 +263,15 @@ TEST_F(Rapor, CsvDosyalariJsonIleAyniSatirlar) {
     EXPECT_EQ(donem[1][0], "Son 1 yıl");
     EXPECT_EQ(donem[1][2], "2026-12-19T00:00:00Z");
     EXPECT_EQ(donem[1][3], std::to_string(j["toplamMesaj"].get<int64_t>()));
-    fs::remove_all(klasor);
 }
 
 TEST_F(Rapor, CsvKlasoruYazilamazsaUcVerir) {
-    const auto klasor = orlivo::test::geciciKlasor("rapor-csv-dosya");
+    const GeciciKlasor gecici("rapor-csv-dosya");
+    const fs::path klasor = gecici.yol;
     std::ofstream(klasor / "dosya") << "klasör değil";
     const auto c = rapor({"--csv", (klasor / "dosya").string()});
     EXPECT_EQ(c.kod, 3);
     EXPECT_NE(c.hata.find("dosya"), std::string::npos) << c.hata;
-    fs::remove_all(klasor);
 }
 
 TEST_F(Rapor, AyrintisizJsondaAyrintiYok) {

@@ -5,20 +5,23 @@
 
 #include "Analiz.h"
 #include "Arama.h"
+#include "GeciciKlasor.h"
 #include "Okuyucu.h"
 #include "Program.h"
 #include "YilOzeti.h"
 
 namespace fs = std::filesystem;
 using orlivo::test::calistir;
+using orlivo::test::GeciciKlasor;
 
 namespace {
 
 constexpr const char* simdi = "1797638400";  // 2026-12-19
 const char* const tercihYolu = "Library/Preferences/group.net.whatsapp.WhatsApp.shared.plist";
 
-fs::path uret(const std::string& ad, std::vector<std::string> ekler) {
-    const fs::path klasor = orlivo::test::geciciKlasor(ad);
+// Generates a folder into `gecici`.
+fs::path uret(const GeciciKlasor& gecici, std::vector<std::string> ekler) {
+    const fs::path klasor = gecici.yol;
     std::vector<std::string> a = {"--cikti", klasor.string(), "--simdi", simdi};
     a.insert(a.end(), ekler.begin(), ekler.end());
     const auto c = calistir(ORLIVO_URET, a);
@@ -40,20 +43,23 @@ int64_t sorgu(const fs::path& db, const std::string& sql) {
 }  // namespace
 
 TEST(Uret, AyniTohumAyniDosyalarFarkliTohumFarkliDepo) {
-    const auto a = uret("uret-a", {"--tohum", "5", "--mesaj", "3000"});
-    const auto b = uret("uret-b", {"--tohum", "5", "--mesaj", "3000"});
-    const auto c = uret("uret-c", {"--tohum", "6", "--mesaj", "3000"});
+    const GeciciKlasor geciciA("uret-a");
+    const auto a = uret(geciciA, {"--tohum", "5", "--mesaj", "3000"});
+    const GeciciKlasor geciciB("uret-b");
+    const auto b = uret(geciciB, {"--tohum", "5", "--mesaj", "3000"});
+    const GeciciKlasor geciciC("uret-c");
+    const auto c = uret(geciciC, {"--tohum", "6", "--mesaj", "3000"});
     for (const char* dosya : {"ChatStorage.sqlite", "ContactsV2.sqlite", tercihYolu}) {
         const std::string icerik = orlivo::test::dosyaOku(a / dosya);
         EXPECT_FALSE(icerik.empty()) << dosya;
         EXPECT_EQ(icerik, orlivo::test::dosyaOku(b / dosya)) << dosya;
     }
     EXPECT_NE(orlivo::test::dosyaOku(a / "ChatStorage.sqlite"), orlivo::test::dosyaOku(c / "ChatStorage.sqlite"));
-    for (const auto& k : {a, b, c}) fs::remove_all(k);
 }
 
 TEST(Uret, IstemcininDeposuGibiDurur) {
-    const auto k = uret("uret-bicim", {"--mesaj", "2000"});
+    const GeciciKlasor gecici("uret-bicim");
+    const auto k = uret(gecici, {"--mesaj", "2000"});
     const fs::path db = k / "ChatStorage.sqlite";
     // WAL mode in the header (read and write version 2), nothing left beside it.
     const std::string bas = orlivo::test::dosyaOku(db).substr(18, 2);
@@ -73,11 +79,11 @@ TEST(Uret, IstemcininDeposuGibiDurur) {
     EXPECT_GT(sorgu(db, "SELECT count(*) FROM ZWAMESSAGE WHERE ZMESSAGETYPE = 6 AND ZGROUPMEMBER IS NULL"), 0);
     EXPECT_GT(sorgu(db, "SELECT count(*) FROM ZWACHATSESSION WHERE ZCONTACTJID LIKE '%@lid'"), 0);
     EXPECT_GT(sorgu(k / "ContactsV2.sqlite", "SELECT count(*) FROM ZWAADDRESSBOOKCONTACT WHERE ZLID LIKE '%@lid'"), 0);
-    fs::remove_all(k);
 }
 
 TEST(Uret, OkuyucuSozVerilenSayilariBulur) {
-    const auto k = uret("uret-oku", {"--tohum", "11", "--mesaj", "4321"});
+    const GeciciKlasor gecici("uret-oku");
+    const auto k = uret(gecici, {"--tohum", "11", "--mesaj", "4321"});
     const auto [veri, o] = orlivo::WhatsAppOkuyucu::oku(k.string(), {}, std::stod(simdi));
     EXPECT_EQ(o.mesaj, 4321);
     EXPECT_EQ(veri.mesajlar().size(), 4321u);
@@ -99,11 +105,11 @@ TEST(Uret, OkuyucuSozVerilenSayilariBulur) {
                       o.kisiAdUyeden, o.kisiNumaradan, o.kisiTaninmayan})
         EXPECT_GT(n, 0);
     EXPECT_GE(o.yillar.size(), 7u);  // several years of history
-    fs::remove_all(k);
 }
 
 TEST(Uret, RehbersizVeTercihsizKlasorDeOkunur) {
-    const auto k = uret("uret-yalin", {"--mesaj", "1500", "--rehber", "0", "--tercih", "0"});
+    const GeciciKlasor gecici("uret-yalin");
+    const auto k = uret(gecici, {"--mesaj", "1500", "--rehber", "0", "--tercih", "0"});
     EXPECT_FALSE(fs::exists(k / "ContactsV2.sqlite"));
     EXPECT_FALSE(fs::exists(k / tercihYolu));
     const auto [veri, o] = orlivo::WhatsAppOkuyucu::oku(k.string(), {}, std::stod(simdi));
@@ -113,7 +119,6 @@ TEST(Uret, RehbersizVeTercihsizKlasorDeOkunur) {
     // Unknown to the reader, the notes-to-self chat is an ordinary chat now.
     EXPECT_EQ(o.kendiSohbetimAtlandi, 0);
     EXPECT_GT(o.mesaj, 1500);
-    fs::remove_all(k);
 }
 
 // The sample has to fill every page of the recap and every list of the
@@ -123,7 +128,8 @@ TEST(Uret, OrnekHerListeyiVeHerSayfayiDoldurur) {
     const orlivo::Takvim takvim = orlivo::Takvim::kullanici();
     for (const char* an : {"1797638400", "1804982400", "1825018200"}) {  // 2026-12-19, 2027-03-14, 2027-11-01 00:30
         SCOPED_TRACE(an);
-        const fs::path k = orlivo::test::geciciKlasor("uret-ornek");
+        const GeciciKlasor gecici("uret-ornek");
+        const fs::path k = gecici.yol;
         ASSERT_EQ(calistir(ORLIVO_URET, {"--ornek", "--cikti", k.string(), "--simdi", an}).kod, 0);
         const double simdi = std::stod(an);
         const auto [veri, o] = orlivo::WhatsAppOkuyucu::oku(k.string(), {}, simdi);
@@ -149,8 +155,7 @@ TEST(Uret, OrnekHerListeyiVeHerSayfayiDoldurur) {
         EXPECT_TRUE(y.benimOrtancaCevabim.has_value());
         EXPECT_TRUE(y.baslatmaPayim.has_value());
         EXPECT_FALSE(y.yeniDostlar.empty());
-        fs::remove_all(k);
-    }
+        }
 }
 
 TEST(Uret, HataliArgumanlar) {

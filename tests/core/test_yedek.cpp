@@ -77,11 +77,12 @@ OkumaHatasi hatasi(const fs::path& klasor) {
 class Yedek : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        kok_ = orlivo::test::geciciKlasor("yedek");
+        gecici_.emplace("yedek");
+        kok_ = gecici_->yol;
         uret(kok_ / "klasor", {});
         uret(kok_ / "yedek", {"--yedek"});
     }
-    static void TearDownTestSuite() { fs::remove_all(kok_); }
+    static void TearDownTestSuite() { gecici_.reset(); }
 
     // A copy of the generated backup for a test to change.
     static fs::path kopya(const std::string& ad) {
@@ -91,6 +92,7 @@ protected:
         return k;
     }
 
+    static inline std::optional<orlivo::test::GeciciKlasor> gecici_;
     static inline fs::path kok_;
 };
 

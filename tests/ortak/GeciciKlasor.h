@@ -1,5 +1,5 @@
-// A fresh folder below the system's temporary folder for one test, removed
-// with everything in it when the test ends.
+// A fresh folder below the system's temporary folder for a test, a benchmark
+// or a fuzzing run, removed with everything in it when the object goes.
 #pragma once
 
 #include <stdlib.h>
