@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "DenemeOrtami.h"
 #include "Ortam.h"
 #include "Uygulama.h"
 
@@ -97,7 +98,7 @@ public:
     bool tikla(const QString& ad) { return tikla(bul(ad)); }
 
     void resim(const QString& ad) {
-        QTest::qWait(600);  // layouts, lazy lists and sheet and page transitions settle
+        deneme::durulsun(pencere_);
         const QString dizin = qEnvironmentVariable("ORLIVO_GORUNTU_DIZINI");
         if (dizin.isEmpty()) return;
         QDir().mkpath(dizin);

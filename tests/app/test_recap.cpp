@@ -278,7 +278,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return (sayfa = hikaye->findChild<QQuickItem*>("kartSayfasi")); }, 5000));
         QObject* durum = hikaye->property("durum").value<QObject*>();
         durum->setProperty("kartOrani", oran);
-        QTest::qWait(600);  // the page's entrance is over
+        QVERIFY(deneme::durulsun(pencere));  // the page's entrance is over
 
         const QString kayit = klasor.filePath(QStringLiteral("kayit.png"));
         QSignalSpy kaydedildi(sayfa, SIGNAL(kaydedildi(bool, QString, QString)));

@@ -342,8 +342,7 @@ void TarayiciTesti::kartSatirlari() {
                      " baslik: \"Kart\" } }",
                      {500, 700}));
     s.kok()->setProperty("liste", QVariant::fromValue(&liste));
-    QTest::qWait(50);
-    QCOMPARE(s.hepsi(QStringLiteral("kartSatiri")).size(), gorunen);
+    QTRY_COMPARE(s.hepsi(QStringLiteral("kartSatiri")).size(), gorunen);
     QCOMPARE(s.hepsi(QStringLiteral("bos")).size(), n == 0 ? 1 : 0);
     const auto dugme = s.hepsi(QStringLiteral("tumuDugmesi"));
     QCOMPARE(dugme.size(), tumu.isEmpty() ? 0 : 1);
@@ -359,7 +358,7 @@ void TarayiciTesti::tamListeFiltreVeGecikmeliAcilis() {
                      "  SiraKarti { width: 420; uygulama: Ortam.uygulama; liste: parent.liste } }",
                      {900, 800}));
     s.kok()->setProperty("liste", QVariant::fromValue(&liste));
-    QTest::qWait(50);
+    QVERIFY(deneme::durulsun(s.pencere()));  // laid out, so the click lands on the button
     QVERIFY(s.tikla(QStringLiteral("tumuDugmesi")));
     QObject* tam = s.bul(QStringLiteral("tamListe"));
     QTRY_VERIFY(tam->property("opened").toBool());
@@ -367,10 +366,9 @@ void TarayiciTesti::tamListeFiltreVeGecikmeliAcilis() {
 
     for (char c : {'a', 'h'}) QTest::keyClick(&s.pencere(), c);  // the filter has the focus
     QTRY_COMPARE(s.bul(QStringLiteral("filtre"))->property("text").toString(), "ah");
-    QTest::qWait(50);
+    QTRY_VERIFY(s.hepsi(QStringLiteral("tamSatir")).size() > 3 &&
+                s.hepsi(QStringLiteral("tamSatir"))[2]->property("sira").toInt() == 4);
     const auto satirlar = s.hepsi(QStringLiteral("tamSatir"));
-    QVERIFY(satirlar.size() > 3);
-    QCOMPARE(satirlar[2]->property("sira").toInt(), 4);
 
     // The sheet goes first; the detail follows 0.3 s later.
     uygulama_.setSecim({});
@@ -520,11 +518,10 @@ void TarayiciTesti::ayrintiYolu() {
     QTRY_VERIFY(!yigin->property("busy").toBool());
     auto* sen = qobject_cast<QQuickItem*>(s.bul(QStringLiteral("uyeSatiri")));
     QTest::mouseMove(&s.pencere(), sen->mapToScene({sen->width() / 2, sen->height() / 2}).toPoint());
-    QTest::qWait(50);
-    QVERIFY(!sen->property("uzerinde").toBool());  // nothing to click, nothing lights up
+    // nothing to click, nothing lights up
+    QVERIFY(deneme::hepDogru([&] { return !sen->property("uzerinde").toBool(); }));
     QVERIFY(s.tikla(sen));
-    QTest::qWait(100);
-    QCOMPARE(yigin->property("depth").toInt(), 2);
+    QVERIFY(deneme::hepDogru([&] { return yigin->property("depth").toInt() == 2; }));
 
     // Escape closes the whole sheet and clears the selection.
     QTest::keyClick(&s.pencere(), Qt::Key_Escape);
@@ -687,11 +684,11 @@ void TarayiciTesti::kisayollarVeDonemDenetimi() {
 
     // Ctrl+F: the first picker's field on common groups, the group filter on explore.
     kok->setProperty("bolum", QStringLiteral("arama"));
-    QTest::qWait(50);
+    QVERIFY(deneme::durulsun(s.pencere()));
     QTest::keyClick(&s.pencere(), Qt::Key_F, Qt::ControlModifier);
     QTRY_VERIFY(s.bul(QStringLiteral("metin"))->property("activeFocus").toBool());
     kok->setProperty("bolum", QStringLiteral("kesfet"));
-    QTest::qWait(50);
+    QVERIFY(deneme::durulsun(s.pencere()));
     QTest::keyClick(&s.pencere(), Qt::Key_F, Qt::ControlModifier);
     QTRY_VERIFY(s.bul(QStringLiteral("grupFiltresi"))->property("activeFocus").toBool());
     s.bul(QStringLiteral("grupFiltresi"))->setProperty("text", QStringLiteral("qqq"));

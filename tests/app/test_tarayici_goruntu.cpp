@@ -137,7 +137,7 @@ void TarayiciGoruntuTesti::sayfalar() {
     s.resim(QStringLiteral("zaman-tablo"));
     QMetaObject::invokeMethod(s.bul(QStringLiteral("haritaTablo")), "sec", Q_ARG(QVariant, 0));
     // The pointer over a heat-map cell, then over a year's column.
-    QTest::qWait(300);
+    QVERIFY(deneme::durulsun(s.pencere()));
     auto* hucre = qobject_cast<QQuickItem*>(s.hepsi(QStringLiteral("hucre")).value(24 + 9));
     QVERIFY(hucre);
     QTest::mouseMove(&s.pencere(), hucre->mapToScene({hucre->width() / 2, hucre->height() / 2}).toPoint());
@@ -180,7 +180,7 @@ void TarayiciGoruntuTesti::sayfalar() {
     kok->setProperty("bolum", QStringLiteral("kisiler"));
     QCoreApplication::processEvents();
     sure("kisiler", saat);
-    QTest::qWait(100);
+    QVERIFY(deneme::durulsun(s.pencere()));
     QVERIFY(s.tikla(QStringLiteral("tumuDugmesi")));
     s.resim(QStringLiteral("tam-liste"));
     s.bul(QStringLiteral("filtre"))->setProperty("text", QStringLiteral("a"));
@@ -208,7 +208,7 @@ void TarayiciGoruntuTesti::sayfalar() {
     QVERIFY(csv.open(QIODevice::ReadOnly));
     QCOMPARE(csv.readAll().count("\r\n"), qsizetype(u->analiz()->enCokYazistigin().size() + 1));
     QTest::keyClick(&s.pencere(), Qt::Key_Escape);
-    QTest::qWait(200);
+    QTRY_VERIFY(!s.bul(QStringLiteral("tamListe"))->property("visible").toBool());
 
     // A person, then a common group of theirs.
     const auto kisiler = u->analiz()->enCokOrtakGrup();

@@ -157,8 +157,7 @@ void UygulamaTesti::eskiDonemSonucuAtilir() {
     u->setDonem("Tüm zamanlar");  // before the one-year result is back
     QVERIFY(u->hesaplaniyor());
     QTRY_VERIFY(!u->hesaplaniyor());
-    QTest::qWait(50);  // both results delivered
-    QCOMPARE(analiz.count(), 1);
+    QVERIFY(deneme::hepDogru([&] { return analiz.count() == 1; }));  // the stale result is dropped
     QVERIFY(u->analiz() != yuklenen);
     QVERIFY(!u->analiz()->baslangic.has_value());
     QCOMPARE(u->analiz()->toplamMesaj, yuklenen->toplamMesaj);
@@ -200,8 +199,7 @@ void UygulamaTesti::yilSecimi() {
     u->setYil(2023);
     u->setYil(2025);  // before the 2023 summary is back
     QTRY_COMPARE(ozet.count(), 1);
-    QTest::qWait(50);
-    QCOMPARE(ozet.count(), 1);
+    QVERIFY(deneme::hepDogru([&] { return ozet.count() == 1; }));
     QCOMPARE(u->yilOzeti()->yil, 2025);
 }
 

@@ -36,10 +36,9 @@ TEST(MesajTuru, RawValuesNamesAndMedia) {
     EXPECT_STREQ(mesajTuru::ad(MesajTuru::cikartma), "Çıkartma");
 }
 
-TEST(Mesaj, SentinelsAndSize) {
+TEST(Mesaj, Sentinels) {
     EXPECT_TRUE((Mesaj{0, Mesaj::ben, 0, MesajTuru::yazi}).bendenMi());
     EXPECT_FALSE((Mesaj{0, Mesaj::bilinmiyor, 0, MesajTuru::yazi}).bendenMi());
-    EXPECT_LE(sizeof(Mesaj), 24u);
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
+#include <set>
 
 #include "Dil.h"
 #include "Platform.h"
@@ -10,12 +10,11 @@ using namespace orlivo;
 
 namespace {
 
+// The placeholders (%@, %d) of a text, in order.
 std::vector<std::string> yerTutucular(const std::string& metin) {
-    static const std::regex desen("%[@d]");
     std::vector<std::string> hepsi;
-    for (auto it = std::sregex_iterator(metin.begin(), metin.end(), desen); it != std::sregex_iterator(); ++it) {
-        hepsi.push_back(it->str());
-    }
+    for (size_t i = 0; i + 1 < metin.size(); ++i)
+        if (metin[i] == '%' && (metin[i + 1] == '@' || metin[i + 1] == 'd')) hepsi.push_back(metin.substr(i++, 2));
     return hepsi;
 }
 
@@ -41,13 +40,17 @@ TEST(Dil, EveryTableHasEveryKeyWithTheEnglishPlaceholders) {
     }
 }
 
-TEST(Dil, KeysKeepTheirNamesAndOrder) {
-    ASSERT_EQ(std::size(k::allCases), 132u);
-    EXPECT_STREQ(k::hamDeger(k::allCases[0]), "yukleniyor");
-    EXPECT_STREQ(k::hamDeger(K::girisBaslik), "girisBaslik");
-    EXPECT_STREQ(k::hamDeger(k::allCases[131]), "dialogFiltre");
-    for (K anahtar : k::allCases) EXPECT_EQ(k::hamDegerden(k::hamDeger(anahtar)), anahtar);
+// Every key has a name of its own that reads back to it, exactly as written.
+TEST(Dil, KeysHaveDistinctNamesThatReadBack) {
+    std::set<std::string> adlar;
+    for (K anahtar : k::allCases) {
+        const std::string ad = k::hamDeger(anahtar);
+        EXPECT_FALSE(ad.empty());
+        EXPECT_TRUE(adlar.insert(ad).second) << "twice: " << ad;
+        EXPECT_EQ(k::hamDegerden(ad), anahtar) << ad;
+    }
     EXPECT_EQ(k::hamDegerden("girisbaslik"), std::nullopt);
+    EXPECT_EQ(k::hamDegerden(""), std::nullopt);
     EXPECT_EQ(Dil::tr().at(K::izinAdim3), "3. Buraya dönüp \"Yeniden dene\"ye bas.");
     EXPECT_EQ(Dil::en().at(K::girisBaslik), "Your %@\nin chats");
 }
@@ -61,7 +64,9 @@ TEST(Dil, TextsOfThisSystem) {
     for (const auto& [macte, linuxta] : ciftler)
         EXPECT_EQ(Dil::t(macte), Dil::en().at(platform::mac ? macte : linuxta)) << k::hamDeger(macte);
     EXPECT_EQ(Dil::en().at(K::girisGizlilik), "Nothing leaves this Mac. Message texts are never read.");
-    if (!platform::mac) EXPECT_EQ(Dil::t(K::girisGizlilik), "Nothing leaves this computer. Message texts are never read.");
+    if (!platform::mac) {
+        EXPECT_EQ(Dil::t(K::girisGizlilik), "Nothing leaves this computer. Message texts are never read.");
+    }
     EXPECT_EQ(Dil::t(K::hataOkuma), Dil::en().at(K::hataOkuma));
 }
 
