@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
 # Sets everything up, builds and runs every test: once in the normal build,
 # and the core tests again under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Every build treats compiler warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/kur.sh
 export QT_QPA_PLATFORM=offscreen
-cmake -S . -B build -G Ninja
+cmake -S . -B build -G Ninja -DORLIVO_WERROR=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
-cmake -S . -B build-asan -G Ninja -DORLIVO_SANITIZE=ON -DORLIVO_APP=OFF -DORLIVO_BENCH=OFF
+cmake -S . -B build-asan -G Ninja -DORLIVO_SANITIZE=ON -DORLIVO_APP=OFF -DORLIVO_BENCH=OFF -DORLIVO_WERROR=ON
 cmake --build build-asan
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 # The core tests once more under ThreadSanitizer: the read and the analysis run on several threads.
-cmake -S . -B build-tsan -G Ninja -DORLIVO_TSAN=ON -DORLIVO_APP=OFF -DORLIVO_BENCH=OFF
+cmake -S . -B build-tsan -G Ninja -DORLIVO_TSAN=ON -DORLIVO_APP=OFF -DORLIVO_BENCH=OFF -DORLIVO_WERROR=ON
 cmake --build build-tsan
 TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" ctest --test-dir build-tsan --output-on-failure -j "$(nproc)"
 
 # Fuzzing: every target for 60 seconds under ASan + UBSan (longer runs: README).
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DORLIVO_FUZZ=ON -DORLIVO_APP=OFF -DORLIVO_TESTS=OFF -DORLIVO_BENCH=OFF
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DORLIVO_FUZZ=ON -DORLIVO_APP=OFF -DORLIVO_TESTS=OFF -DORLIVO_BENCH=OFF -DORLIVO_WERROR=ON
 cmake --build build-fuzz
 bash fuzz/calistir.sh build-fuzz 60
