@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -80,7 +81,9 @@ inline Cikti calistir(const std::string& program, const std::vector<std::string>
     std::string satir;
     pollfd uclar[2] = {{standart[0], POLLIN, 0}, {hata[0], POLLIN, 0}};
     for (int acik = 2; acik > 0;) {
-        if (poll(uclar, 2, secenek.sessizlikMs) <= 0) {
+        const int hazir = poll(uclar, 2, secenek.sessizlikMs);
+        if (hazir < 0 && errno == EINTR) continue;  // a signal, not silence
+        if (hazir <= 0) {
             kill(pid, SIGKILL);
             c.hata += "no output for " + std::to_string(secenek.sessizlikMs / 1000) + " s, stopped\n";
             break;
