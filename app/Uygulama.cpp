@@ -17,12 +17,6 @@ using namespace orlivo;
 
 namespace {
 
-QString ornekKlasoru() {
-    QDir kaynak(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/orlivo"));
-    if (kaynak.exists()) return QDir::cleanPath(kaynak.filePath(QStringLiteral("ornek-veri")));
-    return QStringLiteral("ornek-veri");
-}
-
 const char* turAdi(OkumaHatasi::Tur t) {
     switch (t) {
         case OkumaHatasi::Tur::erisimYok: return "erisimYok";
@@ -64,8 +58,9 @@ Uygulama::Uygulama(const QStringList& argumanlar, std::optional<double> simdi, Q
     klasor_ = argumanDegeri(argumanlar, QStringLiteral("--klasor"));
     yil_ = yilArgumani(argumanlar).value_or(YilOzeti::ozetYili(simdi_, Takvim::gregoryen()));
     if (klasor_.isEmpty())
-        klasor_ = ornek_ ? ornekKlasoru()
-                         : QString::fromStdString(WhatsAppOkuyucu::varsayilanKlasor());
+        klasor_ = QString::fromStdString(
+            ornek_ ? WhatsAppOkuyucu::ornekKlasoru(QCoreApplication::applicationFilePath().toStdString())
+                   : WhatsAppOkuyucu::varsayilanKlasor());
 }
 
 Uygulama::~Uygulama() { havuz_.waitForDone(); }
