@@ -105,8 +105,6 @@ std::vector<KisiSayi> YilOzeti::ilk(const std::vector<int64_t>& sayilar, size_t 
     return sonuc;
 }
 
-double YilOzeti::ortanca(std::vector<double> d) { return orlivo::ortanca(std::move(d)); }
-
 YilOzeti::YilOzeti(const Veri& veri, int yil_, double simdi, const Takvim& takvim) : yil(yil_) {
     // The covered span.
     const double yilBasi = takvim.an(yil, 1, 1);
