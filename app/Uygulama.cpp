@@ -42,14 +42,6 @@ struct Uygulama::Yukleme {
     std::shared_ptr<const YilOzeti> yilOzeti;
 };
 
-namespace {
-
-std::shared_ptr<const YilOzeti> yilOzetiHesapla(const Veri& veri, int yil, double simdi) {
-    return std::make_shared<const YilOzeti>(YilOzeti::karsilastirmali(veri, yil, simdi, Takvim::gregoryen()));
-}
-
-}  // namespace
-
 Uygulama::Uygulama(const QStringList& argumanlar, std::optional<double> simdi, QObject* parent)
     : QObject(parent),
       ornek_(argumanlar.contains(QStringLiteral("--ornek"))),

@@ -10,6 +10,10 @@ std::shared_ptr<const Analiz> analizEt(const std::shared_ptr<const Veri>& veri, 
     return {new Analiz(*veri, baslangic, simdi, Takvim::kullanici()), [veri](const Analiz* a) { delete a; }};
 }
 
+std::shared_ptr<const YilOzeti> yilOzetiHesapla(const Veri& veri, int yil, double simdi) {
+    return std::make_shared<const YilOzeti>(YilOzeti::karsilastirmali(veri, yil, simdi, Takvim::gregoryen()));
+}
+
 Hazirlik hazirla(const std::string& klasor, const HazirlikIstegi& istek, double simdi,
                  const std::function<void(const std::string&)>& ilerleme) {
     Hazirlik h;
@@ -26,8 +30,7 @@ Hazirlik hazirla(const std::string& klasor, const HazirlikIstegi& istek, double 
         h.yillar = YilOzeti::yillar(*h.tumZamanlar);
     }
     if (istek.yil) {
-        h.yilOzeti = std::make_shared<const YilOzeti>(
-            YilOzeti::karsilastirmali(*h.veri, *istek.yil, simdi, Takvim::gregoryen()));
+        h.yilOzeti = yilOzetiHesapla(*h.veri, *istek.yil, simdi);
         if (!h.tumZamanlar && h.yilOzeti->toplam == 0)
             h.yillar = YilOzeti::yillar(Analiz(*h.veri, std::nullopt, simdi, Takvim::kullanici()));
     }

@@ -48,4 +48,7 @@ Hazirlik hazirla(const std::string& klasor, const HazirlikIstegi& istek, double 
 std::shared_ptr<const Analiz> analizEt(const std::shared_ptr<const Veri>& veri, std::optional<double> baslangic,
                                        double simdi);
 
+// The recap's summary of `yil`, in the Gregorian calendar, set against the year before.
+std::shared_ptr<const YilOzeti> yilOzetiHesapla(const Veri& veri, int yil, double simdi);
+
 }  // namespace orlivo

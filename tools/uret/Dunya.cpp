@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "Adlar.h"
 
@@ -145,25 +146,29 @@ struct Kadro {
 
 Kadro kadroKur(Kurucu& k, int64_t mesaj) {
     Kadro p;
-    p.elif = k.rehberKisisi("Elif 💕");
-    p.annem = k.rehberKisisi("Annem");
-    p.babam = k.rehberKisisi("Babam");
-    p.can = k.rehberKisisi("Can Kardeşim");
-    p.isik = k.rehberKisisi("Işık Yılmaz");
-    p.mert = k.rehberKisisi("Mert Demir");
-    p.zeynep = k.rehberKisisi("Zeynep Kaya 🌸");
-    p.burak = k.rehberKisisi("Burak Öztürk");
-    p.selin = k.rehberKisisi("Selin Aydın");
-    p.deniz = k.rehberKisisi("Deniz Arslan");
-    p.jonas = k.rehberKisisi("Jonas Müller", k.benzersiz("49151", 8));
-    p.ayse = k.rehberKisisi("Ayşe Çelik");
-    p.emre = k.rehberKisisi("Emre Şahin");
-    p.hakan = k.rehberKisisi("Hakan Koç");
-    p.oguz = k.rehberKisisi("Oğuz Yıldız");
-    p.dayim = k.rehberKisisi("Dayım Ali");
-    p.teyzem = k.rehberKisisi("Teyzem Nur 🌷");
-    p.ece = k.rehberKisisi("Kuzen Ece");
-    p.tuna = k.rehberKisisi("Tuna Er");
+    // The address book's people; the order gives them their numbers.
+    static constexpr std::pair<int Kadro::*, const char*> rehber[] = {
+        {&Kadro::elif, "Elif 💕"},
+        {&Kadro::annem, "Annem"},
+        {&Kadro::babam, "Babam"},
+        {&Kadro::can, "Can Kardeşim"},
+        {&Kadro::isik, "Işık Yılmaz"},
+        {&Kadro::mert, "Mert Demir"},
+        {&Kadro::zeynep, "Zeynep Kaya 🌸"},
+        {&Kadro::burak, "Burak Öztürk"},
+        {&Kadro::selin, "Selin Aydın"},
+        {&Kadro::deniz, "Deniz Arslan"},
+        {&Kadro::jonas, "Jonas Müller"},
+        {&Kadro::ayse, "Ayşe Çelik"},
+        {&Kadro::emre, "Emre Şahin"},
+        {&Kadro::hakan, "Hakan Koç"},
+        {&Kadro::oguz, "Oğuz Yıldız"},
+        {&Kadro::dayim, "Dayım Ali"},
+        {&Kadro::teyzem, "Teyzem Nur 🌷"},
+        {&Kadro::ece, "Kuzen Ece"},
+        {&Kadro::tuna, "Tuna Er"}};
+    for (const auto& [uye, ad] : rehber)  // Jonas has a German number
+        p.*uye = uye == &Kadro::jonas ? k.rehberKisisi(ad, k.benzersiz("49151", 8)) : k.rehberKisisi(ad);
     k.d.kisiler[static_cast<size_t>(p.oguz)].lid = k.yeniLid();  // he has a chat under each identity
     p.sevgi = k.ekle(kisi("Kuaför Sevgi", k.turkTelefonu(), ""));
     p.maria = k.ekle(kisi("María García", "", k.yeniLid()));
