@@ -15,14 +15,11 @@ void Metin::dilSec(const QStringList& tercihler) {
 }
 
 QString Metin::t(const QString& anahtar, const QStringList& argumanlar) const {
-    const std::string ad = anahtar.toStdString();
-    for (K k : k::allCases) {
-        if (ad != k::hamDeger(k)) continue;
-        std::vector<std::string> args;
-        for (const QString& a : argumanlar) args.push_back(a.toStdString());
-        return QString::fromStdString(args.empty() ? Dil::t(k) : Dil::t(k, args));
-    }
-    return anahtar;
+    const std::optional<K> bulunan = k::hamDegerden(anahtar.toStdString());
+    if (!bulunan) return anahtar;
+    std::vector<std::string> args;
+    for (const QString& a : argumanlar) args.push_back(a.toStdString());
+    return QString::fromStdString(args.empty() ? Dil::t(*bulunan) : Dil::t(*bulunan, args));
 }
 
 QString Metin::tam(qint64 sayi) const { return QString::fromStdString(Sayi::tam(sayi)); }

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "Bicim.h"
+#include "Hazirlik.h"
 #include "Okuyucu.h"
 #include "Platform.h"
 #include "Takvim.h"
@@ -15,20 +16,6 @@
 using namespace orlivo;
 
 namespace {
-
-// The analysis keeps a raw pointer to its dataset: the deleter holds the
-// dataset alive for as long as anyone holds the analysis.
-std::shared_ptr<const Analiz> analizEt(const std::shared_ptr<const Veri>& veri,
-                                       std::optional<double> baslangic, double simdi) {
-    return {new Analiz(*veri, baslangic, simdi, Takvim::kullanici()),
-            [veri](const Analiz* a) { delete a; }};
-}
-
-QString ornekKlasoru() {
-    QDir kaynak(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/orlivo"));
-    if (kaynak.exists()) return QDir::cleanPath(kaynak.filePath(QStringLiteral("ornek-veri")));
-    return QStringLiteral("ornek-veri");
-}
 
 const char* turAdi(OkumaHatasi::Tur t) {
     switch (t) {
@@ -55,14 +42,6 @@ struct Uygulama::Yukleme {
     std::shared_ptr<const YilOzeti> yilOzeti;
 };
 
-namespace {
-
-std::shared_ptr<const YilOzeti> yilOzetiHesapla(const Veri& veri, int yil, double simdi) {
-    return std::make_shared<const YilOzeti>(YilOzeti::karsilastirmali(veri, yil, simdi, Takvim::gregoryen()));
-}
-
-}  // namespace
-
 Uygulama::Uygulama(const QStringList& argumanlar, std::optional<double> simdi, QObject* parent)
     : QObject(parent),
       ornek_(argumanlar.contains(QStringLiteral("--ornek"))),
@@ -71,8 +50,9 @@ Uygulama::Uygulama(const QStringList& argumanlar, std::optional<double> simdi, Q
     klasor_ = argumanDegeri(argumanlar, QStringLiteral("--klasor"));
     yil_ = yilArgumani(argumanlar).value_or(YilOzeti::ozetYili(simdi_, Takvim::gregoryen()));
     if (klasor_.isEmpty())
-        klasor_ = ornek_ ? ornekKlasoru()
-                         : QString::fromStdString(WhatsAppOkuyucu::varsayilanKlasor());
+        klasor_ = QString::fromStdString(
+            ornek_ ? WhatsAppOkuyucu::ornekKlasoru(QCoreApplication::applicationFilePath().toStdString())
+                   : WhatsAppOkuyucu::varsayilanKlasor());
 }
 
 Uygulama::~Uygulama() { havuz_.waitForDone(); }
@@ -93,14 +73,8 @@ void Uygulama::yukle() {
                 QMetaObject::invokeMethod(this, "ilerlemeGoster", Qt::QueuedConnection,
                                           Q_ARG(QString, QString::fromStdString(metin)));
             };
-            Yukleme y;
-            y.veri = std::make_shared<const Veri>(
-                WhatsAppOkuyucu::oku(klasor, ilerleme, simdi).first);
-            y.analiz = analizEt(y.veri, std::nullopt, simdi);
-            y.arama = {new Arama(*y.veri), [veri = y.veri](const Arama* a) { delete a; }};
-            y.ilkYil = y.analiz->ilkYil();
-            y.yillar = YilOzeti::yillar(*y.analiz);
-            y.yilOzeti = yilOzetiHesapla(*y.veri, yil, simdi);
+            const Hazirlik h = hazirla(klasor, {.yil = yil}, simdi, ilerleme);
+            const Yukleme y{h.veri, h.analiz, h.arama, h.ilkYil, h.yillar, h.yilOzeti};
             QMetaObject::invokeMethod(this, [this, y] { yayinla(y); }, Qt::QueuedConnection);
         } catch (const OkumaHatasi& h) {
             QMetaObject::invokeMethod(this, [this, h] { hataVer(h); }, Qt::QueuedConnection);

@@ -135,7 +135,7 @@ std::vector<SiraSatiri> Analiz::sohbetiBaslatan() const {
         false,
         [&](size_t i, double) {
             const Taraf t = buyukTaraf(pay(i));
-            return "%" + std::to_string(t.yuzde) + (t.benim ? " sen başlatıyorsun" : " o başlatıyor");
+            return Bicim::yuzde(t.yuzde) + (t.benim ? " sen başlatıyorsun" : " o başlatıyor");
         });
 }
 

@@ -108,4 +108,6 @@ std::string sayisi(int64_t sayi) {
     return std::to_string(sayi) + "'" + (kelime.ends_with(sesli.harf) ? "s" : "") + std::string(sesli.iyelik);
 }
 
+std::string yuzde(int64_t yuzde) { return "%" + std::to_string(yuzde); }
+
 }  // namespace orlivo::Bicim

@@ -15,5 +15,7 @@ std::string sayidan(int64_t sayi);
 // The same with the possessive suffix: "77'si" (yedi), "76'sı" (altı),
 // "79'u" (dokuz), "100'ü" (yüz), "75'i" (beş).
 std::string sayisi(int64_t sayi);
+// A percentage, the sign first as Turkish writes it: "%77".
+std::string yuzde(int64_t yuzde);
 
 }  // namespace orlivo::Bicim

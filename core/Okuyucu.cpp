@@ -17,6 +17,7 @@
 #include "Paralel.h"
 #include "ParalelTarama.h"
 #include "Takvim.h"
+#include "YerTutucu.h"
 
 namespace orlivo::WhatsAppOkuyucu {
 
@@ -125,7 +126,7 @@ void sohbetleriOku(const SaltOkunurDB& db, Calisma& c, kimlik::KisiDefteri& kisi
                     std::string ad = kirpilmis(s, 3);
                     std::optional<int64_t> durum;
                     if (grup) {
-                        if (ad.empty()) ad = "Adsız grup";
+                        if (ad.empty()) ad = yerTutucu::adsizGrup;
                         if (!s.bosMu(4)) {
                             const int64_t* d = c.grupDurumu.bul(s.tamsayi(4));
                             durum = d ? *d : 0;
@@ -373,6 +374,17 @@ std::string mesajSutunlari(const std::string& pushAdi) {
 std::string varsayilanKlasor() {
     const char* ev = std::getenv("HOME");
     return (std::filesystem::path(ev ? ev : "") / "Library/Group Containers/group.net.whatsapp.WhatsApp.shared").string();
+}
+
+std::string ornekKlasoru(const std::string& programYolu) {
+    namespace fs = std::filesystem;
+    std::error_code hata;
+    const fs::path program = fs::canonical(fs::path(programYolu), hata);
+    if (!hata) {
+        const fs::path yanindaki = program.parent_path().parent_path() / "share" / "orlivo" / "ornek-veri";
+        if (fs::is_directory(yanindaki, hata)) return yanindaki.string();
+    }
+    return std::string(ORLIVO_KAYNAK_DIZINI) + "/ornek-veri";
 }
 
 namespace {

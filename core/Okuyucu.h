@@ -14,6 +14,9 @@ namespace orlivo::WhatsAppOkuyucu {
 
 // ~/Library/Group Containers/group.net.whatsapp.WhatsApp.shared
 std::string varsayilanKlasor();
+// The sample folder: share/orlivo/ornek-veri beside the program's bin/, as the
+// install and the build tree both lay it out; failing that, the build tree's.
+std::string ornekKlasoru(const std::string& programYolu);
 
 // The columns of the one scan of the message table. The push names ride along,
 // so that the table is read once; `pushAdi` is "NULL" for stores without that column.

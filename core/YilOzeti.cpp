@@ -65,6 +65,87 @@ Cevaplarim cevaplarim(const Veri& veri, double yilBasi, double bitis) {
     return sonuc;
 }
 
+// My messages of the year that went to groups, and my media.
+struct Benimkiler {
+    int64_t grup = 0, medya = 0;
+};
+
+// Days, media kinds and my group messages, from the messages of the year.
+Benimkiler gunleriVeMedyayiSay(YilOzeti& o, const Veri& veri, const Analiz& a, double yilBasi, const Takvim& takvim) {
+    const std::vector<double> gece = geceyarilari(yilBasi, o.kapsamBitis, takvim);
+    std::vector<int64_t> gunler(gece.size());
+    std::array<int64_t, 8> benimMedyam{}, gelenMedya{};
+    Benimkiler benim;
+    for (size_t c = 0; c < veri.sohbetler.size(); ++c) {
+        const auto mesajlar = a.donemdeki(c);
+        if (mesajlar.empty()) continue;
+        // Time-sorted: the day only moves forward within a chat.
+        size_t g = std::upper_bound(gece.begin(), gece.end(), mesajlar.front().tarih) - gece.begin() - 1;
+        for (const Mesaj& m : mesajlar) {
+            while (g + 1 < gece.size() && gece[g + 1] <= m.tarih) ++g;
+            ++gunler[g];
+            if (mesajTuru::medyaMi(m.tur)) ++(m.bendenMi() ? benimMedyam : gelenMedya)[static_cast<size_t>(m.tur)];
+            benim.grup += m.bendenMi() && veri.sohbetler[c].grup;
+        }
+    }
+    const auto enYogun = std::max_element(gunler.begin(), gunler.end());  // ties: the earlier day
+    if (enYogun != gunler.end() && *enYogun > 0) {
+        o.enYogunGun = std::trunc(gece[enYogun - gunler.begin()]);
+        o.enYogunGunMesaj = *enYogun;
+    }
+    for (MesajTuru t : mesajTuru::allCases) {
+        if (const int64_t s = benimMedyam[static_cast<size_t>(t)]) o.medyaGonderilen[t] = s;
+        if (const int64_t s = gelenMedya[static_cast<size_t>(t)]) o.medyaGelen[t] = s;
+    }
+    benim.medya = std::accumulate(benimMedyam.begin(), benimMedyam.end(), int64_t{0});
+    return benim;
+}
+
+// Hours.
+void saatleriSay(YilOzeti& o, const Analiz& a) {
+    std::array<int64_t, 24> saatler{}, saatlerim{};
+    for (size_t satir = 0; satir < 7; ++satir)
+        for (size_t h = 0; h < 24; ++h) {
+            saatler[h] += a.isiHaritasi[satir][h];
+            saatlerim[h] += a.isiHaritasiBenim[satir][h];
+        }
+    o.enYogunSaat = static_cast<int>(std::max_element(saatler.begin(), saatler.end()) - saatler.begin());
+    const int64_t benimTumu = std::accumulate(saatlerim.begin(), saatlerim.end(), int64_t{0});
+    o.geceOranimBenim = oran(std::accumulate(saatlerim.begin(), saatlerim.begin() + 6, int64_t{0}), benimTumu);
+}
+
+// Media sender and replies.
+Cevaplarim cevaplariOlc(YilOzeti& o, const Veri& veri, const Analiz& a, double yilBasi) {
+    if (const auto medyaci = YilOzeti::ilk(a.medyaOndan, 1); !medyaci.empty()) o.enCokMedyaGonderen = medyaci[0];
+    for (size_t p = 0; p < a.cevapSureleri.size(); ++p) {
+        if (a.cevapSureleri[p].size() < enAzCevapOrnegi) continue;
+        const double m = ortanca(a.cevapSureleri[p]);
+        if (!o.enHizliCevapSuresi || m < *o.enHizliCevapSuresi) {  // ties keep the lower index
+            o.enHizliCevapVeren = static_cast<int64_t>(p);
+            o.enHizliCevapSuresi = m;
+        }
+    }
+    const Cevaplarim benim = cevaplarim(veri, yilBasi, o.kapsamBitis);
+    if (benim.hizli.size() >= enAzCevapOrnegi) o.benimOrtancaCevabim = ortanca(benim.hizli);
+    if (benim.tumu.size() >= enAzCevapOrnegi)
+        o.benimOrtalamaCevabim = std::accumulate(benim.tumu.begin(), benim.tumu.end(), 0.0) / benim.tumu.size();
+    return benim;
+}
+
+// People first met in the year with enough one-to-one messages; `aday` holds
+// each person's messages of the year.
+std::vector<KisiSayi> yeniDostlariBul(const Veri& veri, std::vector<int64_t> aday, double yilBasi, double veriBasi) {
+    for (size_t c = 0; c < veri.sohbetler.size(); ++c) {
+        const auto kisi = birebirKisisi(veri, c);
+        const auto m = veri.mesajlar(c);
+        if (!kisi || m.empty()) continue;
+        if (m.front().tarih < yilBasi || m.front().tarih < veriBasi + ilkAy) aday[*kisi] = 0;
+    }
+    for (int64_t& sayi : aday)
+        if (sayi < yeniDostEnAz) sayi = 0;
+    return YilOzeti::ilk(aday, 3);
+}
+
 }  // namespace
 
 int YilOzeti::ozetYili(double simdi, const Takvim& takvim) {
@@ -105,8 +186,6 @@ std::vector<KisiSayi> YilOzeti::ilk(const std::vector<int64_t>& sayilar, size_t 
     return sonuc;
 }
 
-double YilOzeti::ortanca(std::vector<double> d) { return orlivo::ortanca(std::move(d)); }
-
 YilOzeti::YilOzeti(const Veri& veri, int yil_, double simdi, const Takvim& takvim) : yil(yil_) {
     // The covered span.
     const double yilBasi = takvim.an(yil, 1, 1);
@@ -138,79 +217,19 @@ YilOzeti::YilOzeti(const Veri& veri, int yil_, double simdi, const Takvim& takvi
     enCokGruplar = ilk(grupSayisi, 3);
     if (!enCokGruplar.empty()) birinciGrupPayim = oran(a.grupBenden[enCokGruplar[0].kisi], enCokGruplar[0].sayi);
 
-    // Days, media kinds and my group messages, from the messages of the year.
-    const std::vector<double> gece = geceyarilari(yilBasi, kapsamBitis, takvim);
-    std::vector<int64_t> gunler(gece.size());
-    std::array<int64_t, 8> benimMedyam{}, gelenMedya{};
-    int64_t grupMesajim = 0;
-    for (size_t c = 0; c < veri.sohbetler.size(); ++c) {
-        const auto mesajlar = a.donemdeki(c);
-        if (mesajlar.empty()) continue;
-        // Time-sorted: the day only moves forward within a chat.
-        size_t g = std::upper_bound(gece.begin(), gece.end(), mesajlar.front().tarih) - gece.begin() - 1;
-        for (const Mesaj& m : mesajlar) {
-            while (g + 1 < gece.size() && gece[g + 1] <= m.tarih) ++g;
-            ++gunler[g];
-            if (mesajTuru::medyaMi(m.tur)) ++(m.bendenMi() ? benimMedyam : gelenMedya)[static_cast<size_t>(m.tur)];
-            grupMesajim += m.bendenMi() && veri.sohbetler[c].grup;
-        }
-    }
-    const auto enYogun = std::max_element(gunler.begin(), gunler.end());  // ties: the earlier day
-    if (enYogun != gunler.end() && *enYogun > 0) {
-        enYogunGun = std::trunc(gece[enYogun - gunler.begin()]);
-        enYogunGunMesaj = *enYogun;
-    }
-    for (MesajTuru t : mesajTuru::allCases) {
-        if (const int64_t s = benimMedyam[static_cast<size_t>(t)]) medyaGonderilen[t] = s;
-        if (const int64_t s = gelenMedya[static_cast<size_t>(t)]) medyaGelen[t] = s;
-    }
-
-    // Hours.
-    std::array<int64_t, 24> saatler{}, saatlerim{};
-    for (size_t satir = 0; satir < 7; ++satir)
-        for (size_t h = 0; h < 24; ++h) {
-            saatler[h] += a.isiHaritasi[satir][h];
-            saatlerim[h] += a.isiHaritasiBenim[satir][h];
-        }
-    enYogunSaat = static_cast<int>(std::max_element(saatler.begin(), saatler.end()) - saatler.begin());
-    const int64_t benimTumu = std::accumulate(saatlerim.begin(), saatlerim.end(), int64_t{0});
-    geceOranimBenim = oran(std::accumulate(saatlerim.begin(), saatlerim.begin() + 6, int64_t{0}), benimTumu);
-
-    // Media sender and replies.
-    if (const auto medyaci = ilk(a.medyaOndan, 1); !medyaci.empty()) enCokMedyaGonderen = medyaci[0];
-    for (size_t p = 0; p < a.cevapSureleri.size(); ++p) {
-        if (a.cevapSureleri[p].size() < enAzCevapOrnegi) continue;
-        const double m = ortanca(a.cevapSureleri[p]);
-        if (!enHizliCevapSuresi || m < *enHizliCevapSuresi) {  // ties keep the lower index
-            enHizliCevapVeren = static_cast<int64_t>(p);
-            enHizliCevapSuresi = m;
-        }
-    }
-    const Cevaplarim benim = cevaplarim(veri, yilBasi, kapsamBitis);
-    if (benim.hizli.size() >= enAzCevapOrnegi) benimOrtancaCevabim = ortanca(benim.hizli);
-    if (benim.tumu.size() >= enAzCevapOrnegi)
-        benimOrtalamaCevabim = std::accumulate(benim.tumu.begin(), benim.tumu.end(), 0.0) / benim.tumu.size();
+    const Benimkiler benimkiler = gunleriVeMedyayiSay(*this, veri, a, yilBasi, takvim);
+    saatleriSay(*this, a);
+    const Cevaplarim benim = cevaplariOlc(*this, veri, a, yilBasi);
 
     // Who starts, and where my messages go.
     const int64_t ben = toplamOf(a.benBaslattim), onlar = toplamOf(a.oBaslatti);
     if (ben + onlar >= enAzBaslangic) baslatmaPayim = oran(ben, ben + onlar);
-    grupPayim = oran(grupMesajim, gonderilen);
-    medyaPayim = oran(std::accumulate(benimMedyam.begin(), benimMedyam.end(), int64_t{0}), gonderilen);
+    grupPayim = oran(benimkiler.grup, gonderilen);
+    medyaPayim = oran(benimkiler.medya, gonderilen);
     gonderdigimPay = oran(gonderilen, toplam);
 
     // New friends: people first met in the year, when the data reaches far enough back.
-    if (veriBasi <= yilBasi - yeniDostGecmisi) {
-        std::vector<int64_t> aday = birebir;
-        for (size_t c = 0; c < veri.sohbetler.size(); ++c) {
-            const auto kisi = birebirKisisi(veri, c);
-            const auto m = veri.mesajlar(c);
-            if (!kisi || m.empty()) continue;
-            if (m.front().tarih < yilBasi || m.front().tarih < veriBasi + ilkAy) aday[*kisi] = 0;
-        }
-        for (int64_t& sayi : aday)
-            if (sayi < yeniDostEnAz) sayi = 0;
-        yeniDostlar = ilk(aday, 3);
-    }
+    if (veriBasi <= yilBasi - yeniDostGecmisi) yeniDostlar = yeniDostlariBul(veri, birebir, yilBasi, veriBasi);
 
     kisilik = kisilik::sec({.gonderilen = gonderilen,
                             .gece = geceOranimBenim,

@@ -40,7 +40,6 @@ struct YilOzeti {
     // The years that have messages, newest first, from an all-time analysis.
     static std::vector<int> yillar(const Analiz& tumZamanlar);
     static std::vector<KisiSayi> ilk(const std::vector<int64_t>& sayilar, size_t n);
-    static double ortanca(std::vector<double> degerler);
 
     int yil = 0;
     double kapsamBaslangic = 0, kapsamBitis = 0;

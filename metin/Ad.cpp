@@ -8,6 +8,7 @@
 
 #include "Dil.h"
 #include "Yerel.h"
+#include "YerTutucu.h"
 
 namespace orlivo::Ad {
 
@@ -73,17 +74,17 @@ std::string basHarfler(const std::string& ad) {
 std::string kisi(const Veri& veri, int64_t kisi, bool gizle) {
     if (kisi < 0 || kisi >= static_cast<int64_t>(veri.kisiler.size())) return Dil::t(K::biri);
     icu::UnicodeString ad = temizVeKirpik(icu::UnicodeString::fromUTF8(veri.kisiler[kisi].ad));
-    // The reader marks names that are not from the address book with "~".
-    if (ad.startsWith(u"~")) ad = temizVeKirpik(icu::UnicodeString(ad, 1));
-    if (ad.startsWith(icu::UnicodeString::fromUTF8("Tanınmayan kişi")) || !harfVar(ad)) return Dil::t(K::biri);
+    const icu::UnicodeString isaret = icu::UnicodeString::fromUTF8(yerTutucu::kendiAdiIsareti);
+    if (ad.startsWith(isaret)) ad = temizVeKirpik(icu::UnicodeString(ad, isaret.length()));
     const std::string metin = yerel::utf8(ad);
+    if (yerTutucu::taninmayanMi(metin) || !harfVar(ad)) return Dil::t(K::biri);
     return gizle ? basHarfler(metin) : metin;
 }
 
 std::string grup(const Veri& veri, int64_t sohbet, bool gizle) {
     if (gizle || sohbet < 0 || sohbet >= static_cast<int64_t>(veri.sohbetler.size())) return Dil::t(K::birGrup);
     const std::string& ad = veri.sohbetler[sohbet].ad;
-    return ad.empty() || ad == "Adsız grup" ? Dil::t(K::birGrup) : ad;
+    return yerTutucu::adsizGrupMu(ad) ? Dil::t(K::birGrup) : ad;
 }
 
 }  // namespace orlivo::Ad

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Bicim.h"
+
 namespace orlivo {
 
 std::string saatMetni(int saat) {
@@ -12,7 +14,7 @@ std::string saatMetni(int saat) {
     return metin;
 }
 
-std::string yuzdeMetni(double pay) { return "%" + std::to_string(std::llround(100.0 * pay)); }
+std::string yuzdeMetni(double pay) { return Bicim::yuzde(std::llround(100.0 * pay)); }
 
 ZamanOzeti zamanOzeti(const Analiz::IsiHaritasi& harita) {
     std::array<int64_t, 24> saatler{};

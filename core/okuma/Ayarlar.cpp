@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Dosya.h"
@@ -19,51 +20,74 @@ uint64_t buyukSonlu(const unsigned char* p, size_t n) {
     return d;
 }
 
+// The trailer of a binary property list: where the offset table lies and the
+// sizes of its entries.
+struct IkiliTablo {
+    const unsigned char* b = nullptr;
+    size_t uzunluk = 0, konumBoyu = 0, refBoyu = 0;
+    uint64_t nesneSayisi = 0, kok = 0, tabloKonumu = 0;
+};
+
+// None when the trailer does not fit the file.
+std::optional<IkiliTablo> ikiliTablo(std::string_view v) {
+    IkiliTablo t;
+    t.b = reinterpret_cast<const unsigned char*>(v.data());
+    t.uzunluk = v.size();
+    if (t.uzunluk < 8 + 32) return std::nullopt;
+    const unsigned char* son = t.b + t.uzunluk - 32;
+    t.konumBoyu = son[6];
+    t.refBoyu = son[7];
+    t.nesneSayisi = buyukSonlu(son + 8, 8);
+    t.kok = buyukSonlu(son + 16, 8);
+    t.tabloKonumu = buyukSonlu(son + 24, 8);
+    if (t.konumBoyu < 1 || t.konumBoyu > 8 || t.refBoyu < 1 || t.refBoyu > 8) return std::nullopt;
+    if (t.nesneSayisi == 0 || t.nesneSayisi > t.uzunluk || t.kok >= t.nesneSayisi) return std::nullopt;
+    if (t.tabloKonumu > t.uzunluk - 32 || t.nesneSayisi * t.konumBoyu > t.uzunluk - 32 - t.tabloKonumu)
+        return std::nullopt;
+    return t;
+}
+
+struct Kap {
+    const unsigned char* ref = nullptr;
+    uint64_t sayi = 0;
+};
+
+// The references of container `no` (none for a leaf), or false when they lie outside the file.
+bool kapOku(const IkiliTablo& t, uint64_t no, Kap& k) {
+    const unsigned char* b = t.b;
+    const uint64_t konum = buyukSonlu(b + t.tabloKonumu + no * t.konumBoyu, t.konumBoyu);
+    if (konum < 8 || konum >= t.tabloKonumu) return false;
+    const unsigned char isaret = b[konum];
+    const int tur = isaret >> 4;
+    k = {};
+    if (tur != 0xA && tur != 0xC && tur != 0xD) return true;  // a leaf
+    uint64_t sayi = isaret & 0xF, bas = konum + 1;
+    if (sayi == 0xF) {  // the count follows as an integer object
+        if (bas >= t.tabloKonumu || (b[bas] >> 4) != 0x1) return false;
+        const size_t n = size_t{1} << (b[bas] & 0xF);
+        if (n > 8 || bas + 1 + n > t.tabloKonumu) return false;
+        sayi = buyukSonlu(b + bas + 1, n);
+        bas += 1 + n;
+    }
+    if (tur == 0xD) {
+        if (sayi > t.uzunluk) return false;
+        sayi *= 2;  // keys, then values
+    }
+    if (sayi > (t.tabloKonumu - bas) / t.refBoyu) return false;
+    k = {b + bas, sayi};
+    return true;
+}
+
 // A binary property list ("bplist00") is a table of objects; arrays, sets and
 // dictionaries refer to others by number, so one object may be reached many
 // times and the parser expands every path into nodes of its own. Walks the
 // references without recursion and tells whether the expanded tree stays
 // within enFazlaDerinlik and enFazlaOge. Anything malformed fails too.
 bool ikiliSinirlarda(std::string_view v) {
-    const auto* b = reinterpret_cast<const unsigned char*>(v.data());
-    const size_t uzunluk = v.size();
-    if (uzunluk < 8 + 32) return false;
-    const unsigned char* son = b + uzunluk - 32;
-    const size_t konumBoyu = son[6], refBoyu = son[7];
-    const uint64_t nesneSayisi = buyukSonlu(son + 8, 8), kok = buyukSonlu(son + 16, 8),
-                   tabloKonumu = buyukSonlu(son + 24, 8);
-    if (konumBoyu < 1 || konumBoyu > 8 || refBoyu < 1 || refBoyu > 8) return false;
-    if (nesneSayisi == 0 || nesneSayisi > uzunluk || kok >= nesneSayisi) return false;
-    if (tabloKonumu > uzunluk - 32 || nesneSayisi * konumBoyu > uzunluk - 32 - tabloKonumu) return false;
-
-    // The references of container `no`, or false when they lie outside the file.
-    struct Kap {
-        const unsigned char* ref = nullptr;
-        uint64_t sayi = 0;
-    };
-    auto kap = [&](uint64_t no, Kap& k) {
-        const uint64_t konum = buyukSonlu(b + tabloKonumu + no * konumBoyu, konumBoyu);
-        if (konum < 8 || konum >= tabloKonumu) return false;
-        const unsigned char isaret = b[konum];
-        const int tur = isaret >> 4;
-        k = {};
-        if (tur != 0xA && tur != 0xC && tur != 0xD) return true;  // a leaf
-        uint64_t sayi = isaret & 0xF, bas = konum + 1;
-        if (sayi == 0xF) {  // the count follows as an integer object
-            if (bas >= tabloKonumu || (b[bas] >> 4) != 0x1) return false;
-            const size_t n = size_t{1} << (b[bas] & 0xF);
-            if (n > 8 || bas + 1 + n > tabloKonumu) return false;
-            sayi = buyukSonlu(b + bas + 1, n);
-            bas += 1 + n;
-        }
-        if (tur == 0xD) {
-            if (sayi > uzunluk) return false;
-            sayi *= 2;  // keys, then values
-        }
-        if (sayi > (tabloKonumu - bas) / refBoyu) return false;
-        k = {b + bas, sayi};
-        return true;
-    };
+    const std::optional<IkiliTablo> t = ikiliTablo(v);
+    if (!t) return false;
+    const uint64_t nesneSayisi = t->nesneSayisi, kok = t->kok;
+    const size_t refBoyu = t->refBoyu;
 
     enum : unsigned char { gorulmedi, yolda, bitti };
     std::vector<unsigned char> durum(nesneSayisi, gorulmedi);
@@ -78,7 +102,7 @@ bool ikiliSinirlarda(std::string_view v) {
     // The path from the root lies on the stack, so its length is a depth reached.
     auto gir = [&](uint64_t no) {
         Adim a{no, {}};
-        if (!kap(no, a.k)) return false;
+        if (!kapOku(*t, no, a.k)) return false;
         durum[no] = yolda;
         derinlik[no] = 1;
         boyut[no] = 1;

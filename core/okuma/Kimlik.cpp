@@ -8,6 +8,8 @@
 #include <memory>
 #include <tuple>
 
+#include "YerTutucu.h"
+
 namespace orlivo::kimlik {
 
 namespace {
@@ -161,7 +163,7 @@ std::string taninmayanAdi(const std::string& anahtar) {
     }
     std::string son;
     u.tempSubString(bas).toUTF8String(son);
-    return "Tanınmayan kişi " + son;
+    return yerTutucu::taninmayan(son);
 }
 
 std::vector<Kisi> adlandir(const Calisma& c, const KisiDefteri& kisiler,
@@ -180,13 +182,13 @@ std::vector<Kisi> adlandir(const Calisma& c, const KisiDefteri& kisiler,
             kisi.ad = *ad;
             ++ozet.kisiSohbetAdindan;
         } else if (const std::string* ad = ilkBulunan(takma, c.profilAdi)) {
-            kisi.ad = "~ " + *ad;
+            kisi.ad = yerTutucu::kendiAdi(*ad);
             ++ozet.kisiProfilAdindan;
         } else if (const std::string* ad = ilkBulunan(takma, c.mesajAdi)) {
-            kisi.ad = "~ " + *ad;
+            kisi.ad = yerTutucu::kendiAdi(*ad);
             ++ozet.kisiAdMesajdan;
         } else if (const std::string* ad = ilkBulunan(takma, c.uyeAdi)) {
-            kisi.ad = "~ " + *ad;
+            kisi.ad = yerTutucu::kendiAdi(*ad);
             ++ozet.kisiAdUyeden;
         } else if (const auto t = std::find_if(takma.begin(), takma.end(),
                                                [](const std::string& s) { return biterMi(s, telefonEki); });

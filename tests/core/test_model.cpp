@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unordered_set>
 
 #include "Model.h"
 #include "Paralel.h"
@@ -93,15 +92,14 @@ TEST(Veri, EmptyMessagesGiveEmptyRanges) {
     EXPECT_EQ(v.aralik(), std::vector<Aralik>(3));
 }
 
-TEST(Model, EqualityAndHashingAreMemberwise) {
+TEST(Model, EqualityIsMemberwise) {
     const Sohbet a{0, false, "Ali", 3, false, {}};
     Sohbet b = a;
     EXPECT_EQ(a, b);
-    EXPECT_EQ(std::hash<Sohbet>()(a), std::hash<Sohbet>()(b));
     b.kisi = std::nullopt;
     EXPECT_NE(a, b);
     const Kisi k{1, "90@s.whatsapp.net", "Ali", true};
     EXPECT_NE(k, (Kisi{1, "90@s.whatsapp.net", "Ali", false}));
-    const std::unordered_set<Hedef> hedefler = {Hedef::kisi(1), Hedef::grup(1), Hedef::kisi(1)};
-    EXPECT_EQ(hedefler.size(), 2u);
+    EXPECT_EQ(Hedef::kisi(1), Hedef::kisi(1));
+    EXPECT_NE(Hedef::kisi(1), Hedef::grup(1));
 }

@@ -2,7 +2,11 @@
 // rule and the read summary.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "DepoYapici.h"
+#include "GeciciKlasor.h"
 #include "Okuyucu.h"
 #include "PkHarita.h"
 
@@ -211,4 +215,20 @@ TEST(PkHarita, AnyKeysAndBoundedFlatPart) {
     size_t adet = 0;
     h.herBiri([&](int64_t, int) { ++adet; });
     EXPECT_EQ(adet, anahtarlar.size() + 100);
+}
+
+TEST(Okuyucu, SampleFolderBesideTheProgramElseTheBuildTrees) {
+    namespace fs = std::filesystem;
+    test::GeciciKlasor kok("ornek");
+    const fs::path program = fs::path(kok.yol) / "bin" / "orlivo";
+    fs::create_directories(program.parent_path());
+    std::ofstream(program.string()) << "";
+    const std::string yedek = WhatsAppOkuyucu::ornekKlasoru(program.string());
+    EXPECT_EQ(yedek.rfind(kok.yol, 0), std::string::npos) << yedek;  // no sample beside it yet
+    EXPECT_TRUE(yedek.ends_with("/share/orlivo/ornek-veri")) << yedek;
+
+    const fs::path ornek = fs::canonical(kok.yol) / "share" / "orlivo" / "ornek-veri";
+    fs::create_directories(ornek);
+    EXPECT_EQ(WhatsAppOkuyucu::ornekKlasoru(program.string()), ornek.string());
+    EXPECT_EQ(WhatsAppOkuyucu::ornekKlasoru("/yok/bin/orlivo"), yedek);
 }

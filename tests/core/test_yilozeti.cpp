@@ -300,9 +300,9 @@ TEST(YilOzeti, IlkVeOrtanca) {
     EXPECT_EQ(YilOzeti::ilk({0, 3, 5, 3, -1, 1}, 3), (std::vector<KisiSayi>{{2, 5}, {1, 3}, {3, 3}}));
     EXPECT_EQ(YilOzeti::ilk({0, 2}, 5), (std::vector<KisiSayi>{{1, 2}}));
     EXPECT_TRUE(YilOzeti::ilk({}, 5).empty());
-    EXPECT_EQ(YilOzeti::ortanca({3, 1, 2}), 2);
-    EXPECT_EQ(YilOzeti::ortanca({4, 1, 3, 2}), 2.5);
-    EXPECT_EQ(YilOzeti::ortanca({}), 0);
+    EXPECT_EQ(orlivo::ortanca({3, 1, 2}), 2);
+    EXPECT_EQ(orlivo::ortanca({4, 1, 3, 2}), 2.5);
+    EXPECT_EQ(orlivo::ortanca({}), 0);
 }
 
 TEST(YilOzeti, Kisilik) {

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 
 #include "Dil.h"
 #include "Okuyucu.h"
@@ -115,16 +114,8 @@ std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, s
 }
 
 std::string klasorSec(const Ayarlar& a, const std::string& programYolu) {
-    namespace fs = std::filesystem;
     if (a.klasor) return *a.klasor;
-    if (!a.ornek) return orlivo::WhatsAppOkuyucu::varsayilanKlasor();
-    std::error_code hata;
-    const fs::path program = fs::canonical(fs::path(programYolu), hata);
-    if (!hata) {
-        const fs::path yanindaki = program.parent_path().parent_path() / "share" / "orlivo" / "ornek-veri";
-        if (fs::is_directory(yanindaki, hata)) return yanindaki.string();
-    }
-    return std::string(ORLIVO_KAYNAK_DIZINI) + "/ornek-veri";
+    return a.ornek ? orlivo::WhatsAppOkuyucu::ornekKlasoru(programYolu) : orlivo::WhatsAppOkuyucu::varsayilanKlasor();
 }
 
 }  // namespace rapor

@@ -220,9 +220,9 @@ json kaynak(const orlivo::Kaynak& k) {
 json raporJson(const Hesap& h, bool ayrinti) {
     json j = {{"kaynak", kaynak(h.kaynak)},
               {"okumaOzeti", okumaOzeti(h.ozet)},
-              {"kisiler", kisiler(h.veri)},
-              {"sohbetler", sohbetler(h.veri)},
-              {"mesajlar", mesajlar(h.veri)},
+              {"kisiler", kisiler(*h.veri)},
+              {"sohbetler", sohbetler(*h.veri)},
+              {"mesajlar", mesajlar(*h.veri)},
               {"analiz", analiz(*h.analiz, h.donem)},
               {"arama",
                {{"hicYazismadiklarim", kisiOrtak(h.arama->hicYazismadiklarim(2))},

@@ -1,0 +1,40 @@
+#include "Hazirlik.h"
+
+#include "Okuyucu.h"
+#include "Takvim.h"
+
+namespace orlivo {
+
+std::shared_ptr<const Analiz> analizEt(const std::shared_ptr<const Veri>& veri, std::optional<double> baslangic,
+                                       double simdi) {
+    return {new Analiz(*veri, baslangic, simdi, Takvim::kullanici()), [veri](const Analiz* a) { delete a; }};
+}
+
+std::shared_ptr<const YilOzeti> yilOzetiHesapla(const Veri& veri, int yil, double simdi) {
+    return std::make_shared<const YilOzeti>(YilOzeti::karsilastirmali(veri, yil, simdi, Takvim::gregoryen()));
+}
+
+Hazirlik hazirla(const std::string& klasor, const HazirlikIstegi& istek, double simdi,
+                 const std::function<void(const std::string&)>& ilerleme) {
+    Hazirlik h;
+    h.kaynak = WhatsAppOkuyucu::kaynakBul(klasor);
+    auto [veri, ozet] = WhatsAppOkuyucu::oku(h.kaynak, ilerleme, simdi);
+    h.veri = std::make_shared<const Veri>(std::move(veri));
+    h.ozet = std::move(ozet);
+
+    if (istek.analiz) h.analiz = analizEt(h.veri, istek.baslangic, simdi);
+    if (istek.tumZamanlar) h.tumZamanlar = h.analiz && !istek.baslangic ? h.analiz : analizEt(h.veri, std::nullopt, simdi);
+    if (istek.arama) h.arama = {new Arama(*h.veri), [v = h.veri](const Arama* a) { delete a; }};
+    if (h.tumZamanlar) {
+        h.ilkYil = h.tumZamanlar->ilkYil();
+        h.yillar = YilOzeti::yillar(*h.tumZamanlar);
+    }
+    if (istek.yil) {
+        h.yilOzeti = yilOzetiHesapla(*h.veri, *istek.yil, simdi);
+        if (!h.tumZamanlar && h.yilOzeti->toplam == 0)
+            h.yillar = YilOzeti::yillar(Analiz(*h.veri, std::nullopt, simdi, Takvim::kullanici()));
+    }
+    return h;
+}
+
+}  // namespace orlivo
