@@ -10,6 +10,7 @@
 #include "Bicim.h"
 #include "Okuyucu.h"
 #include "Platform.h"
+#include "Secenekler.h"
 #include "Takvim.h"
 
 using namespace orlivo;
@@ -64,23 +65,18 @@ std::shared_ptr<const YilOzeti> yilOzetiHesapla(const Veri& veri, int yil, doubl
 }  // namespace
 
 Uygulama::Uygulama(const QStringList& argumanlar, std::optional<double> simdi, QObject* parent)
-    : QObject(parent),
-      ornek_(argumanlar.contains(QStringLiteral("--ornek"))),
-      tumIstatistikler_(argumanlar.contains(QStringLiteral("--tum"))),
-      simdi_(simdi.value_or(QDateTime::currentMSecsSinceEpoch() / 1000.0)) {
-    klasor_ = argumanDegeri(argumanlar, QStringLiteral("--klasor"));
-    yil_ = yilArgumani(argumanlar).value_or(YilOzeti::ozetYili(simdi_, Takvim::gregoryen()));
+    : QObject(parent), simdi_(simdi.value_or(QDateTime::currentMSecsSinceEpoch() / 1000.0)) {
+    const Secenekler secenekler = Secenekler::oku(argumanlar);
+    ornek_ = secenekler.ornek;
+    tumIstatistikler_ = secenekler.tum;
+    klasor_ = secenekler.klasor;
+    yil_ = secenekler.yil.value_or(YilOzeti::ozetYili(simdi_, Takvim::gregoryen()));
     if (klasor_.isEmpty())
         klasor_ = ornek_ ? ornekKlasoru()
                          : QString::fromStdString(WhatsAppOkuyucu::varsayilanKlasor());
 }
 
 Uygulama::~Uygulama() { havuz_.waitForDone(); }
-
-QString Uygulama::argumanDegeri(const QStringList& argumanlar, const QString& secenek) {
-    qsizetype i = argumanlar.indexOf(secenek);
-    return i >= 0 && i + 1 < argumanlar.size() ? argumanlar[i + 1] : QString();
-}
 
 void Uygulama::yukle() {
     durumTuru_ = DurumTuru::yukleniyor;
@@ -253,12 +249,6 @@ void Uygulama::setSecim(const QVariant& s) {
     if (s == secim_) return;
     secim_ = s;
     emit secimDegisti();
-}
-
-std::optional<int> Uygulama::yilArgumani(const QStringList& argumanlar) {
-    bool tamam = false;
-    const int yil = argumanDegeri(argumanlar, QStringLiteral("--yil")).toInt(&tamam);
-    return tamam && yil >= 1970 && yil <= 9999 ? std::optional<int>(yil) : std::nullopt;
 }
 
 void Uygulama::setYil(int yil) {

@@ -66,9 +66,6 @@ public:
     // Waits for running background work, which reports back to this object.
     ~Uygulama() override;
 
-    // The value after an option such as "--klasor"; empty when it is missing.
-    static QString argumanDegeri(const QStringList& argumanlar, const QString& secenek);
-
     Q_INVOKABLE void yukle();
     Q_INVOKABLE void izinAyarlariniAc();
     // Reads another folder (client folder, backup or folder of backups) chosen
@@ -104,8 +101,6 @@ public:
     int yil() const { return yil_; }
     void setYil(int yil);
     QVariantList yillar() const;
-    // A year given with --yil, when it is a valid year; none otherwise.
-    static std::optional<int> yilArgumani(const QStringList& argumanlar);
     bool ornek() const { return ornek_; }
     bool tumIstatistikler() const { return tumIstatistikler_; }
     QString klasor() const { return klasor_; }

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "DenemeOrtami.h"
+#include "Secenekler.h"
 
 using orlivo::Analiz;
 
@@ -183,9 +184,11 @@ void UygulamaTesti::eskiAnalizVerisiniYasatir() {
 // --yil picks the recap's year; choosing another recomputes it, and a
 // choice overtaken by a newer one is dropped.
 void UygulamaTesti::yilSecimi() {
-    QCOMPARE(Uygulama::yilArgumani({"orlivo", "--yil", "2024"}), std::optional<int>(2024));
-    QCOMPARE(Uygulama::yilArgumani({"orlivo", "--yil", "yirmi"}), std::nullopt);
-    QCOMPARE(Uygulama::yilArgumani({"orlivo", "--yil"}), std::nullopt);
+    QCOMPARE(Secenekler::oku({"orlivo", "--yil", "2024"}).yil, std::optional<int>(2024));
+    for (const QStringList& yanlis : {QStringList{"--yil", "yirmi"}, {"--yil", "1800"}, {"--yil"}}) {
+        const Secenekler s = Secenekler::oku(yanlis);
+        QVERIFY2(s.yilVerildi && !s.yil, qPrintable(yanlis.join(' ')));
+    }
 
     auto u = deneme::yuklu(deneme::depo(), {"--yil", "2024"});
     QCOMPARE(u->yil(), 2024);
