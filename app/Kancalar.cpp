@@ -48,9 +48,8 @@ void olcumAyarla(QQmlApplicationEngine& motor, Uygulama& uygulama, const QElapse
     // loading ended; a frame already under way still shows the old content.
     auto yeniSahne = std::make_shared<std::atomic<bool>>(false);
     QObject::connect(&uygulama, &Uygulama::durumDegisti, pencere, [&uygulama, pencere, yaz, yeniSahne] {
-        const QByteArray durum = uygulama.durum().toLatin1();
-        if (durum == "yukleniyor") return;
-        yaz(durum.constData());
+        if (uygulama.durum() == Uygulama::Durum::Yukleniyor) return;
+        yaz(uygulama.durum() == Uygulama::Durum::Hazir ? "hazir" : "hata");
         QObject::connect(pencere, &QQuickWindow::beforeSynchronizing, pencere,
                          [yeniSahne] { yeniSahne->store(true); },
                          Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
@@ -61,7 +60,7 @@ void olcumAyarla(QQmlApplicationEngine& motor, Uygulama& uygulama, const QElapse
         if (!std::exchange(ilkKare, true)) yaz("pencere");
         if (!yeniSahne->load() || std::exchange(bitti, true)) return;
         yaz("ilk-sayfa");
-        if (uygulama.durum() != QStringLiteral("hazir")) {
+        if (uygulama.durum() != Uygulama::Durum::Hazir) {
             QCoreApplication::exit(1);
             return;
         }
@@ -71,7 +70,7 @@ void olcumAyarla(QQmlApplicationEngine& motor, Uygulama& uygulama, const QElapse
             std::fprintf(stderr, "olcum hesaplama %lld\n", static_cast<long long>(saat.elapsed() - bas));
             QCoreApplication::exit(0);
         });
-        uygulama.setDonemDegeri(Uygulama::Donem::yil);
+        uygulama.setDonem(Uygulama::Donem::Yil);
     });
 }
 

@@ -23,8 +23,7 @@ class Uygulama : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("created once by main")
 
-    // durum: "yukleniyor", "hata" or "hazir"
-    Q_PROPERTY(QString durum READ durum NOTIFY durumDegisti)
+    Q_PROPERTY(Durum durum READ durum NOTIFY durumDegisti)
     Q_PROPERTY(QString yukleniyorMetni READ yukleniyorMetni NOTIFY durumDegisti)
     // hataTuru: "erisimYok", "okunamadi", "bulunamadi", "mesgul", "sifreliYedek",
     // "eskiYedek", "yedekteYok" ("" without error)
@@ -36,8 +35,10 @@ class Uygulama : public QObject {
     Q_PROPERTY(QString hataNedeni READ hataNedeni NOTIFY durumDegisti)
     // The folder the error is about: the backup read, else the folder given
     Q_PROPERTY(QString denenenKlasor READ denenenKlasor NOTIFY durumDegisti)
-    // donem: the title text, "Tüm zamanlar", "Son 1 yıl" or "Son 30 gün"
-    Q_PROPERTY(QString donem READ donem WRITE setDonem NOTIFY donemDegisti)
+    Q_PROPERTY(Donem donem READ donem WRITE setDonem NOTIFY donemDegisti)
+    // The period's title, "Tüm zamanlar", "Son 1 yıl" or "Son 30 gün"
+    Q_PROPERTY(QString donemBasligi READ donemBasligi NOTIFY donemDegisti)
+    // The titles of all periods, in the order of Donem
     Q_PROPERTY(QStringList donemler READ donemler CONSTANT)
     // secim: null, or {"tur": "kisi"|"grup", "no": index}
     Q_PROPERTY(QVariant secim READ secim WRITE setSecim NOTIFY secimDegisti)
@@ -57,7 +58,11 @@ class Uygulama : public QObject {
     Q_PROPERTY(double simdi READ simdi CONSTANT)
 
 public:
-    using Donem = orlivo::Donem;
+    enum class Durum { Yukleniyor, Hata, Hazir };
+    Q_ENUM(Durum)
+    // orlivo::Donem's cases, in its order; capitalised, as QML reads enums.
+    enum class Donem { Tum, Yil, Ay };
+    Q_ENUM(Donem)
 
     // Reads --ornek, --tum, --klasor DIR and --yil YYYY from the arguments;
     // simdi defaults to now.
@@ -80,17 +85,16 @@ public:
     std::shared_ptr<const orlivo::YilOzeti> yilOzeti() const { return yilOzeti_; }
     std::optional<orlivo::OkumaHatasi> hata() const;
 
-    QString durum() const;
+    Durum durum() const { return durum_; }
     QString yukleniyorMetni() const;
     QString hataTuru() const;
     int hataKodu() const;
     QString hataAciklama() const;
     QString hataNedeni() const;
     QString denenenKlasor() const;
-    QString donem() const;
-    void setDonem(const QString& baslik);
-    Donem donemDegeri() const { return donem_; }
-    void setDonemDegeri(Donem d);
+    Donem donem() const;
+    void setDonem(Donem d);
+    QString donemBasligi() const;
     static QStringList donemler();
     QVariant secim() const { return secim_; }
     void setSecim(const QVariant& s);
@@ -128,11 +132,10 @@ private:
     void yayinla(const Yukleme& y);
     void hataVer(const orlivo::OkumaHatasi& h);
 
-    enum class DurumTuru { yukleniyor, hata, hazir };
-    DurumTuru durumTuru_ = DurumTuru::yukleniyor;
+    Durum durum_ = Durum::Yukleniyor;
     QString yukleniyorMetni_ = QStringLiteral("Başlıyor");
     orlivo::OkumaHatasi hata_;
-    Donem donem_ = Donem::tum;
+    orlivo::Donem donem_ = orlivo::Donem::tum;
     QVariant secim_;
     bool hesaplaniyor_ = false;
     std::optional<int> ilkYil_;

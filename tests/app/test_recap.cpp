@@ -262,7 +262,7 @@ private slots:
     void kaydedilenKartKartKomutuylaAyni() {
         QFETCH(QString, oran);
         auto u = deneme::yuklu(deneme::depo());
-        QCOMPARE(u->durum(), QStringLiteral("hazir"));
+        QCOMPARE(u->durum(), Uygulama::Durum::Hazir);
         QTemporaryDir klasor;
         QQmlEngine motor;
         motor.addImportPath(QStringLiteral("qrc:/"));

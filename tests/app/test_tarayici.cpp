@@ -609,7 +609,7 @@ void TarayiciTesti::altBilgiSatirlariUstUsteBinmez() {
     QVERIFY(s.goster(QUrl(QStringLiteral("qrc:/Orlivo/qml/tarayici/AnaGorunum.qml")), {}, {980, 680}));
     u.yukle();
     QVERIFY(deneme::bekle(u));
-    QCOMPARE(u.durum(), "hazir");
+    QCOMPARE(u.durum(), Uygulama::Durum::Hazir);
     const QString uzun = QStringLiteral("Veri bu bilgisayardan hiçbir zaman çıkmaz; yalnız okunur, hiçbir şey "
                                         "kaydedilmez, hiçbir yere gönderilmez, hiçbir şey değiştirilmez.");
     for (const bool uzat : {false, true}) {
@@ -643,7 +643,7 @@ void TarayiciTesti::altBilgiSatirlariUstUsteBinmez() {
 
 void TarayiciTesti::donemDegisirkenEskiSonuclar() {
     auto u = deneme::yuklu(deneme::depo(7, 3000), {QStringLiteral("--tum")});
-    QCOMPARE(u->durum(), "hazir");
+    QCOMPARE(u->durum(), Uygulama::Durum::Hazir);
     TarayiciSahnesi s(u.get());
     QVERIFY(s.goster(QUrl(QStringLiteral("qrc:/Orlivo/qml/tarayici/AnaGorunum.qml"))));
     QCOMPARE(s.bul(QStringLiteral("ilkYil"))->property("text"),
@@ -654,7 +654,7 @@ void TarayiciTesti::donemDegisirkenEskiSonuclar() {
     const QString ilkSatir = once[0]->property("satir").toMap()["etiket"].toString();
 
     // While recomputing: the indicator shows, the cards keep the old rows.
-    u->setDonem(QStringLiteral("Son 30 gün"));
+    u->setDonem(Uygulama::Donem::Ay);
     QVERIFY(u->hesaplaniyor());
     QVERIFY(s.bul(QStringLiteral("hesaplaniyor"))->property("visible").toBool());
     QCOMPARE(s.hepsi(QStringLiteral("kartSatiri"))[0]->property("satir").toMap()["etiket"],
@@ -667,7 +667,7 @@ void TarayiciTesti::donemDegisirkenEskiSonuclar() {
 
 void TarayiciTesti::kisayollarVeDonemDenetimi() {
     auto u = deneme::yuklu(deneme::depo(7, 1500), {QStringLiteral("--tum")});
-    QCOMPARE(u->durum(), "hazir");
+    QCOMPARE(u->durum(), Uygulama::Durum::Hazir);
     TarayiciSahnesi s(u.get());
     QVERIFY(s.goster(QUrl(QStringLiteral("qrc:/Orlivo/qml/tarayici/AnaGorunum.qml"))));
     QObject* kok = s.kok();

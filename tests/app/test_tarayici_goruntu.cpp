@@ -116,7 +116,7 @@ void TarayiciGoruntuTesti::sayfalar() {
     const int mesaj = qEnvironmentVariableIntValue("ORLIVO_GORUNTU_MESAJ");
     QVERIFY(goster(deneme::yuklu(deneme::depo(7, mesaj > 0 ? mesaj : 6000))));
     Uygulama* u = uygulama_.get();
-    QCOMPARE(u->durum(), "hazir");
+    QCOMPARE(u->durum(), Uygulama::Durum::Hazir);
     TarayiciSahnesi& s = *sahne_;
     QObject* kok = s.kok();
     QElapsedTimer saat;
@@ -225,7 +225,7 @@ void TarayiciGoruntuTesti::sayfalar() {
     qint64 gelis = -1;
     QObject::connect(u, &Uygulama::analizDegisti, this, [&] { gelis = saat.elapsed(); });
     saat.restart();
-    u->setDonem(QStringLiteral("Son 30 gün"));
+    u->setDonem(Uygulama::Donem::Ay);
     s.resim(QStringLiteral("donem-hesaplaniyor"));
     QTRY_VERIFY_WITH_TIMEOUT(!u->hesaplaniyor(), 60000);
     if (!qEnvironmentVariableIsEmpty("ORLIVO_GORUNTU_MESAJ"))

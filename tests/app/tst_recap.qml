@@ -37,7 +37,7 @@ Item {
             dil = Metin.dil
             kok.uygulama = Deneme.uygulama(["orlivo", "--klasor", Deneme.depo()])
             kok.uygulama.yukle()
-            tryCompare(kok.uygulama, "durum", "hazir", 60000)
+            tryCompare(kok.uygulama, "durum", Uygulama.Hazir, 60000)
         }
 
         function init() {
@@ -102,7 +102,7 @@ Item {
         function test_mesajsizYil() {
             const bos = Deneme.uygulama(["orlivo", "--klasor", Deneme.depo(7, 0)])
             bos.yukle()
-            tryCompare(bos, "durum", "hazir", 60000)
+            tryCompare(bos, "durum", Uygulama.Hazir, 60000)
             hikaye.uygulama = bos
             compare(hikaye.sayfalar, ["bos"])
             tryCompare(hikaye.gecerliGorunum, "sayfa", "bos")

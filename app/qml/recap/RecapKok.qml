@@ -5,7 +5,7 @@ import Orlivo
 Rectangle {
     id: kok
     readonly property Uygulama uygulama: Ortam.uygulama
-    readonly property string durum: uygulama ? uygulama.durum : "yukleniyor"
+    readonly property int durum: uygulama ? uygulama.durum : Uygulama.Yukleniyor
 
     color: Qt.rgba(0.06, 0.05, 0.10, 1)
     LayoutMirroring.enabled: Metin.sagdanSola
@@ -15,7 +15,7 @@ Rectangle {
         objectName: "yukleniyor"
         anchors.centerIn: parent
         spacing: 14
-        visible: kok.durum === "yukleniyor"
+        visible: kok.durum === Uygulama.Yukleniyor
 
         Donen {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -39,7 +39,7 @@ Rectangle {
     Loader {
         objectName: "hata"
         anchors.fill: parent
-        active: kok.durum === "hata"
+        active: kok.durum === Uygulama.Hata
         sourceComponent: RecapHata {
             tur: kok.uygulama.hataTuru
             kod: kok.uygulama.hataKodu
@@ -52,7 +52,7 @@ Rectangle {
     Loader {
         objectName: "hikaye"
         anchors.fill: parent
-        active: kok.durum === "hazir"
+        active: kok.durum === Uygulama.Hazir
         sourceComponent: RecapHikaye {}
     }
 

@@ -30,8 +30,8 @@ Rectangle {
             id: govde
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: kok.uygulama.durum === "hazir" ? bolunmus
-                           : kok.uygulama.durum === "hata" ? hata : yukleniyor
+            sourceComponent: kok.uygulama.durum === Uygulama.Hazir ? bolunmus
+                           : kok.uygulama.durum === Uygulama.Hata ? hata : yukleniyor
         }
     }
 
@@ -91,14 +91,14 @@ Rectangle {
             required property string modelData
             required property int index
             Shortcut {
-                enabled: kok.uygulama.durum === "hazir"
+                enabled: kok.uygulama.durum === Uygulama.Hazir
                 sequence: "Ctrl+" + (index + 1)
                 onActivated: kok.bolum = modelData
             }
         }
     }
     Shortcut {
-        enabled: kok.uygulama.durum === "hazir"
+        enabled: kok.uygulama.durum === Uygulama.Hazir
         sequences: [StandardKey.Find]
         onActivated: bolunmusSayfa()?.filtreyeOdaklan?.()
     }

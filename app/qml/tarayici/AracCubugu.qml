@@ -49,8 +49,8 @@ Rectangle {
                     objectName: "donem"
                     enabled: kok.donemeBagli
                     secenekler: kok.uygulama.donemler
-                    secili: kok.uygulama.donemler.indexOf(kok.uygulama.donem)
-                    onSecildi: no => kok.uygulama.donem = kok.uygulama.donemler[no]
+                    secili: kok.uygulama.donem
+                    onSecildi: no => kok.uygulama.donem = no
                 }
             }
         }

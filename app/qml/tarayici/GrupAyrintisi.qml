@@ -17,7 +17,7 @@ KaydirmaliSayfa {
 
     SayfaBasligi {
         baslik: kok.d.ad ?? ""
-        alt: (kok.d.ayrildim ? "Bu gruptan ayrıldın · " : "") + kok.uygulama.donem
+        alt: (kok.d.ayrildim ? "Bu gruptan ayrıldın · " : "") + kok.uygulama.donemBasligi
         Layout.fillWidth: true
     }
     GridLayout {

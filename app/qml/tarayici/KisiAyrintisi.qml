@@ -18,7 +18,7 @@ KaydirmaliSayfa {
 
     SayfaBasligi {
         baslik: kok.d.ad ?? ""
-        alt: (kok.d.rehberde ? "Rehberinde kayıtlı" : "Rehberinde yok") + " · " + kok.uygulama.donem
+        alt: (kok.d.rehberde ? "Rehberinde kayıtlı" : "Rehberinde yok") + " · " + kok.uygulama.donemBasligi
         Layout.fillWidth: true
     }
     ColumnLayout {

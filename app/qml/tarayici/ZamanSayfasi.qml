@@ -17,7 +17,7 @@ KaydirmaliSayfa {
 
     SayfaBasligi {
         baslik: "Zaman"
-        alt: kok.uygulama.donem + " · ne zaman yazışıyorsun"
+        alt: kok.uygulama.donemBasligi + " · ne zaman yazışıyorsun"
         Layout.fillWidth: true
     }
     OzetSirasi {
