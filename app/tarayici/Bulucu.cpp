@@ -23,16 +23,9 @@ std::vector<int64_t> sayilar(const QVariantList& liste) {
 
 }  // namespace
 
-void Bulucu::setUygulama(Uygulama* u) {
-    if (u == uygulama_) return;
-    if (uygulama_) disconnect(uygulama_, nullptr, this, nullptr);
-    uygulama_ = u;
-    if (u) connect(u, &Uygulama::sonuclarDegisti, this, &Bulucu::uygulamadanYukle);
-    uygulamadanYukle();
-    emit uygulamaDegisti();
-}
+void Bulucu::baglan(Uygulama& u) { connect(&u, &Uygulama::sonuclarDegisti, this, &Bulucu::uygulamadanAl); }
 
-void Bulucu::uygulamadanYukle() { yukle(uygulama_ ? uygulama_->arama() : nullptr); }
+void Bulucu::uygulamadanAl() { yukle(uygulama() ? uygulama()->arama() : nullptr); }
 
 void Bulucu::yukle(std::shared_ptr<const Arama> arama) {
     if (arama == arama_) return;

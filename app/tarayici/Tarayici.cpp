@@ -52,16 +52,9 @@ QVariantList uyeSatirlari(const std::vector<SiraSatiri>& satirlar) {
 
 }  // namespace
 
-void Tarayici::setUygulama(Uygulama* u) {
-    if (u == uygulama_) return;
-    if (uygulama_) disconnect(uygulama_, nullptr, this, nullptr);
-    uygulama_ = u;
-    if (u) connect(u, &Uygulama::analizDegisti, this, &Tarayici::uygulamadanYukle);
-    uygulamadanYukle();
-    emit uygulamaDegisti();
-}
+void Tarayici::baglan(Uygulama& u) { connect(&u, &Uygulama::analizDegisti, this, &Tarayici::uygulamadanAl); }
 
-void Tarayici::uygulamadanYukle() { yukle(uygulama_ ? uygulama_->analiz() : nullptr); }
+void Tarayici::uygulamadanAl() { yukle(uygulama() ? uygulama()->analiz() : nullptr); }
 
 void Tarayici::yukle(std::shared_ptr<const Analiz> analiz) {
     if (analiz == analiz_) return;

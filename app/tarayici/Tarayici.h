@@ -2,8 +2,6 @@
 // analysis (on Uygulama::analizDegisti) so that drawing a page only reads.
 #pragma once
 
-#include <QObject>
-#include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -12,12 +10,11 @@
 #include "Analiz.h"
 #include "Model.h"
 
-#include "Uygulama.h"
+#include "UygulamayaBagli.h"
 
-class Tarayici : public QObject {
+class Tarayici : public UygulamayaBagli {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Uygulama* uygulama READ uygulama WRITE setUygulama NOTIFY uygulamaDegisti)
     // Everything below changes together, when a new analysis is published.
     Q_PROPERTY(bool hazir READ hazir NOTIFY degisti)
     Q_PROPERTY(int surum READ surum NOTIFY degisti)  // for bindings that call the functions below
@@ -30,10 +27,7 @@ class Tarayici : public QObject {
     Q_PROPERTY(QStringList uzunGunler READ uzunGunler CONSTANT)
 
 public:
-    using QObject::QObject;
-
-    Uygulama* uygulama() const { return uygulama_; }
-    void setUygulama(Uygulama* u);
+    using UygulamayaBagli::UygulamayaBagli;
 
     bool hazir() const { return analiz_ != nullptr; }
     int surum() const { return surum_; }
@@ -57,13 +51,12 @@ public:
     void yukle(std::shared_ptr<const orlivo::Analiz> analiz);
 
 signals:
-    void uygulamaDegisti();
     void degisti();
 
 private:
-    void uygulamadanYukle();
+    void baglan(Uygulama& u) override;
+    void uygulamadanAl() override;
 
-    QPointer<Uygulama> uygulama_;
     std::shared_ptr<const orlivo::Analiz> analiz_;
     int surum_ = 0;
     QVariantMap listeler_, ozet_, zaman_;
