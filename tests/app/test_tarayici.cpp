@@ -109,7 +109,7 @@ private:
     bool ortakGruplarGoster(TarayiciSahnesi& s) {
         if (!s.goster(QUrl(QStringLiteral("ortak.qml")),
                       "import QtQuick\nimport Orlivo\n"
-                      "OrtakGruplarSayfasi { uygulama: Ortam.uygulama;"
+                      "OrtakGruplarSayfasi {"
                       " bulucu: Bulucu { objectName: \"bulucu\" } }"))
             return false;
         qobject_cast<Bulucu*>(s.bul(QStringLiteral("bulucu")))->yukle(arama_);
@@ -338,7 +338,7 @@ void TarayiciTesti::kartSatirlari() {
     QVERIFY(s.goster(QUrl(QStringLiteral("kart.qml")),
                      "import QtQuick\nimport Orlivo\n"
                      "Item { property SiraListesi liste: null\n"
-                     "  SiraKarti { width: 420; uygulama: Ortam.uygulama; liste: parent.liste;"
+                     "  SiraKarti { width: 420; liste: parent.liste;"
                      " baslik: \"Kart\" } }",
                      {500, 700}));
     s.kok()->setProperty("liste", QVariant::fromValue(&liste));
@@ -356,7 +356,7 @@ void TarayiciTesti::tamListeFiltreVeGecikmeliAcilis() {
     QVERIFY(s.goster(QUrl(QStringLiteral("kart.qml")),
                      "import QtQuick\nimport Orlivo\n"
                      "Item { property SiraListesi liste: null\n"
-                     "  SiraKarti { width: 420; uygulama: Ortam.uygulama; liste: parent.liste } }",
+                     "  SiraKarti { width: 420; liste: parent.liste } }",
                      {900, 800}));
     s.kok()->setProperty("liste", QVariant::fromValue(&liste));
     QTest::qWait(50);
@@ -489,7 +489,7 @@ void TarayiciTesti::ayrintiYolu() {
     TarayiciSahnesi s(&uygulama_);
     QVERIFY(s.goster(QUrl(QStringLiteral("ayrinti.qml")),
                      "import QtQuick\nimport Orlivo\n"
-                     "Item { AyrintiPenceresi { objectName: \"pencere\"; uygulama: Ortam.uygulama;"
+                     "Item { AyrintiPenceresi { objectName: \"pencere\";"
                      " tarayici: Tarayici { objectName: \"tarayici\" } } }"));
     qobject_cast<Tarayici*>(s.bul(QStringLiteral("tarayici")))->yukle(analiz_);
     QObject* pencere = s.bul(QStringLiteral("pencere"));
@@ -539,13 +539,12 @@ void TarayiciTesti::bosDurumlar() {
     QVERIFY(s.goster(QUrl(QStringLiteral("bos.qml")),
                      "import QtQuick\nimport Orlivo\n"
                      "Row {\n"
-                     "  YanCubuk { uygulama: Ortam.uygulama; width: 220; height: 800 }\n"
+                     "  YanCubuk { width: 220; height: 800 }\n"
                      "  KisilerSayfasi {\n"
-                     "    uygulama: Ortam.uygulama\n"
                      "    tarayici: Tarayici {}\n"
                      "    width: 600; height: 800\n"
                      "  }\n"
-                     "  KisiSayiListesi { uygulama: Ortam.uygulama; width: 300; height: 800 }\n"
+                     "  KisiSayiListesi { width: 300; height: 800 }\n"
                      "}"));
     QVERIFY(s.hepsi(QStringLiteral("kartSatiri")).isEmpty());
     QVERIFY(s.hepsi(QStringLiteral("tumuDugmesi")).isEmpty());
@@ -581,7 +580,7 @@ void TarayiciTesti::hataGorunumu() {
     TarayiciSahnesi s(&uygulama_);
     QVERIFY(s.goster(QUrl(QStringLiteral("hata.qml")),
                      "import QtQuick\nimport Orlivo\n"
-                     "HataGorunum { uygulama: Ortam.uygulama }"));
+                     "HataGorunum {}"));
     s.kok()->setProperty("tur", tur);
     QFETCH(QString, neden);
     s.kok()->setProperty("neden", neden);

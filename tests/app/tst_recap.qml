@@ -41,7 +41,8 @@ Item {
         }
 
         function init() {
-            hikaye = createTemporaryObject(hikayeBileseni, kok, { uygulama: kok.uygulama })
+            Ortam.uygulama = kok.uygulama
+            hikaye = createTemporaryObject(hikayeBileseni, kok)
             verify(hikaye)
             verify(hikaye.sayfalar.length >= 9)
             tryCompare(hikaye, "activeFocus", true)
@@ -49,7 +50,7 @@ Item {
 
         function cleanup() {
             kok.uygulama.yil = 2025
-            if (hikaye.uygulama === kok.uygulama)
+            if (Ortam.uygulama === kok.uygulama)
                 tryVerify(() => hikaye.modeli.yil === 2025 && hikaye.sayfalar.length > 1)
             Metin.dilAyarla(dil)
             kok.width = 760
@@ -103,7 +104,7 @@ Item {
             const bos = Deneme.uygulama(["orlivo", "--klasor", Deneme.depo(7, 0)])
             bos.yukle()
             tryCompare(bos, "durum", Uygulama.Hazir, 60000)
-            hikaye.uygulama = bos
+            Ortam.uygulama = bos
             compare(hikaye.sayfalar, ["bos"])
             tryCompare(hikaye.gecerliGorunum, "sayfa", "bos")
             verify(!findChild(hikaye, "geriDugmesi").enabled)

@@ -4,8 +4,7 @@ import Orlivo
 // The recap window's root: loading, the error screen or the story.
 Rectangle {
     id: kok
-    readonly property Uygulama uygulama: Ortam.uygulama
-    readonly property int durum: uygulama ? uygulama.durum : Uygulama.Yukleniyor
+    readonly property int durum: Ortam.uygulama ? Ortam.uygulama.durum : Uygulama.Yukleniyor
 
     color: Qt.rgba(0.06, 0.05, 0.10, 1)
     LayoutMirroring.enabled: Metin.sagdanSola
@@ -41,10 +40,10 @@ Rectangle {
         anchors.fill: parent
         active: kok.durum === Uygulama.Hata
         sourceComponent: RecapHata {
-            tur: kok.uygulama.hataTuru
-            kod: kok.uygulama.hataKodu
-            onYenidenDenendi: kok.uygulama.yukle()
-            onAyarlarIstendi: kok.uygulama.izinAyarlariniAc()
+            tur: Ortam.uygulama.hataTuru
+            kod: Ortam.uygulama.hataKodu
+            onYenidenDenendi: Ortam.uygulama.yukle()
+            onAyarlarIstendi: Ortam.uygulama.izinAyarlariniAc()
         }
     }
 
@@ -59,6 +58,6 @@ Rectangle {
     OrnekSeridi {
         anchors.top: parent.top
         metin: Metin.t("ornekSeridi")
-        visible: kok.uygulama && kok.uygulama.ornek
+        visible: Ortam.uygulama && Ortam.uygulama.ornek
     }
 }

@@ -7,7 +7,6 @@ import Orlivo
 // "‹ Geri" walks back; "Kapat" and Escape close the whole sheet.
 Popup {
     id: kok
-    required property Uygulama uygulama
     required property Tarayici tarayici
     readonly property alias derinlik: yigin.depth
 
@@ -31,7 +30,7 @@ Popup {
     background: Rectangle { color: Renk.palet.window; radius: Olcu.kutuYaricap; border.color: Renk.ayirici }
     onClosed: {
         yigin.clear()
-        uygulama.secim = null
+        Ortam.uygulama.secim = null
     }
 
     contentItem: ColumnLayout {
@@ -59,7 +58,6 @@ Popup {
             Component {
                 id: kisiSayfasi
                 KisiAyrintisi {
-                    uygulama: kok.uygulama
                     tarayici: kok.tarayici
                     k: hedef?.no ?? -1
                     onGit: h => kok.git(h)
@@ -68,7 +66,6 @@ Popup {
             Component {
                 id: grupSayfasi
                 GrupAyrintisi {
-                    uygulama: kok.uygulama
                     tarayici: kok.tarayici
                     g: hedef?.no ?? -1
                     onGit: h => kok.git(h)
