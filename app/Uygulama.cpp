@@ -239,7 +239,7 @@ QStringList Uygulama::donemler() {
     return s;
 }
 
-void Uygulama::setSecim(const QVariant& s) {
+void Uygulama::setSecim(const ::Hedef& s) {
     if (s == secim_) return;
     secim_ = s;
     emit secimDegisti();

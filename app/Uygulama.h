@@ -14,6 +14,7 @@
 #include "Analiz.h"
 #include "Arama.h"
 #include "Donem.h"
+#include "Hedef.h"
 #include "Model.h"
 #include "OkumaHatasi.h"
 #include "YilOzeti.h"
@@ -40,8 +41,9 @@ class Uygulama : public QObject {
     Q_PROPERTY(QString donemBasligi READ donemBasligi NOTIFY donemDegisti)
     // The titles of all periods, in the order of Donem
     Q_PROPERTY(QStringList donemler READ donemler CONSTANT)
-    // secim: null, or {"tur": "kisi"|"grup", "no": index}
-    Q_PROPERTY(QVariant secim READ secim WRITE setSecim NOTIFY secimDegisti)
+    // The person or group whose detail sheet is open; none when it is closed
+    // (QML resets it by assigning undefined).
+    Q_PROPERTY(Hedef secim READ secim WRITE setSecim RESET secimiKaldir NOTIFY secimDegisti)
     Q_PROPERTY(bool hesaplaniyor READ hesaplaniyor NOTIFY hesaplaniyorDegisti)
     Q_PROPERTY(QVariant ilkYil READ ilkYil NOTIFY sonuclarDegisti)  // int or null
     Q_PROPERTY(QString ilkYildan READ ilkYildan NOTIFY sonuclarDegisti)  // "2019'dan", or ""
@@ -96,8 +98,9 @@ public:
     void setDonem(Donem d);
     QString donemBasligi() const;
     static QStringList donemler();
-    QVariant secim() const { return secim_; }
-    void setSecim(const QVariant& s);
+    Hedef secim() const { return secim_; }
+    void setSecim(const Hedef& s);
+    void secimiKaldir() { setSecim(Hedef()); }
     bool hesaplaniyor() const { return hesaplaniyor_; }
     QVariant ilkYil() const;
     QString ilkYildan() const;
@@ -136,7 +139,7 @@ private:
     QString yukleniyorMetni_ = QStringLiteral("Başlıyor");
     orlivo::OkumaHatasi hata_;
     orlivo::Donem donem_ = orlivo::Donem::tum;
-    QVariant secim_;
+    Hedef secim_;
     bool hesaplaniyor_ = false;
     std::optional<int> ilkYil_;
     int yil_ = 0;

@@ -132,7 +132,7 @@ QVariantMap Bulucu::kisiSayiListesi(const std::vector<Arama::KisiOrtak>& liste) 
     QVariantList satirlar;
     for (size_t i = 0; i < std::min<size_t>(liste.size(), 300); ++i) {
         const auto& e = liste[i];
-        const SiraSatiri satir{Hedef::kisi(e.kisi), kisiAdi(static_cast<int>(e.kisi)).toStdString(),
+        const SiraSatiri satir{orlivo::Hedef::kisi(e.kisi), kisiAdi(static_cast<int>(e.kisi)).toStdString(),
                                static_cast<double>(e.ortak),
                                std::to_string(e.ortak) + " ortak grup"};
         // Bars against the first entry, which has the most shared groups.

@@ -44,7 +44,7 @@ QVariantList uyeSatirlari(const std::vector<SiraSatiri>& satirlar) {
         auto m = satirHaritasi(satirlar[i], static_cast<int>(i) + 1,
                                oran(satirlar[i].deger, satirlar[0].deger));
         const auto& h = satirlar[i].hedef;
-        m[QStringLiteral("acilir")] = h.tur == Hedef::Tur::kisi && h.no >= 0;
+        m[QStringLiteral("acilir")] = h.tur == orlivo::Hedef::Tur::kisi && h.no >= 0;
         sonuc.append(m);
     }
     return sonuc;

@@ -4,6 +4,7 @@
 // states, the keyboard, and a period change that keeps the old results on
 // screen until the new ones arrive.
 #include <QtTest>
+#include <cstring>
 #include <memory>
 
 #include "Arama.h"
@@ -58,7 +59,7 @@ std::vector<SiraSatiri> satirlar(int n, double ilk = 1000) {
     static const char* adlar[] = {"Ahmet", "Şahin", "Elif"};
     std::vector<SiraSatiri> s;
     for (int i = 0; i < n; ++i)
-        s.push_back({Hedef::kisi(i), std::string(adlar[i % 3]) + " " + std::to_string(i),
+        s.push_back({orlivo::Hedef::kisi(i), std::string(adlar[i % 3]) + " " + std::to_string(i),
                      ilk - i * 0.5, std::to_string(i) + " mesaj"});
     return s;
 }
@@ -69,7 +70,7 @@ QStringList adlari(const QVariantList& liste) {
     return s;
 }
 
-QVariantMap hedef(const char* tur, qint64 no) { return {{"tur", tur}, {"no", no}}; }
+::Hedef hedef(const char* tur, qint64 no) { return std::strcmp(tur, "grup") == 0 ? ::Hedef::grup(no) : ::Hedef::kisi(no); }
 
 }  // namespace
 
@@ -135,16 +136,16 @@ void TarayiciTesti::initTestCase() {
 
 void TarayiciTesti::cubuklarIlkSatiraGore() {
     // Below 1 at the top the bars divide by 1; otherwise by the first value.
-    SiraListesi kucuk({{Hedef::kisi(0), "a", 0.5, ""}, {Hedef::kisi(1), "b", 0.25, ""}});
+    SiraListesi kucuk({{orlivo::Hedef::kisi(0), "a", 0.5, ""}, {orlivo::Hedef::kisi(1), "b", 0.25, ""}});
     const auto k = kucuk.ilk(5);
     QCOMPARE(k.size(), 2);
     QCOMPARE(k[0].toMap()["oran"].toDouble(), 0.5);
     QCOMPARE(k[1].toMap()["sira"].toInt(), 2);
-    SiraListesi buyuk({{Hedef::grup(3), "a", 40, ""}, {Hedef::kisi(1), "b", 0, ""}});
+    SiraListesi buyuk({{orlivo::Hedef::grup(3), "a", 40, ""}, {orlivo::Hedef::kisi(1), "b", 0, ""}});
     const auto b = buyuk.ilk(5);
     QCOMPARE(b[0].toMap()["oran"].toDouble(), 1.0);
     QCOMPARE(b[1].toMap()["oran"].toDouble(), 0.0);
-    QCOMPARE(b[0].toMap()["hedef"].toMap(), hedef("grup", 3));
+    QCOMPARE(b[0].toMap()["hedef"].value<::Hedef>(), hedef("grup", 3));
     QCOMPARE(SiraListesi(satirlar(1234)).sayiMetni(), "1.234");
 }
 
@@ -167,7 +168,7 @@ void TarayiciTesti::filtreSiralariKorurVeSinirlar() {
     f.setFiltre(QStringLiteral("elif 1229"));
     QCOMPARE(f.rowCount(), 1);
     QCOMPARE(f.data(f.index(0), SiraFiltresi::SiraRol).toInt(), 1230);
-    QCOMPARE(f.data(f.index(0), SiraFiltresi::HedefRol).toMap(), hedef("kisi", 1229));
+    QCOMPARE(f.data(f.index(0), SiraFiltresi::HedefRol).value<::Hedef>(), hedef("kisi", 1229));
     f.setFiltre(QStringLiteral("zzz"));
     QCOMPARE(f.rowCount(), 0);
 
@@ -251,7 +252,7 @@ void TarayiciTesti::ortakGruplar() {
     QCOMPARE(adlari(ayrildiklarimla), (QStringList{"Aile", "Eski", "İş"}));
     QVERIFY(ayrildiklarimla[1].toMap()["ayrildim"].toBool());
     QCOMPARE(ayrildiklarimla[0].toMap()["etiket"], "3 üye · 3 mesaj");
-    QCOMPARE(ayrildiklarimla[0].toMap()["hedef"].toMap(), hedef("grup", 2));
+    QCOMPARE(ayrildiklarimla[0].toMap()["hedef"].value<::Hedef>(), hedef("grup", 2));
     QCOMPARE(adlari(bulucu_.ortakGruplar({0}, {2}, false)), (QStringList{"Kalabalık", "İş"}));
     // Only exclusions, or indexes that name nobody, find nothing and break nothing.
     QVERIFY(bulucu_.ortakGruplar({}, {2}, false).isEmpty());
@@ -376,8 +377,8 @@ void TarayiciTesti::tamListeFiltreVeGecikmeliAcilis() {
     uygulama_.setSecim({});
     QVERIFY(s.tikla(satirlar[1]));
     QTRY_VERIFY(!tam->property("visible").toBool());
-    QVERIFY(!uygulama_.secim().isValid());
-    QTRY_COMPARE(uygulama_.secim().toMap(), hedef("kisi", 1));
+    QVERIFY(!uygulama_.secim().gecerli());
+    QTRY_COMPARE(uygulama_.secim(), hedef("kisi", 1));
 
     // No match: said, with the filter, and one click clears it.
     QVERIFY(s.tikla(QStringLiteral("tumuDugmesi")));
@@ -495,7 +496,7 @@ void TarayiciTesti::ayrintiYolu() {
     QObject* pencere = s.bul(QStringLiteral("pencere"));
     QObject* yigin = s.bul(QStringLiteral("yigin"));
     uygulama_.setSecim(hedef("kisi", 0));
-    QMetaObject::invokeMethod(pencere, "ac", Q_ARG(QVariant, QVariant(hedef("kisi", 0))));
+    QMetaObject::invokeMethod(pencere, "ac", Q_ARG(QVariant, QVariant::fromValue(hedef("kisi", 0))));
     QTRY_VERIFY(pencere->property("opened").toBool());
     QCOMPARE(yigin->property("depth").toInt(), 1);
     QVERIFY(s.hepsi(QStringLiteral("geri")).isEmpty());
@@ -515,7 +516,7 @@ void TarayiciTesti::ayrintiYolu() {
     QTRY_VERIFY(!yigin->property("busy").toBool());
 
     // In a group of only my messages, my own row opens nothing.
-    QMetaObject::invokeMethod(pencere, "git", Q_ARG(QVariant, QVariant(hedef("grup", 2))));
+    QMetaObject::invokeMethod(pencere, "git", Q_ARG(QVariant, QVariant::fromValue(hedef("grup", 2))));
     QTRY_COMPARE(yigin->property("depth").toInt(), 2);
     QTRY_VERIFY(!yigin->property("busy").toBool());
     auto* sen = qobject_cast<QQuickItem*>(s.bul(QStringLiteral("uyeSatiri")));
@@ -529,7 +530,7 @@ void TarayiciTesti::ayrintiYolu() {
     // Escape closes the whole sheet and clears the selection.
     QTest::keyClick(&s.pencere(), Qt::Key_Escape);
     QTRY_VERIFY(!pencere->property("visible").toBool());
-    QVERIFY(uygulama_.secim().isNull());
+    QVERIFY(!uygulama_.secim().gecerli());
     QCOMPARE(yigin->property("depth").toInt(), 0);
 }
 

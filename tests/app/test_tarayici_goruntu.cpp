@@ -213,13 +213,13 @@ void TarayiciGoruntuTesti::sayfalar() {
     // A person, then a common group of theirs.
     const auto kisiler = u->analiz()->enCokOrtakGrup();
     QVERIFY(!kisiler.empty());
-    u->setSecim(QVariantMap{{"tur", "kisi"}, {"no", qint64(kisiler[0].hedef.no)}});
+    u->setSecim(Hedef::kisi(kisiler[0].hedef.no));
     s.resim(QStringLiteral("kisi-ayrintisi"));
     QVERIFY(s.tikla(QStringLiteral("ortakGrup")));
     s.resim(QStringLiteral("grup-ayrintisi-geri"));
     QCOMPARE(s.bul(QStringLiteral("yigin"))->property("depth").toInt(), 2);
     QTest::keyClick(&s.pencere(), Qt::Key_Escape);
-    QTRY_VERIFY(!u->secim().isValid() || u->secim().isNull());
+    QTRY_VERIFY(!u->secim().gecerli());
 
     // A new period: the old results stay on screen until the new ones arrive.
     qint64 gelis = -1;

@@ -116,7 +116,7 @@ Rectangle {
         target: Ortam.uygulama
         function onSecimDegisti() {
             const s = Ortam.uygulama.secim
-            if (s && !ayrinti.opened) ayrinti.ac(s)
+            if (s.gecerli && !ayrinti.opened) ayrinti.ac(s)
         }
     }
 }

@@ -10,7 +10,7 @@ Popup {
     required property Tarayici tarayici
     readonly property alias derinlik: yigin.depth
 
-    // Shows `hedef` ({tur, no}) as the root page, with an empty path.
+    // Shows `hedef` (a person or group target) as the root page, with an empty path.
     function ac(hedef) {
         yigin.clear()
         yigin.push(sayfa, { hedef: hedef })
@@ -30,7 +30,7 @@ Popup {
     background: Rectangle { color: Renk.palet.window; radius: Olcu.kutuYaricap; border.color: Renk.ayirici }
     onClosed: {
         yigin.clear()
-        Ortam.uygulama.secim = null
+        Ortam.uygulama.secim = undefined
     }
 
     contentItem: ColumnLayout {
@@ -53,13 +53,13 @@ Popup {
     Component {
         id: sayfa
         Loader {
-            property var hedef
-            sourceComponent: hedef?.tur === "grup" ? grupSayfasi : kisiSayfasi
+            property hedef hedef
+            sourceComponent: hedef.grup ? grupSayfasi : kisiSayfasi
             Component {
                 id: kisiSayfasi
                 KisiAyrintisi {
                     tarayici: kok.tarayici
-                    k: hedef?.no ?? -1
+                    k: hedef.no
                     onGit: h => kok.git(h)
                 }
             }
@@ -67,7 +67,7 @@ Popup {
                 id: grupSayfasi
                 GrupAyrintisi {
                     tarayici: kok.tarayici
-                    g: hedef?.no ?? -1
+                    g: hedef.no
                     onGit: h => kok.git(h)
                 }
             }

@@ -38,7 +38,7 @@ Popup {
 
     Timer {
         id: gecikme
-        property var hedef
+        property hedef hedef
         interval: 300
         onTriggered: Ortam.uygulama.secim = hedef
     }
