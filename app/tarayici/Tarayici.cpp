@@ -86,7 +86,6 @@ void Tarayici::yukle(std::shared_ptr<const Analiz> analiz) {
                                        {QStringLiteral("benden"), static_cast<qint64>(y.benden)},
                                        {QStringLiteral("gelen"), static_cast<qint64>(y.gelen)}});
     }
-    ++surum_;
     emit degisti();
 }
 

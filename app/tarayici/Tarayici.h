@@ -17,7 +17,6 @@ class Tarayici : public UygulamayaBagli {
     QML_ELEMENT
     // Everything below changes together, when a new analysis is published.
     Q_PROPERTY(bool hazir READ hazir NOTIFY degisti)
-    Q_PROPERTY(int surum READ surum NOTIFY degisti)  // for bindings that call the functions below
     Q_PROPERTY(QVariantMap listeler READ listeler NOTIFY degisti)  // getter name -> SiraListesi
     // The totals as texts, and bos: the period holds no message.
     Q_PROPERTY(QVariantMap ozet READ ozet NOTIFY degisti)
@@ -30,7 +29,6 @@ public:
     using UygulamayaBagli::UygulamayaBagli;
 
     bool hazir() const { return analiz_ != nullptr; }
-    int surum() const { return surum_; }
     QVariantMap listeler() const { return listeler_; }
     QVariantMap ozet() const { return ozet_; }
     QVariantMap zaman() const { return zaman_; }
@@ -58,7 +56,6 @@ private:
     void uygulamadanAl() override;
 
     std::shared_ptr<const orlivo::Analiz> analiz_;
-    int surum_ = 0;
     QVariantMap listeler_, ozet_, zaman_;
     QVariantList yillar_;
 };

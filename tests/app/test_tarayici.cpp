@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Arama.h"
+#include "Ayrinti.h"
 #include "Bicim.h"
 #include "Bulucu.h"
 #include "Csv.h"
@@ -90,6 +91,7 @@ private slots:
     void uyeGruplari();
     void kisiAyrintisi();
     void grupAyrintisi();
+    void ayrintiTarayiciyiIzler();
 
     void kartSatirlari_data();
     void kartSatirlari();
@@ -318,6 +320,27 @@ void TarayiciTesti::grupAyrintisi() {
     QVERIFY(kalabalik[0].toMap()["acilir"].toBool());
     QVERIFY(tarayici_.grupAyrinti(0).isEmpty());
     QVERIFY(tarayici_.grupAyrinti(6).isEmpty());
+}
+
+// A detail page's figures follow the page's target and each new analysis.
+void TarayiciTesti::ayrintiTarayiciyiIzler() {
+    Tarayici tarayici;
+    tarayici.yukle(analiz_);
+    Ayrinti ayrinti;
+    QSignalSpy degisti(&ayrinti, &Ayrinti::bilgiDegisti);
+    ayrinti.setNo(2);
+    QVERIFY(ayrinti.bilgi().isEmpty());  // no browser yet
+    ayrinti.setTarayici(&tarayici);
+    QCOMPARE(ayrinti.bilgi(), tarayici_.kisiAyrinti(2));
+    ayrinti.setGrup(true);
+    QCOMPARE(ayrinti.bilgi(), tarayici_.grupAyrinti(2));
+
+    const int once = degisti.count();
+    tarayici.yukle(nullptr);
+    QCOMPARE(degisti.count(), once + 1);
+    QVERIFY(ayrinti.bilgi().isEmpty());
+    tarayici.yukle(analiz_);
+    QCOMPARE(ayrinti.bilgi(), tarayici_.grupAyrinti(2));
 }
 
 void TarayiciTesti::kartSatirlari_data() {

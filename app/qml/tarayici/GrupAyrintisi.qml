@@ -8,7 +8,8 @@ KaydirmaliSayfa {
     id: kok
     required property Tarayici tarayici
     property int g: -1
-    readonly property var d: (tarayici.surum, Ortam.uygulama.donem, tarayici.grupAyrinti(g))
+    readonly property var d: ayrinti.bilgi
+    Ayrinti { id: ayrinti; tarayici: kok.tarayici; grup: true; no: kok.g }
     signal git(var hedef)
 
     icerikGorunur: d.ad !== undefined

@@ -8,8 +8,8 @@ KaydirmaliSayfa {
     id: kok
     required property Tarayici tarayici
     property int k: -1
-    // Recomputed for every new analysis and period.
-    readonly property var d: (tarayici.surum, Ortam.uygulama.donem, tarayici.kisiAyrinti(k))
+    readonly property var d: ayrinti.bilgi
+    Ayrinti { id: ayrinti; tarayici: kok.tarayici; no: kok.k }
     signal git(var hedef)
 
     icerikGorunur: d.ad !== undefined
