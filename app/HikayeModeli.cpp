@@ -30,20 +30,14 @@ QVariantMap bilgi(const OzetKarti::Bilgi& b) { return {{"etiket", q(b.etiket)}, 
 
 }  // namespace
 
-void HikayeModeli::setUygulama(Uygulama* u) {
-    if (u == uygulama_) return;
-    if (uygulama_) disconnect(uygulama_, nullptr, this, nullptr);
-    uygulama_ = u;
-    if (u) {
-        connect(u, &Uygulama::sonuclarDegisti, this, &HikayeModeli::uygulamadanAl);
-        connect(u, &Uygulama::yilOzetiDegisti, this, &HikayeModeli::uygulamadanAl);
-    }
-    uygulamadanAl();
+void HikayeModeli::baglan(Uygulama& u) {
+    connect(&u, &Uygulama::sonuclarDegisti, this, &HikayeModeli::uygulamadanAl);
+    connect(&u, &Uygulama::yilOzetiDegisti, this, &HikayeModeli::uygulamadanAl);
 }
 
 void HikayeModeli::uygulamadanAl() {
-    if (uygulama_)
-        setOzet(uygulama_->yilOzeti(), uygulama_->veri());
+    if (Uygulama* u = uygulama())
+        setOzet(u->yilOzeti(), u->veri());
     else
         setOzet(nullptr, nullptr);
 }
@@ -98,9 +92,9 @@ bool HikayeModeli::adVar(const QString& ad) const {
 
 QVariantList HikayeModeli::oncekiYillar() const {
     QVariantList liste;
-    if (!uygulama_ || !ozet_) return liste;
+    if (!uygulama() || !ozet_) return liste;
     std::vector<int> hepsi;
-    for (const QVariant& y : uygulama_->yillar()) hepsi.push_back(y.toInt());
+    for (const QVariant& y : uygulama()->yillar()) hepsi.push_back(y.toInt());
     for (int y : orlivo::oncekiYillar(hepsi, ozet_->yil)) liste.append(y);
     return liste;
 }

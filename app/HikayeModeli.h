@@ -3,22 +3,19 @@
 // loaded year summary of Uygulama.
 #pragma once
 
-#include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
 #include "Model.h"
-#include "Uygulama.h"
+#include "UygulamayaBagli.h"
 #include "YilOzeti.h"
 
-class HikayeModeli : public QObject {
+class HikayeModeli : public UygulamayaBagli {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(Uygulama* uygulama READ uygulama WRITE setUygulama NOTIFY degisti)
     // Case names of the story's pages, e.g. ["giris", "toplam", ...].
     Q_PROPERTY(QStringList sayfalar READ sayfalar NOTIFY degisti)
     Q_PROPERTY(int yil READ yil NOTIFY degisti)
@@ -30,10 +27,8 @@ class HikayeModeli : public QObject {
     Q_PROPERTY(QString goruntuKlasoru READ goruntuKlasoru CONSTANT)
 
 public:
-    explicit HikayeModeli(QObject* parent = nullptr) : QObject(parent) {}
+    explicit HikayeModeli(QObject* parent = nullptr) : UygulamayaBagli(parent) {}
 
-    Uygulama* uygulama() const { return uygulama_; }
-    void setUygulama(Uygulama* u);
     // For tests and the card command: a summary without an Uygulama.
     void setOzet(std::shared_ptr<const orlivo::YilOzeti> ozet, std::shared_ptr<const orlivo::Veri> veri);
 
@@ -60,9 +55,9 @@ signals:
     void degisti();
 
 private:
-    void uygulamadanAl();
+    void baglan(Uygulama& u) override;
+    void uygulamadanAl() override;
 
-    QPointer<Uygulama> uygulama_;
     std::shared_ptr<const orlivo::YilOzeti> ozet_;
     std::shared_ptr<const orlivo::Veri> veri_;
 };

@@ -23,11 +23,11 @@ int hata(const QString& metin) {
 int kartKomutu(Uygulama& uygulama, const QString& dosya, const QString& oran) {
     QEventLoop dongu;
     QObject::connect(&uygulama, &Uygulama::durumDegisti, &dongu, [&] {
-        if (uygulama.durum() != QLatin1String("yukleniyor")) dongu.quit();
+        if (uygulama.durum() != Uygulama::Durum::Yukleniyor) dongu.quit();
     });
     uygulama.yukle();
-    if (uygulama.durum() == QLatin1String("yukleniyor")) dongu.exec();
-    if (uygulama.durum() == QLatin1String("hata")) return hata(uygulama.hataAciklama());
+    if (uygulama.durum() == Uygulama::Durum::Yukleniyor) dongu.exec();
+    if (uygulama.durum() == Uygulama::Durum::Hata) return hata(uygulama.hataAciklama());
 
     HikayeModeli modeli;
     modeli.setUygulama(&uygulama);

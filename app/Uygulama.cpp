@@ -11,6 +11,7 @@
 #include "Hazirlik.h"
 #include "Okuyucu.h"
 #include "Platform.h"
+#include "Secenekler.h"
 #include "Takvim.h"
 
 using namespace orlivo;
@@ -43,12 +44,12 @@ struct Uygulama::Yukleme {
 };
 
 Uygulama::Uygulama(const QStringList& argumanlar, std::optional<double> simdi, QObject* parent)
-    : QObject(parent),
-      ornek_(argumanlar.contains(QStringLiteral("--ornek"))),
-      tumIstatistikler_(argumanlar.contains(QStringLiteral("--tum"))),
-      simdi_(simdi.value_or(QDateTime::currentMSecsSinceEpoch() / 1000.0)) {
-    klasor_ = argumanDegeri(argumanlar, QStringLiteral("--klasor"));
-    yil_ = yilArgumani(argumanlar).value_or(YilOzeti::ozetYili(simdi_, Takvim::gregoryen()));
+    : QObject(parent), simdi_(simdi.value_or(QDateTime::currentMSecsSinceEpoch() / 1000.0)) {
+    const Secenekler secenekler = Secenekler::oku(argumanlar);
+    ornek_ = secenekler.ornek;
+    tumIstatistikler_ = secenekler.tum;
+    klasor_ = secenekler.klasor;
+    yil_ = secenekler.yil.value_or(YilOzeti::ozetYili(simdi_, Takvim::gregoryen()));
     if (klasor_.isEmpty())
         klasor_ = QString::fromStdString(
             ornek_ ? WhatsAppOkuyucu::ornekKlasoru(QCoreApplication::applicationFilePath().toStdString())
@@ -57,13 +58,8 @@ Uygulama::Uygulama(const QStringList& argumanlar, std::optional<double> simdi, Q
 
 Uygulama::~Uygulama() { havuz_.waitForDone(); }
 
-QString Uygulama::argumanDegeri(const QStringList& argumanlar, const QString& secenek) {
-    qsizetype i = argumanlar.indexOf(secenek);
-    return i >= 0 && i + 1 < argumanlar.size() ? argumanlar[i + 1] : QString();
-}
-
 void Uygulama::yukle() {
-    durumTuru_ = DurumTuru::yukleniyor;
+    durum_ = Durum::Yukleniyor;
     yukleniyorMetni_ = QStringLiteral("WhatsApp verisi aranıyor");
     emit durumDegisti();
 
@@ -95,14 +91,14 @@ void Uygulama::klasorSec(const QUrl& klasor) {
 }
 
 void Uygulama::ilerlemeGoster(const QString& metin) {
-    if (durumTuru_ != DurumTuru::yukleniyor) return;
+    if (durum_ != Durum::Yukleniyor) return;
     yukleniyorMetni_ = metin;
     emit durumDegisti();
 }
 
 void Uygulama::hataVer(const OkumaHatasi& h) {
     hata_ = h;
-    durumTuru_ = DurumTuru::hata;
+    durum_ = Durum::Hata;
     emit durumDegisti();
 }
 
@@ -121,15 +117,15 @@ void Uygulama::yayinla(const Yukleme& y) {
     }
     emit sonuclarDegisti();
     emit analizDegisti();
-    setDonemDegeri(Donem::tum);
-    durumTuru_ = DurumTuru::hazir;
+    setDonem(Donem::Tum);
+    durum_ = Durum::Hazir;
     emit durumDegisti();
     if (yilOzeti_->yil != yil_) yilHesapla();  // another year was chosen while loading
 }
 
 void Uygulama::hesapla() {
     if (!veri_) return;
-    Donem d = donem_;
+    const orlivo::Donem d = donem_;
     hesaplaniyor_ = true;
     emit hesaplaniyorDegisti();
     havuz_.start([this, d, veri = veri_, simdi = simdi_] {
@@ -161,35 +157,26 @@ void Uygulama::izinAyarlariniAc() {
 }
 
 std::optional<OkumaHatasi> Uygulama::hata() const {
-    if (durumTuru_ != DurumTuru::hata) return std::nullopt;
+    if (durum_ != Durum::Hata) return std::nullopt;
     return hata_;
 }
 
-QString Uygulama::durum() const {
-    switch (durumTuru_) {
-        case DurumTuru::yukleniyor: return QStringLiteral("yukleniyor");
-        case DurumTuru::hata: return QStringLiteral("hata");
-        case DurumTuru::hazir: return QStringLiteral("hazir");
-    }
-    return {};
-}
-
 QString Uygulama::yukleniyorMetni() const {
-    return durumTuru_ == DurumTuru::yukleniyor ? yukleniyorMetni_ : QString();
+    return durum_ == Durum::Yukleniyor ? yukleniyorMetni_ : QString();
 }
 
 QString Uygulama::hataTuru() const {
-    return durumTuru_ == DurumTuru::hata ? QString::fromLatin1(turAdi(hata_.tur)) : QString();
+    return durum_ == Durum::Hata ? QString::fromLatin1(turAdi(hata_.tur)) : QString();
 }
 
-int Uygulama::hataKodu() const { return durumTuru_ == DurumTuru::hata ? hata_.kod : 0; }
+int Uygulama::hataKodu() const { return durum_ == Durum::Hata ? hata_.kod : 0; }
 
 QString Uygulama::hataAciklama() const {
-    return durumTuru_ == DurumTuru::hata ? QString::fromStdString(hata_.aciklama()) : QString();
+    return durum_ == Durum::Hata ? QString::fromStdString(hata_.aciklama()) : QString();
 }
 
 QString Uygulama::hataNedeni() const {
-    if (durumTuru_ != DurumTuru::hata) return {};
+    if (durum_ != Durum::Hata) return {};
     switch (hata_.neden()) {
         case OkumaHatasi::Neden::veritabaniDegil: return QStringLiteral("veritabaniDegil");
         case OkumaHatasi::Neden::bozuk: return QStringLiteral("bozuk");
@@ -201,38 +188,35 @@ QString Uygulama::hataNedeni() const {
 }
 
 QString Uygulama::denenenKlasor() const {
-    return durumTuru_ == DurumTuru::hata && !hata_.yol.empty() ? QString::fromStdString(hata_.yol) : klasor_;
+    return durum_ == Durum::Hata && !hata_.yol.empty() ? QString::fromStdString(hata_.yol) : klasor_;
 }
 
-QString Uygulama::donem() const { return QString::fromUtf8(donem::baslik(donem_)); }
+static_assert(static_cast<int>(Uygulama::Donem::Tum) == static_cast<int>(orlivo::Donem::tum) &&
+              static_cast<int>(Uygulama::Donem::Yil) == static_cast<int>(orlivo::Donem::yil) &&
+              static_cast<int>(Uygulama::Donem::Ay) == static_cast<int>(orlivo::Donem::ay));
 
-void Uygulama::setDonem(const QString& baslik) {
-    if (auto d = donem::basliktan(baslik.toStdString())) setDonemDegeri(*d);
-}
+Uygulama::Donem Uygulama::donem() const { return static_cast<Donem>(donem_); }
 
-void Uygulama::setDonemDegeri(Donem d) {
-    if (d == donem_) return;
-    donem_ = d;
+void Uygulama::setDonem(Donem d) {
+    const auto secilen = static_cast<orlivo::Donem>(d);
+    if (secilen == donem_) return;
+    donem_ = secilen;
     emit donemDegisti();
     hesapla();
 }
 
+QString Uygulama::donemBasligi() const { return QString::fromUtf8(donem::baslik(donem_)); }
+
 QStringList Uygulama::donemler() {
     QStringList s;
-    for (Donem d : donem::allCases) s << QString::fromUtf8(donem::baslik(d));
+    for (orlivo::Donem d : donem::allCases) s << QString::fromUtf8(donem::baslik(d));
     return s;
 }
 
-void Uygulama::setSecim(const QVariant& s) {
+void Uygulama::setSecim(const ::Hedef& s) {
     if (s == secim_) return;
     secim_ = s;
     emit secimDegisti();
-}
-
-std::optional<int> Uygulama::yilArgumani(const QStringList& argumanlar) {
-    bool tamam = false;
-    const int yil = argumanDegeri(argumanlar, QStringLiteral("--yil")).toInt(&tamam);
-    return tamam && yil >= 1970 && yil <= 9999 ? std::optional<int>(yil) : std::nullopt;
 }
 
 void Uygulama::setYil(int yil) {

@@ -14,6 +14,7 @@
 #include "Analiz.h"
 #include "Arama.h"
 #include "Donem.h"
+#include "Hedef.h"
 #include "Model.h"
 #include "OkumaHatasi.h"
 #include "YilOzeti.h"
@@ -23,8 +24,7 @@ class Uygulama : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("created once by main")
 
-    // durum: "yukleniyor", "hata" or "hazir"
-    Q_PROPERTY(QString durum READ durum NOTIFY durumDegisti)
+    Q_PROPERTY(Durum durum READ durum NOTIFY durumDegisti)
     Q_PROPERTY(QString yukleniyorMetni READ yukleniyorMetni NOTIFY durumDegisti)
     // hataTuru: "erisimYok", "okunamadi", "bulunamadi", "mesgul", "sifreliYedek",
     // "eskiYedek", "yedekteYok" ("" without error)
@@ -36,11 +36,14 @@ class Uygulama : public QObject {
     Q_PROPERTY(QString hataNedeni READ hataNedeni NOTIFY durumDegisti)
     // The folder the error is about: the backup read, else the folder given
     Q_PROPERTY(QString denenenKlasor READ denenenKlasor NOTIFY durumDegisti)
-    // donem: the title text, "Tüm zamanlar", "Son 1 yıl" or "Son 30 gün"
-    Q_PROPERTY(QString donem READ donem WRITE setDonem NOTIFY donemDegisti)
+    Q_PROPERTY(Donem donem READ donem WRITE setDonem NOTIFY donemDegisti)
+    // The period's title, "Tüm zamanlar", "Son 1 yıl" or "Son 30 gün"
+    Q_PROPERTY(QString donemBasligi READ donemBasligi NOTIFY donemDegisti)
+    // The titles of all periods, in the order of Donem
     Q_PROPERTY(QStringList donemler READ donemler CONSTANT)
-    // secim: null, or {"tur": "kisi"|"grup", "no": index}
-    Q_PROPERTY(QVariant secim READ secim WRITE setSecim NOTIFY secimDegisti)
+    // The person or group whose detail sheet is open; none when it is closed
+    // (QML resets it by assigning undefined).
+    Q_PROPERTY(Hedef secim READ secim WRITE setSecim RESET secimiKaldir NOTIFY secimDegisti)
     Q_PROPERTY(bool hesaplaniyor READ hesaplaniyor NOTIFY hesaplaniyorDegisti)
     Q_PROPERTY(QVariant ilkYil READ ilkYil NOTIFY sonuclarDegisti)  // int or null
     Q_PROPERTY(QString ilkYildan READ ilkYildan NOTIFY sonuclarDegisti)  // "2019'dan", or ""
@@ -57,7 +60,11 @@ class Uygulama : public QObject {
     Q_PROPERTY(double simdi READ simdi CONSTANT)
 
 public:
-    using Donem = orlivo::Donem;
+    enum class Durum { Yukleniyor, Hata, Hazir };
+    Q_ENUM(Durum)
+    // orlivo::Donem's cases, in its order; capitalised, as QML reads enums.
+    enum class Donem { Tum, Yil, Ay };
+    Q_ENUM(Donem)
 
     // Reads --ornek, --tum, --klasor DIR and --yil YYYY from the arguments;
     // simdi defaults to now.
@@ -65,9 +72,6 @@ public:
                       QObject* parent = nullptr);
     // Waits for running background work, which reports back to this object.
     ~Uygulama() override;
-
-    // The value after an option such as "--klasor"; empty when it is missing.
-    static QString argumanDegeri(const QStringList& argumanlar, const QString& secenek);
 
     Q_INVOKABLE void yukle();
     Q_INVOKABLE void izinAyarlariniAc();
@@ -83,20 +87,20 @@ public:
     std::shared_ptr<const orlivo::YilOzeti> yilOzeti() const { return yilOzeti_; }
     std::optional<orlivo::OkumaHatasi> hata() const;
 
-    QString durum() const;
+    Durum durum() const { return durum_; }
     QString yukleniyorMetni() const;
     QString hataTuru() const;
     int hataKodu() const;
     QString hataAciklama() const;
     QString hataNedeni() const;
     QString denenenKlasor() const;
-    QString donem() const;
-    void setDonem(const QString& baslik);
-    Donem donemDegeri() const { return donem_; }
-    void setDonemDegeri(Donem d);
+    Donem donem() const;
+    void setDonem(Donem d);
+    QString donemBasligi() const;
     static QStringList donemler();
-    QVariant secim() const { return secim_; }
-    void setSecim(const QVariant& s);
+    Hedef secim() const { return secim_; }
+    void setSecim(const Hedef& s);
+    void secimiKaldir() { setSecim(Hedef()); }
     bool hesaplaniyor() const { return hesaplaniyor_; }
     QVariant ilkYil() const;
     QString ilkYildan() const;
@@ -104,8 +108,6 @@ public:
     int yil() const { return yil_; }
     void setYil(int yil);
     QVariantList yillar() const;
-    // A year given with --yil, when it is a valid year; none otherwise.
-    static std::optional<int> yilArgumani(const QStringList& argumanlar);
     bool ornek() const { return ornek_; }
     bool tumIstatistikler() const { return tumIstatistikler_; }
     QString klasor() const { return klasor_; }
@@ -133,12 +135,11 @@ private:
     void yayinla(const Yukleme& y);
     void hataVer(const orlivo::OkumaHatasi& h);
 
-    enum class DurumTuru { yukleniyor, hata, hazir };
-    DurumTuru durumTuru_ = DurumTuru::yukleniyor;
+    Durum durum_ = Durum::Yukleniyor;
     QString yukleniyorMetni_ = QStringLiteral("Başlıyor");
     orlivo::OkumaHatasi hata_;
-    Donem donem_ = Donem::tum;
-    QVariant secim_;
+    orlivo::Donem donem_ = orlivo::Donem::tum;
+    Hedef secim_;
     bool hesaplaniyor_ = false;
     std::optional<int> ilkYil_;
     int yil_ = 0;

@@ -84,155 +84,191 @@ Sutun medyaSutunu(K baslik, const std::map<MesajTuru, int64_t>& sayilar) {
     return sutun;
 }
 
-void doldur(SayfaMetni& s, const YilOzeti& o, const Veri& veri, bool gizle) {
-    auto& p = s.parcalar;
-    auto ekle = [&](const char* rol, std::string metin = {}, std::string ikon = {}) {
-        p.push_back(parca(rol, std::move(metin), std::move(ikon)));
-    };
-    auto kisi = [&](int64_t i) { return Ad::kisi(veri, i, gizle); };
-    switch (s.sayfa) {
-        case RecapSayfa::giris:
-            ekle("bosluk");
-            ekle("ikon", "bubble.left.and.text.bubble.right.fill");
-            ekle("buyuk", Dil::t(K::girisBaslik, {yilMetni(o)}));
-            // The last covered second, so a span ending at midnight shows the day before.
-            ekle("alt", Dil::t(K::girisAralik, {Sayi::tarih(o.kapsamBaslangic, true), Sayi::tarih(o.kapsamBitis - 1, true)}));
-            ekle("bosluk");
-            ekle("kucuk", Dil::t(K::girisGizlilik), "lock.shield.fill");
-            ekle("dipnot", Dil::t(K::girisMarka));
-            break;
-        case RecapSayfa::toplam:
-            ekle("bosluk");
-            ekle("baslik", Dil::t(K::toplamUst));
-            p.push_back({"sayac", Sayi::tam(o.toplam), "", o.toplam});
-            ekle("ikinci", Dil::t(K::toplamBirim));
-            ekle("bosluk");
-            ekle("alt", Dil::t(K::toplamGunluk, {Sayi::tam(o.gunlukOrtalama)}));
-            ekle("kucuk", Dil::t(K::toplamGonderilenGelen, {Sayi::tam(o.gonderilen), Sayi::tam(o.gelen)}));
-            if (const auto& g = o.oncekiYil) {
-                ekle("karsi", karsiDegisim(o.toplam, g->toplam, g->yil));
-                if (g->gonderilen > 0) {
-                    const double oran = static_cast<double>(o.gonderilen - g->gonderilen) / static_cast<double>(g->gonderilen);
-                    ekle("karsi", Dil::t(K::karsiGonderilen, {Sayi::degisim(oran), yilMetni(g->yil)}));
-                }
+// Writes the parts of one page; one function per page, in the story's order.
+struct SayfaYazici {
+    SayfaMetni& s;
+    const YilOzeti& o;
+    const Veri& veri;
+    bool gizle;
+
+    void ekle(const char* rol, std::string metin = {}, std::string ikon = {}) {
+        s.parcalar.push_back(parca(rol, std::move(metin), std::move(ikon)));
+    }
+    std::string kisi(int64_t i) const { return Ad::kisi(veri, i, gizle); }
+
+    void giris() {
+        ekle("bosluk");
+        ekle("ikon", "bubble.left.and.text.bubble.right.fill");
+        ekle("buyuk", Dil::t(K::girisBaslik, {yilMetni(o)}));
+        // The last covered second, so a span ending at midnight shows the day before.
+        ekle("alt", Dil::t(K::girisAralik, {Sayi::tarih(o.kapsamBaslangic, true), Sayi::tarih(o.kapsamBitis - 1, true)}));
+        ekle("bosluk");
+        ekle("kucuk", Dil::t(K::girisGizlilik), "lock.shield.fill");
+        ekle("dipnot", Dil::t(K::girisMarka));
+    }
+
+    void toplam() {
+        ekle("bosluk");
+        ekle("baslik", Dil::t(K::toplamUst));
+        s.parcalar.push_back({"sayac", Sayi::tam(o.toplam), "", o.toplam});
+        ekle("ikinci", Dil::t(K::toplamBirim));
+        ekle("bosluk");
+        ekle("alt", Dil::t(K::toplamGunluk, {Sayi::tam(o.gunlukOrtalama)}));
+        ekle("kucuk", Dil::t(K::toplamGonderilenGelen, {Sayi::tam(o.gonderilen), Sayi::tam(o.gelen)}));
+        if (const auto& g = o.oncekiYil) {
+            ekle("karsi", karsiDegisim(o.toplam, g->toplam, g->yil));
+            if (g->gonderilen > 0) {
+                const double oran = static_cast<double>(o.gonderilen - g->gonderilen) / static_cast<double>(g->gonderilen);
+                ekle("karsi", Dil::t(K::karsiGonderilen, {Sayi::degisim(oran), yilMetni(g->yil)}));
             }
-            break;
-        case RecapSayfa::birinci:
-            ekle("baslik", Dil::t(K::birinciUst));
-            if (o.enCokKisiler.empty()) {
-                ekle("alt", Dil::t(K::veriYok));
-                break;
-            }
-            ekle("buyuk", kisi(o.enCokKisiler[0].kisi));
-            ekle("ikinci", Dil::t(K::birinciMesaj, {Sayi::tam(o.enCokKisiler[0].sayi)}));
-            ekle("bosluk");
-            ekle("alt", Dil::t(K::birinciPay, {Sayi::y(o.birinciKisiPayi)}));
-            if (o.oncekiYil && o.oncekiYil->birinci) {
-                const OncekiYil& g = *o.oncekiYil;
-                ekle("karsi", karsiDegisim(o.enCokKisiler[0].sayi, g.birinci->sayi, g.yil));
-                ekle("karsi", g.birinci->kisi == o.enCokKisiler[0].kisi
-                                  ? Dil::t(K::karsiBirinciAyni, {yilMetni(g.yil)})
-                                  : Dil::t(K::karsiBirinciFarkli, {yilMetni(g.yil), kisi(g.birinci->kisi)}));
-            }
-            break;
-        case RecapSayfa::ilk5:
-            ekle("baslik", Dil::t(K::ilk5Baslik));
-            ekle("satirlar");
-            for (size_t i = 0; i < o.enCokKisiler.size() && i < 5; ++i) {
-                const KisiSayi& ks = o.enCokKisiler[i];
-                s.satirlar.push_back({Sayi::tam(static_cast<int64_t>(i) + 1), kisi(ks.kisi),
-                                      Dil::t(K::mesajSayisi, {Sayi::tam(ks.sayi)}), ""});
-            }
-            break;
-        case RecapSayfa::grup:
-            ekle("baslik", Dil::t(K::grupBaslik));
-            if (o.enCokGruplar.empty()) {
-                ekle("alt", Dil::t(K::veriYok));
-                break;
-            }
-            ekle("buyuk", Ad::grup(veri, o.enCokGruplar[0].kisi, gizle));
-            ekle("ikinci", Dil::t(K::mesajSayisi, {Sayi::tam(o.enCokGruplar[0].sayi)}));
-            ekle("bosluk");
-            ekle("alt", Dil::t(K::grupPay, {Sayi::y(o.birinciGrupPayim)}));
-            break;
-        case RecapSayfa::gun:
-            ekle("baslik", Dil::t(K::gunBaslik));
-            if (o.enYogunGun) {
-                // An hour past the day's start stays inside the day whatever the clock change.
-                ekle("buyuk", Sayi::tarih(*o.enYogunGun + 3600, false));
-                ekle("ikinci", Dil::t(K::gunMesaj, {Sayi::tam(o.enYogunGunMesaj)}));
-                ekle("bosluk");
-            }
-            ekle("alt", Dil::t(K::gunSaat, {Sayi::saat(o.enYogunSaat)}), "clock.fill");
-            break;
-        case RecapSayfa::medya:
-            ekle("baslik", Dil::t(K::medyaBaslik));
-            ekle("sutunlar");
-            s.sutunlar = {medyaSutunu(K::medyaGonderdin, o.medyaGonderilen), medyaSutunu(K::medyaAldin, o.medyaGelen)};
-            if (o.enCokMedyaGonderen) {
-                ekle("alt", Dil::t(K::medyaEnCok, {kisi(o.enCokMedyaGonderen->kisi), Sayi::tam(o.enCokMedyaGonderen->sayi)}));
-            }
-            break;
-        case RecapSayfa::hizli:
-            ekle("ikon", "bolt.fill");
-            ekle("baslik", Dil::t(K::hizliBaslik));
-            if (o.enHizliCevapVeren && o.enHizliCevapSuresi) {
-                ekle("buyuk", kisi(*o.enHizliCevapVeren));
-                ekle("ikinci", Dil::t(K::hizliCumle, {Sayi::sure(*o.enHizliCevapSuresi)}));
-            }
-            break;
-        case RecapSayfa::cevabim:
-            ekle("ikon", "arrowshape.turn.up.left.fill");
-            ekle("baslik", Dil::t(K::cevabimBaslik));
-            if (o.benimOrtalamaCevabim) {
-                const std::string sure = Sayi::sure(*o.benimOrtalamaCevabim);
-                ekle("buyuk", sure);
-                ekle("ikinci", Dil::t(K::cevabimCumle, {sure}));
-            }
-            if (o.benimOrtancaCevabim && o.oncekiYil && o.oncekiYil->benimOrtancaCevabim) {
-                ekle("karsi", Dil::t(K::karsiCevap, {Sayi::sure(*o.benimOrtancaCevabim), yilMetni(o.oncekiYil->yil),
-                                                     Sayi::sure(*o.oncekiYil->benimOrtancaCevabim)}));
-            }
-            ekle("kucuk", Dil::t(K::cevabimAlt));
-            break;
-        case RecapSayfa::baslat: {
-            const double pay = o.baslatmaPayim.value_or(0);
-            ekle("baslik", Dil::t(K::baslatBaslik));
-            ekle("buyuk", Sayi::y(pay));
-            ekle("ikinci", Dil::t(K::baslatCumle, {Sayi::y(pay)}));
-            ekle("alt", Dil::t(pay > 0.55 ? K::baslatCok : pay < 0.45 ? K::baslatAz : K::baslatDengeli));
-            if (o.oncekiYil && o.oncekiYil->baslatmaPayim) {
-                ekle("karsi", Dil::t(K::karsiBaslat, {yilMetni(o.oncekiYil->yil), Sayi::y(*o.oncekiYil->baslatmaPayim)}));
-            }
-            break;
         }
-        case RecapSayfa::yeni:
-            ekle("baslik", Dil::t(K::yeniBaslik));
-            ekle("alt", Dil::t(K::yeniAlt, {yilMetni(o)}));
-            ekle("satirlar");
-            for (size_t i = 0; i < o.yeniDostlar.size() && i < 3; ++i) {
-                s.satirlar.push_back({"", kisi(o.yeniDostlar[i].kisi), Sayi::tam(o.yeniDostlar[i].sayi), "sparkle"});
-            }
-            break;
-        case RecapSayfa::kisilik:
-            ekle("baslik", Dil::t(K::kisilikBaslik));
-            ekle("ikon", KisilikGorunum::ikon(o.kisilik));
-            ekle("buyuk", KisilikGorunum::ad(o.kisilik));
-            ekle("alt", KisilikGorunum::aciklama(o.kisilik));
-            break;
-        case RecapSayfa::kart:
-            ekle("baslik", Dil::t(K::kartBaslik, {yilMetni(o)}));
-            ekle("kart");
-            ekle("anahtarAdlar", Dil::t(K::kartAdlar));
-            ekle("anahtarGrupAdi", Dil::t(K::kartGrupAdi));
-            ekle("kaydet", Dil::t(K::kartKaydet));
-            ekle("paylas", Dil::t(K::kartPaylas));
-            break;
-        case RecapSayfa::bos:
-            ekle("ikon", "tray");
-            ekle("ikinci", Dil::t(K::bosYil, {yilMetni(o)}));
-            ekle("yillar", Dil::t(K::bosYillar));
-            break;
+    }
+
+    void birinci() {
+        ekle("baslik", Dil::t(K::birinciUst));
+        if (o.enCokKisiler.empty()) {
+            ekle("alt", Dil::t(K::veriYok));
+            return;
+        }
+        ekle("buyuk", kisi(o.enCokKisiler[0].kisi));
+        ekle("ikinci", Dil::t(K::birinciMesaj, {Sayi::tam(o.enCokKisiler[0].sayi)}));
+        ekle("bosluk");
+        ekle("alt", Dil::t(K::birinciPay, {Sayi::y(o.birinciKisiPayi)}));
+        if (o.oncekiYil && o.oncekiYil->birinci) {
+            const OncekiYil& g = *o.oncekiYil;
+            ekle("karsi", karsiDegisim(o.enCokKisiler[0].sayi, g.birinci->sayi, g.yil));
+            ekle("karsi", g.birinci->kisi == o.enCokKisiler[0].kisi
+                              ? Dil::t(K::karsiBirinciAyni, {yilMetni(g.yil)})
+                              : Dil::t(K::karsiBirinciFarkli, {yilMetni(g.yil), kisi(g.birinci->kisi)}));
+        }
+    }
+
+    void ilk5() {
+        ekle("baslik", Dil::t(K::ilk5Baslik));
+        ekle("satirlar");
+        for (size_t i = 0; i < o.enCokKisiler.size() && i < 5; ++i) {
+            const KisiSayi& ks = o.enCokKisiler[i];
+            s.satirlar.push_back({Sayi::tam(static_cast<int64_t>(i) + 1), kisi(ks.kisi),
+                                  Dil::t(K::mesajSayisi, {Sayi::tam(ks.sayi)}), ""});
+        }
+    }
+
+    void grup() {
+        ekle("baslik", Dil::t(K::grupBaslik));
+        if (o.enCokGruplar.empty()) {
+            ekle("alt", Dil::t(K::veriYok));
+            return;
+        }
+        ekle("buyuk", Ad::grup(veri, o.enCokGruplar[0].kisi, gizle));
+        ekle("ikinci", Dil::t(K::mesajSayisi, {Sayi::tam(o.enCokGruplar[0].sayi)}));
+        ekle("bosluk");
+        ekle("alt", Dil::t(K::grupPay, {Sayi::y(o.birinciGrupPayim)}));
+    }
+
+    void gun() {
+        ekle("baslik", Dil::t(K::gunBaslik));
+        if (o.enYogunGun) {
+            // An hour past the day's start stays inside the day whatever the clock change.
+            ekle("buyuk", Sayi::tarih(*o.enYogunGun + 3600, false));
+            ekle("ikinci", Dil::t(K::gunMesaj, {Sayi::tam(o.enYogunGunMesaj)}));
+            ekle("bosluk");
+        }
+        ekle("alt", Dil::t(K::gunSaat, {Sayi::saat(o.enYogunSaat)}), "clock.fill");
+    }
+
+    void medya() {
+        ekle("baslik", Dil::t(K::medyaBaslik));
+        ekle("sutunlar");
+        s.sutunlar = {medyaSutunu(K::medyaGonderdin, o.medyaGonderilen), medyaSutunu(K::medyaAldin, o.medyaGelen)};
+        if (o.enCokMedyaGonderen) {
+            ekle("alt", Dil::t(K::medyaEnCok, {kisi(o.enCokMedyaGonderen->kisi), Sayi::tam(o.enCokMedyaGonderen->sayi)}));
+        }
+    }
+
+    void hizli() {
+        ekle("ikon", "bolt.fill");
+        ekle("baslik", Dil::t(K::hizliBaslik));
+        if (o.enHizliCevapVeren && o.enHizliCevapSuresi) {
+            ekle("buyuk", kisi(*o.enHizliCevapVeren));
+            ekle("ikinci", Dil::t(K::hizliCumle, {Sayi::sure(*o.enHizliCevapSuresi)}));
+        }
+    }
+
+    void cevabim() {
+        ekle("ikon", "arrowshape.turn.up.left.fill");
+        ekle("baslik", Dil::t(K::cevabimBaslik));
+        if (o.benimOrtalamaCevabim) {
+            const std::string sure = Sayi::sure(*o.benimOrtalamaCevabim);
+            ekle("buyuk", sure);
+            ekle("ikinci", Dil::t(K::cevabimCumle, {sure}));
+        }
+        if (o.benimOrtancaCevabim && o.oncekiYil && o.oncekiYil->benimOrtancaCevabim) {
+            ekle("karsi", Dil::t(K::karsiCevap, {Sayi::sure(*o.benimOrtancaCevabim), yilMetni(o.oncekiYil->yil),
+                                                 Sayi::sure(*o.oncekiYil->benimOrtancaCevabim)}));
+        }
+        ekle("kucuk", Dil::t(K::cevabimAlt));
+    }
+
+    void baslat() {
+        const double pay = o.baslatmaPayim.value_or(0);
+        ekle("baslik", Dil::t(K::baslatBaslik));
+        ekle("buyuk", Sayi::y(pay));
+        ekle("ikinci", Dil::t(K::baslatCumle, {Sayi::y(pay)}));
+        ekle("alt", Dil::t(pay > 0.55 ? K::baslatCok : pay < 0.45 ? K::baslatAz : K::baslatDengeli));
+        if (o.oncekiYil && o.oncekiYil->baslatmaPayim) {
+            ekle("karsi", Dil::t(K::karsiBaslat, {yilMetni(o.oncekiYil->yil), Sayi::y(*o.oncekiYil->baslatmaPayim)}));
+        }
+    }
+
+    void yeni() {
+        ekle("baslik", Dil::t(K::yeniBaslik));
+        ekle("alt", Dil::t(K::yeniAlt, {yilMetni(o)}));
+        ekle("satirlar");
+        for (size_t i = 0; i < o.yeniDostlar.size() && i < 3; ++i) {
+            s.satirlar.push_back({"", kisi(o.yeniDostlar[i].kisi), Sayi::tam(o.yeniDostlar[i].sayi), "sparkle"});
+        }
+    }
+
+    void kisilik() {
+        ekle("baslik", Dil::t(K::kisilikBaslik));
+        ekle("ikon", KisilikGorunum::ikon(o.kisilik));
+        ekle("buyuk", KisilikGorunum::ad(o.kisilik));
+        ekle("alt", KisilikGorunum::aciklama(o.kisilik));
+    }
+
+    void kart() {
+        ekle("baslik", Dil::t(K::kartBaslik, {yilMetni(o)}));
+        ekle("kart");
+        ekle("anahtarAdlar", Dil::t(K::kartAdlar));
+        ekle("anahtarGrupAdi", Dil::t(K::kartGrupAdi));
+        ekle("kaydet", Dil::t(K::kartKaydet));
+        ekle("paylas", Dil::t(K::kartPaylas));
+    }
+
+    void bos() {
+        ekle("ikon", "tray");
+        ekle("ikinci", Dil::t(K::bosYil, {yilMetni(o)}));
+        ekle("yillar", Dil::t(K::bosYillar));
+    }
+};
+
+void doldur(SayfaMetni& s, const YilOzeti& o, const Veri& veri, bool gizle) {
+    SayfaYazici y{s, o, veri, gizle};
+    switch (s.sayfa) {
+        case RecapSayfa::giris: return y.giris();
+        case RecapSayfa::toplam: return y.toplam();
+        case RecapSayfa::birinci: return y.birinci();
+        case RecapSayfa::ilk5: return y.ilk5();
+        case RecapSayfa::grup: return y.grup();
+        case RecapSayfa::gun: return y.gun();
+        case RecapSayfa::medya: return y.medya();
+        case RecapSayfa::hizli: return y.hizli();
+        case RecapSayfa::cevabim: return y.cevabim();
+        case RecapSayfa::baslat: return y.baslat();
+        case RecapSayfa::yeni: return y.yeni();
+        case RecapSayfa::kisilik: return y.kisilik();
+        case RecapSayfa::kart: return y.kart();
+        case RecapSayfa::bos: return y.bos();
     }
 }
 

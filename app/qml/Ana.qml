@@ -4,8 +4,7 @@ import Orlivo
 // The one window: the year recap, or the statistics browser with --tum.
 Window {
     id: pencere
-    readonly property Uygulama uygulama: Ortam.uygulama
-    readonly property bool tum: uygulama.tumIstatistikler
+    readonly property bool tum: Ortam.uygulama.tumIstatistikler
     readonly property int enAzGenislik: tum ? 980 : 520
     // The recap scales its page, so it fits a 768-pixel laptop screen.
     readonly property int enAzYukseklik: tum ? 680 : 660
@@ -39,7 +38,7 @@ Window {
         anchors.fill: parent
         sourceComponent: pencere.tum ? tarayici : recap
         // The first load starts once the content is there to show it.
-        onLoaded: pencere.uygulama.yukle()
+        onLoaded: Ortam.uygulama.yukle()
     }
     Component {
         id: recap

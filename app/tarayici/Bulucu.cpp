@@ -23,16 +23,9 @@ std::vector<int64_t> sayilar(const QVariantList& liste) {
 
 }  // namespace
 
-void Bulucu::setUygulama(Uygulama* u) {
-    if (u == uygulama_) return;
-    if (uygulama_) disconnect(uygulama_, nullptr, this, nullptr);
-    uygulama_ = u;
-    if (u) connect(u, &Uygulama::sonuclarDegisti, this, &Bulucu::uygulamadanYukle);
-    uygulamadanYukle();
-    emit uygulamaDegisti();
-}
+void Bulucu::baglan(Uygulama& u) { connect(&u, &Uygulama::sonuclarDegisti, this, &Bulucu::uygulamadanAl); }
 
-void Bulucu::uygulamadanYukle() { yukle(uygulama_ ? uygulama_->arama() : nullptr); }
+void Bulucu::uygulamadanAl() { yukle(uygulama() ? uygulama()->arama() : nullptr); }
 
 void Bulucu::yukle(std::shared_ptr<const Arama> arama) {
     if (arama == arama_) return;
@@ -139,7 +132,7 @@ QVariantMap Bulucu::kisiSayiListesi(const std::vector<Arama::KisiOrtak>& liste) 
     QVariantList satirlar;
     for (size_t i = 0; i < std::min<size_t>(liste.size(), 300); ++i) {
         const auto& e = liste[i];
-        const SiraSatiri satir{Hedef::kisi(e.kisi), kisiAdi(static_cast<int>(e.kisi)).toStdString(),
+        const SiraSatiri satir{orlivo::Hedef::kisi(e.kisi), kisiAdi(static_cast<int>(e.kisi)).toStdString(),
                                static_cast<double>(e.ortak),
                                std::to_string(e.ortak) + " ortak grup"};
         // Bars against the first entry, which has the most shared groups.

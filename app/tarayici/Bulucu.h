@@ -2,8 +2,6 @@
 // picker, the explore lists and a group's members. Nothing depends on the period.
 #pragma once
 
-#include <QObject>
-#include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -11,22 +9,19 @@
 
 #include "Arama.h"
 
-#include "Uygulama.h"
+#include "UygulamayaBagli.h"
 
-class Bulucu : public QObject {
+class Bulucu : public UygulamayaBagli {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Uygulama* uygulama READ uygulama WRITE setUygulama NOTIFY uygulamaDegisti)
     Q_PROPERTY(bool hazir READ hazir NOTIFY degisti)
     // Explore lists, once per load: {sayiMetni: "12 kişi", satirlar: the first 300 rows}
     Q_PROPERTY(QVariantMap hicYazismadiklarim READ hicYazismadiklarim NOTIFY degisti)
     Q_PROPERTY(QVariantMap rehberdeOlmayanlar READ rehberdeOlmayanlar NOTIFY degisti)
 
 public:
-    using QObject::QObject;
+    using UygulamayaBagli::UygulamayaBagli;
 
-    Uygulama* uygulama() const { return uygulama_; }
-    void setUygulama(Uygulama* u);
     bool hazir() const { return arama_ != nullptr; }
     QVariantMap hicYazismadiklarim() const { return hicYazismadiklarim_; }
     QVariantMap rehberdeOlmayanlar() const { return rehberdeOlmayanlar_; }
@@ -48,17 +43,16 @@ public:
     void yukle(std::shared_ptr<const orlivo::Arama> arama);
 
 signals:
-    void uygulamaDegisti();
     void degisti();
 
 private:
-    void uygulamadanYukle();
+    void baglan(Uygulama& u) override;
+    void uygulamadanAl() override;
     bool kisiMi(int64_t kisi) const;
     bool grupMu(int64_t grup) const;
     QString grupAdi(int64_t grup) const;
     QVariantMap kisiSayiListesi(const std::vector<orlivo::Arama::KisiOrtak>& liste) const;
 
-    QPointer<Uygulama> uygulama_;
     std::shared_ptr<const orlivo::Arama> arama_;
     QVariantMap hicYazismadiklarim_, rehberdeOlmayanlar_;
 };

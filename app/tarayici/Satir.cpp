@@ -1,15 +1,13 @@
 #include "Satir.h"
 
+#include "Hedef.h"
+
 namespace orlivo {
 
-QVariantMap hedefHaritasi(const Hedef& hedef) {
-    return {{QStringLiteral("tur"), hedef.tur == Hedef::Tur::kisi ? QStringLiteral("kisi")
-                                                                  : QStringLiteral("grup")},
-            {QStringLiteral("no"), static_cast<qint64>(hedef.no)}};
-}
+QVariant hedefDegeri(const Hedef& hedef) { return QVariant::fromValue(::Hedef(hedef)); }
 
-QVariantMap kisiHedefi(int64_t kisi) { return hedefHaritasi(Hedef::kisi(kisi)); }
-QVariantMap grupHedefi(int64_t grup) { return hedefHaritasi(Hedef::grup(grup)); }
+QVariant kisiHedefi(int64_t kisi) { return hedefDegeri(Hedef::kisi(kisi)); }
+QVariant grupHedefi(int64_t grup) { return hedefDegeri(Hedef::grup(grup)); }
 
 QVariantMap satirHaritasi(const SiraSatiri& satir, int sira, double oran) {
     return {{QStringLiteral("sira"), sira},
@@ -17,7 +15,7 @@ QVariantMap satirHaritasi(const SiraSatiri& satir, int sira, double oran) {
             {QStringLiteral("etiket"), qs(satir.etiket)},
             {QStringLiteral("deger"), satir.deger},
             {QStringLiteral("oran"), oran},
-            {QStringLiteral("hedef"), hedefHaritasi(satir.hedef)}};
+            {QStringLiteral("hedef"), hedefDegeri(satir.hedef)}};
 }
 
 }  // namespace orlivo

@@ -12,10 +12,10 @@ namespace orlivo {
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-// {"tur": "kisi" | "grup", "no": index}: the shape Uygulama.secim takes.
-QVariantMap hedefHaritasi(const Hedef& hedef);
-QVariantMap kisiHedefi(int64_t kisi);
-QVariantMap grupHedefi(int64_t grup);
+// A target for QML, a ::Hedef in a variant: the shape Uygulama.secim takes.
+QVariant hedefDegeri(const Hedef& hedef);
+QVariant kisiHedefi(int64_t kisi);
+QVariant grupHedefi(int64_t grup);
 
 // Bar length of a row: its value against the top of the ranking, never against less than 1.
 inline double oran(double deger, double ilkDeger) { return deger / std::max(1.0, ilkDeger); }

@@ -59,7 +59,7 @@ QVariant SiraFiltresi::data(const QModelIndex& index, int rol) const {
     case AdRol: return qs(s.ad);
     case EtiketRol: return qs(s.etiket);
     case OranRol: return oran(s.deger, satirlar_->front().deger);
-    case HedefRol: return hedefHaritasi(s.hedef);
+    case HedefRol: return hedefDegeri(s.hedef);
     default: return {};
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -43,7 +44,7 @@ signals:
 private:
     void yenile();
 
-    SiraListesi* liste_ = nullptr;
+    QPointer<SiraListesi> liste_;  // the browser deletes lists it rebuilds
     std::shared_ptr<const SiraListesi::Satirlar> satirlar_;  // outlives a rebuilt list
     QStringList kucukAdlar_;       // names in lower case, made once per list
     std::vector<size_t> gorunen_;  // positions in the whole list

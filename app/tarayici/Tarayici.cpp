@@ -44,7 +44,7 @@ QVariantList uyeSatirlari(const std::vector<SiraSatiri>& satirlar) {
         auto m = satirHaritasi(satirlar[i], static_cast<int>(i) + 1,
                                oran(satirlar[i].deger, satirlar[0].deger));
         const auto& h = satirlar[i].hedef;
-        m[QStringLiteral("acilir")] = h.tur == Hedef::Tur::kisi && h.no >= 0;
+        m[QStringLiteral("acilir")] = h.tur == orlivo::Hedef::Tur::kisi && h.no >= 0;
         sonuc.append(m);
     }
     return sonuc;
@@ -52,16 +52,9 @@ QVariantList uyeSatirlari(const std::vector<SiraSatiri>& satirlar) {
 
 }  // namespace
 
-void Tarayici::setUygulama(Uygulama* u) {
-    if (u == uygulama_) return;
-    if (uygulama_) disconnect(uygulama_, nullptr, this, nullptr);
-    uygulama_ = u;
-    if (u) connect(u, &Uygulama::analizDegisti, this, &Tarayici::uygulamadanYukle);
-    uygulamadanYukle();
-    emit uygulamaDegisti();
-}
+void Tarayici::baglan(Uygulama& u) { connect(&u, &Uygulama::analizDegisti, this, &Tarayici::uygulamadanAl); }
 
-void Tarayici::uygulamadanYukle() { yukle(uygulama_ ? uygulama_->analiz() : nullptr); }
+void Tarayici::uygulamadanAl() { yukle(uygulama() ? uygulama()->analiz() : nullptr); }
 
 void Tarayici::yukle(std::shared_ptr<const Analiz> analiz) {
     if (analiz == analiz_) return;
@@ -93,7 +86,6 @@ void Tarayici::yukle(std::shared_ptr<const Analiz> analiz) {
                                        {QStringLiteral("benden"), static_cast<qint64>(y.benden)},
                                        {QStringLiteral("gelen"), static_cast<qint64>(y.gelen)}});
     }
-    ++surum_;
     emit degisti();
 }
 

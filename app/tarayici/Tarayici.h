@@ -2,8 +2,6 @@
 // analysis (on Uygulama::analizDegisti) so that drawing a page only reads.
 #pragma once
 
-#include <QObject>
-#include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -12,15 +10,13 @@
 #include "Analiz.h"
 #include "Model.h"
 
-#include "Uygulama.h"
+#include "UygulamayaBagli.h"
 
-class Tarayici : public QObject {
+class Tarayici : public UygulamayaBagli {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Uygulama* uygulama READ uygulama WRITE setUygulama NOTIFY uygulamaDegisti)
     // Everything below changes together, when a new analysis is published.
     Q_PROPERTY(bool hazir READ hazir NOTIFY degisti)
-    Q_PROPERTY(int surum READ surum NOTIFY degisti)  // for bindings that call the functions below
     Q_PROPERTY(QVariantMap listeler READ listeler NOTIFY degisti)  // getter name -> SiraListesi
     // The totals as texts, and bos: the period holds no message.
     Q_PROPERTY(QVariantMap ozet READ ozet NOTIFY degisti)
@@ -30,13 +26,9 @@ class Tarayici : public QObject {
     Q_PROPERTY(QStringList uzunGunler READ uzunGunler CONSTANT)
 
 public:
-    using QObject::QObject;
-
-    Uygulama* uygulama() const { return uygulama_; }
-    void setUygulama(Uygulama* u);
+    using UygulamayaBagli::UygulamayaBagli;
 
     bool hazir() const { return analiz_ != nullptr; }
-    int surum() const { return surum_; }
     QVariantMap listeler() const { return listeler_; }
     QVariantMap ozet() const { return ozet_; }
     QVariantMap zaman() const { return zaman_; }
@@ -57,15 +49,13 @@ public:
     void yukle(std::shared_ptr<const orlivo::Analiz> analiz);
 
 signals:
-    void uygulamaDegisti();
     void degisti();
 
 private:
-    void uygulamadanYukle();
+    void baglan(Uygulama& u) override;
+    void uygulamadanAl() override;
 
-    QPointer<Uygulama> uygulama_;
     std::shared_ptr<const orlivo::Analiz> analiz_;
-    int surum_ = 0;
     QVariantMap listeler_, ozet_, zaman_;
     QVariantList yillar_;
 };

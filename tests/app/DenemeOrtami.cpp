@@ -82,8 +82,8 @@ bool erisimEngellenebilir() { return geteuid() != 0; }
 
 bool bekle(Uygulama& u) {
     QSignalSpy degisti(&u, &Uygulama::durumDegisti);
-    for (int i = 0; i < 600 && u.durum() == QLatin1String("yukleniyor"); ++i) degisti.wait(100);
-    return u.durum() != QLatin1String("yukleniyor");
+    for (int i = 0; i < 600 && u.durum() == Uygulama::Durum::Yukleniyor; ++i) degisti.wait(100);
+    return u.durum() != Uygulama::Durum::Yukleniyor;
 }
 
 bool hepDogru(const std::function<bool()>& kosul, int ms) {

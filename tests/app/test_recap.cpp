@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "DenemeOrtami.h"
+#include "Ortam.h"
 #include "HikayeModeli.h"
 #include "KartGorseli.h"
 #include "KartKomutu.h"
@@ -262,12 +263,12 @@ private slots:
     void kaydedilenKartKartKomutuylaAyni() {
         QFETCH(QString, oran);
         auto u = deneme::yuklu(deneme::depo());
-        QCOMPARE(u->durum(), QStringLiteral("hazir"));
+        QCOMPARE(u->durum(), Uygulama::Durum::Hazir);
         QTemporaryDir klasor;
         QQmlEngine motor;
         motor.addImportPath(QStringLiteral("qrc:/"));
         QQuickView pencere(&motor, nullptr);
-        pencere.setInitialProperties({{QStringLiteral("uygulama"), QVariant::fromValue(u.get())}});
+        Ortam::varsayilanYap(u.get());  // this engine's Ortam starts with it
         pencere.setSource(QUrl(QStringLiteral("qrc:/Orlivo/qml/recap/RecapHikaye.qml")));
         pencere.resize(700, 800);
         pencere.show();

@@ -4,9 +4,11 @@
 // states, the keyboard, and a period change that keeps the old results on
 // screen until the new ones arrive.
 #include <QtTest>
+#include <cstring>
 #include <memory>
 
 #include "Arama.h"
+#include "Ayrinti.h"
 #include "Bicim.h"
 #include "Bulucu.h"
 #include "Csv.h"
@@ -58,7 +60,7 @@ std::vector<SiraSatiri> satirlar(int n, double ilk = 1000) {
     static const char* adlar[] = {"Ahmet", "Şahin", "Elif"};
     std::vector<SiraSatiri> s;
     for (int i = 0; i < n; ++i)
-        s.push_back({Hedef::kisi(i), std::string(adlar[i % 3]) + " " + std::to_string(i),
+        s.push_back({orlivo::Hedef::kisi(i), std::string(adlar[i % 3]) + " " + std::to_string(i),
                      ilk - i * 0.5, std::to_string(i) + " mesaj"});
     return s;
 }
@@ -69,7 +71,7 @@ QStringList adlari(const QVariantList& liste) {
     return s;
 }
 
-QVariantMap hedef(const char* tur, qint64 no) { return {{"tur", tur}, {"no", no}}; }
+::Hedef hedef(const char* tur, qint64 no) { return std::strcmp(tur, "grup") == 0 ? ::Hedef::grup(no) : ::Hedef::kisi(no); }
 
 }  // namespace
 
@@ -89,6 +91,7 @@ private slots:
     void uyeGruplari();
     void kisiAyrintisi();
     void grupAyrintisi();
+    void ayrintiTarayiciyiIzler();
 
     void kartSatirlari_data();
     void kartSatirlari();
@@ -109,7 +112,7 @@ private:
     bool ortakGruplarGoster(TarayiciSahnesi& s) {
         if (!s.goster(QUrl(QStringLiteral("ortak.qml")),
                       "import QtQuick\nimport Orlivo\n"
-                      "OrtakGruplarSayfasi { uygulama: Ortam.uygulama;"
+                      "OrtakGruplarSayfasi {"
                       " bulucu: Bulucu { objectName: \"bulucu\" } }"))
             return false;
         qobject_cast<Bulucu*>(s.bul(QStringLiteral("bulucu")))->yukle(arama_);
@@ -135,16 +138,16 @@ void TarayiciTesti::initTestCase() {
 
 void TarayiciTesti::cubuklarIlkSatiraGore() {
     // Below 1 at the top the bars divide by 1; otherwise by the first value.
-    SiraListesi kucuk({{Hedef::kisi(0), "a", 0.5, ""}, {Hedef::kisi(1), "b", 0.25, ""}});
+    SiraListesi kucuk({{orlivo::Hedef::kisi(0), "a", 0.5, ""}, {orlivo::Hedef::kisi(1), "b", 0.25, ""}});
     const auto k = kucuk.ilk(5);
     QCOMPARE(k.size(), 2);
     QCOMPARE(k[0].toMap()["oran"].toDouble(), 0.5);
     QCOMPARE(k[1].toMap()["sira"].toInt(), 2);
-    SiraListesi buyuk({{Hedef::grup(3), "a", 40, ""}, {Hedef::kisi(1), "b", 0, ""}});
+    SiraListesi buyuk({{orlivo::Hedef::grup(3), "a", 40, ""}, {orlivo::Hedef::kisi(1), "b", 0, ""}});
     const auto b = buyuk.ilk(5);
     QCOMPARE(b[0].toMap()["oran"].toDouble(), 1.0);
     QCOMPARE(b[1].toMap()["oran"].toDouble(), 0.0);
-    QCOMPARE(b[0].toMap()["hedef"].toMap(), hedef("grup", 3));
+    QCOMPARE(b[0].toMap()["hedef"].value<::Hedef>(), hedef("grup", 3));
     QCOMPARE(SiraListesi(satirlar(1234)).sayiMetni(), "1.234");
 }
 
@@ -167,7 +170,7 @@ void TarayiciTesti::filtreSiralariKorurVeSinirlar() {
     f.setFiltre(QStringLiteral("elif 1229"));
     QCOMPARE(f.rowCount(), 1);
     QCOMPARE(f.data(f.index(0), SiraFiltresi::SiraRol).toInt(), 1230);
-    QCOMPARE(f.data(f.index(0), SiraFiltresi::HedefRol).toMap(), hedef("kisi", 1229));
+    QCOMPARE(f.data(f.index(0), SiraFiltresi::HedefRol).value<::Hedef>(), hedef("kisi", 1229));
     f.setFiltre(QStringLiteral("zzz"));
     QCOMPARE(f.rowCount(), 0);
 
@@ -251,7 +254,7 @@ void TarayiciTesti::ortakGruplar() {
     QCOMPARE(adlari(ayrildiklarimla), (QStringList{"Aile", "Eski", "İş"}));
     QVERIFY(ayrildiklarimla[1].toMap()["ayrildim"].toBool());
     QCOMPARE(ayrildiklarimla[0].toMap()["etiket"], "3 üye · 3 mesaj");
-    QCOMPARE(ayrildiklarimla[0].toMap()["hedef"].toMap(), hedef("grup", 2));
+    QCOMPARE(ayrildiklarimla[0].toMap()["hedef"].value<::Hedef>(), hedef("grup", 2));
     QCOMPARE(adlari(bulucu_.ortakGruplar({0}, {2}, false)), (QStringList{"Kalabalık", "İş"}));
     // Only exclusions, or indexes that name nobody, find nothing and break nothing.
     QVERIFY(bulucu_.ortakGruplar({}, {2}, false).isEmpty());
@@ -319,6 +322,27 @@ void TarayiciTesti::grupAyrintisi() {
     QVERIFY(tarayici_.grupAyrinti(6).isEmpty());
 }
 
+// A detail page's figures follow the page's target and each new analysis.
+void TarayiciTesti::ayrintiTarayiciyiIzler() {
+    Tarayici tarayici;
+    tarayici.yukle(analiz_);
+    Ayrinti ayrinti;
+    QSignalSpy degisti(&ayrinti, &Ayrinti::bilgiDegisti);
+    ayrinti.setNo(2);
+    QVERIFY(ayrinti.bilgi().isEmpty());  // no browser yet
+    ayrinti.setTarayici(&tarayici);
+    QCOMPARE(ayrinti.bilgi(), tarayici_.kisiAyrinti(2));
+    ayrinti.setGrup(true);
+    QCOMPARE(ayrinti.bilgi(), tarayici_.grupAyrinti(2));
+
+    const int once = degisti.count();
+    tarayici.yukle(nullptr);
+    QCOMPARE(degisti.count(), once + 1);
+    QVERIFY(ayrinti.bilgi().isEmpty());
+    tarayici.yukle(analiz_);
+    QCOMPARE(ayrinti.bilgi(), tarayici_.grupAyrinti(2));
+}
+
 void TarayiciTesti::kartSatirlari_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("gorunen");
@@ -338,7 +362,7 @@ void TarayiciTesti::kartSatirlari() {
     QVERIFY(s.goster(QUrl(QStringLiteral("kart.qml")),
                      "import QtQuick\nimport Orlivo\n"
                      "Item { property SiraListesi liste: null\n"
-                     "  SiraKarti { width: 420; uygulama: Ortam.uygulama; liste: parent.liste;"
+                     "  SiraKarti { width: 420; liste: parent.liste;"
                      " baslik: \"Kart\" } }",
                      {500, 700}));
     s.kok()->setProperty("liste", QVariant::fromValue(&liste));
@@ -355,7 +379,7 @@ void TarayiciTesti::tamListeFiltreVeGecikmeliAcilis() {
     QVERIFY(s.goster(QUrl(QStringLiteral("kart.qml")),
                      "import QtQuick\nimport Orlivo\n"
                      "Item { property SiraListesi liste: null\n"
-                     "  SiraKarti { width: 420; uygulama: Ortam.uygulama; liste: parent.liste } }",
+                     "  SiraKarti { width: 420; liste: parent.liste } }",
                      {900, 800}));
     s.kok()->setProperty("liste", QVariant::fromValue(&liste));
     QVERIFY(deneme::durulsun(s.pencere()));  // laid out, so the click lands on the button
@@ -374,8 +398,8 @@ void TarayiciTesti::tamListeFiltreVeGecikmeliAcilis() {
     uygulama_.setSecim({});
     QVERIFY(s.tikla(satirlar[1]));
     QTRY_VERIFY(!tam->property("visible").toBool());
-    QVERIFY(!uygulama_.secim().isValid());
-    QTRY_COMPARE(uygulama_.secim().toMap(), hedef("kisi", 1));
+    QVERIFY(!uygulama_.secim().gecerli());
+    QTRY_COMPARE(uygulama_.secim(), hedef("kisi", 1));
 
     // No match: said, with the filter, and one click clears it.
     QVERIFY(s.tikla(QStringLiteral("tumuDugmesi")));
@@ -487,13 +511,13 @@ void TarayiciTesti::ayrintiYolu() {
     TarayiciSahnesi s(&uygulama_);
     QVERIFY(s.goster(QUrl(QStringLiteral("ayrinti.qml")),
                      "import QtQuick\nimport Orlivo\n"
-                     "Item { AyrintiPenceresi { objectName: \"pencere\"; uygulama: Ortam.uygulama;"
+                     "Item { AyrintiPenceresi { objectName: \"pencere\";"
                      " tarayici: Tarayici { objectName: \"tarayici\" } } }"));
     qobject_cast<Tarayici*>(s.bul(QStringLiteral("tarayici")))->yukle(analiz_);
     QObject* pencere = s.bul(QStringLiteral("pencere"));
     QObject* yigin = s.bul(QStringLiteral("yigin"));
     uygulama_.setSecim(hedef("kisi", 0));
-    QMetaObject::invokeMethod(pencere, "ac", Q_ARG(QVariant, QVariant(hedef("kisi", 0))));
+    QMetaObject::invokeMethod(pencere, "ac", Q_ARG(QVariant, QVariant::fromValue(hedef("kisi", 0))));
     QTRY_VERIFY(pencere->property("opened").toBool());
     QCOMPARE(yigin->property("depth").toInt(), 1);
     QVERIFY(s.hepsi(QStringLiteral("geri")).isEmpty());
@@ -513,7 +537,7 @@ void TarayiciTesti::ayrintiYolu() {
     QTRY_VERIFY(!yigin->property("busy").toBool());
 
     // In a group of only my messages, my own row opens nothing.
-    QMetaObject::invokeMethod(pencere, "git", Q_ARG(QVariant, QVariant(hedef("grup", 2))));
+    QMetaObject::invokeMethod(pencere, "git", Q_ARG(QVariant, QVariant::fromValue(hedef("grup", 2))));
     QTRY_COMPARE(yigin->property("depth").toInt(), 2);
     QTRY_VERIFY(!yigin->property("busy").toBool());
     auto* sen = qobject_cast<QQuickItem*>(s.bul(QStringLiteral("uyeSatiri")));
@@ -526,7 +550,7 @@ void TarayiciTesti::ayrintiYolu() {
     // Escape closes the whole sheet and clears the selection.
     QTest::keyClick(&s.pencere(), Qt::Key_Escape);
     QTRY_VERIFY(!pencere->property("visible").toBool());
-    QVERIFY(uygulama_.secim().isNull());
+    QVERIFY(!uygulama_.secim().gecerli());
     QCOMPARE(yigin->property("depth").toInt(), 0);
 }
 
@@ -536,13 +560,12 @@ void TarayiciTesti::bosDurumlar() {
     QVERIFY(s.goster(QUrl(QStringLiteral("bos.qml")),
                      "import QtQuick\nimport Orlivo\n"
                      "Row {\n"
-                     "  YanCubuk { uygulama: Ortam.uygulama; width: 220; height: 800 }\n"
+                     "  YanCubuk { width: 220; height: 800 }\n"
                      "  KisilerSayfasi {\n"
-                     "    uygulama: Ortam.uygulama\n"
                      "    tarayici: Tarayici {}\n"
                      "    width: 600; height: 800\n"
                      "  }\n"
-                     "  KisiSayiListesi { uygulama: Ortam.uygulama; width: 300; height: 800 }\n"
+                     "  KisiSayiListesi { width: 300; height: 800 }\n"
                      "}"));
     QVERIFY(s.hepsi(QStringLiteral("kartSatiri")).isEmpty());
     QVERIFY(s.hepsi(QStringLiteral("tumuDugmesi")).isEmpty());
@@ -578,7 +601,7 @@ void TarayiciTesti::hataGorunumu() {
     TarayiciSahnesi s(&uygulama_);
     QVERIFY(s.goster(QUrl(QStringLiteral("hata.qml")),
                      "import QtQuick\nimport Orlivo\n"
-                     "HataGorunum { uygulama: Ortam.uygulama }"));
+                     "HataGorunum {}"));
     s.kok()->setProperty("tur", tur);
     QFETCH(QString, neden);
     s.kok()->setProperty("neden", neden);
@@ -606,7 +629,7 @@ void TarayiciTesti::altBilgiSatirlariUstUsteBinmez() {
     QVERIFY(s.goster(QUrl(QStringLiteral("qrc:/Orlivo/qml/tarayici/AnaGorunum.qml")), {}, {980, 680}));
     u.yukle();
     QVERIFY(deneme::bekle(u));
-    QCOMPARE(u.durum(), "hazir");
+    QCOMPARE(u.durum(), Uygulama::Durum::Hazir);
     const QString uzun = QStringLiteral("Veri bu bilgisayardan hiçbir zaman çıkmaz; yalnız okunur, hiçbir şey "
                                         "kaydedilmez, hiçbir yere gönderilmez, hiçbir şey değiştirilmez.");
     for (const bool uzat : {false, true}) {
@@ -640,7 +663,7 @@ void TarayiciTesti::altBilgiSatirlariUstUsteBinmez() {
 
 void TarayiciTesti::donemDegisirkenEskiSonuclar() {
     auto u = deneme::yuklu(deneme::depo(7, 3000), {QStringLiteral("--tum")});
-    QCOMPARE(u->durum(), "hazir");
+    QCOMPARE(u->durum(), Uygulama::Durum::Hazir);
     TarayiciSahnesi s(u.get());
     QVERIFY(s.goster(QUrl(QStringLiteral("qrc:/Orlivo/qml/tarayici/AnaGorunum.qml"))));
     QCOMPARE(s.bul(QStringLiteral("ilkYil"))->property("text"),
@@ -651,7 +674,7 @@ void TarayiciTesti::donemDegisirkenEskiSonuclar() {
     const QString ilkSatir = once[0]->property("satir").toMap()["etiket"].toString();
 
     // While recomputing: the indicator shows, the cards keep the old rows.
-    u->setDonem(QStringLiteral("Son 30 gün"));
+    u->setDonem(Uygulama::Donem::Ay);
     QVERIFY(u->hesaplaniyor());
     QVERIFY(s.bul(QStringLiteral("hesaplaniyor"))->property("visible").toBool());
     QCOMPARE(s.hepsi(QStringLiteral("kartSatiri"))[0]->property("satir").toMap()["etiket"],
@@ -664,7 +687,7 @@ void TarayiciTesti::donemDegisirkenEskiSonuclar() {
 
 void TarayiciTesti::kisayollarVeDonemDenetimi() {
     auto u = deneme::yuklu(deneme::depo(7, 1500), {QStringLiteral("--tum")});
-    QCOMPARE(u->durum(), "hazir");
+    QCOMPARE(u->durum(), Uygulama::Durum::Hazir);
     TarayiciSahnesi s(u.get());
     QVERIFY(s.goster(QUrl(QStringLiteral("qrc:/Orlivo/qml/tarayici/AnaGorunum.qml"))));
     QObject* kok = s.kok();

@@ -116,7 +116,7 @@ void TarayiciGoruntuTesti::sayfalar() {
     const int mesaj = qEnvironmentVariableIntValue("ORLIVO_GORUNTU_MESAJ");
     QVERIFY(goster(deneme::yuklu(deneme::depo(7, mesaj > 0 ? mesaj : 6000))));
     Uygulama* u = uygulama_.get();
-    QCOMPARE(u->durum(), "hazir");
+    QCOMPARE(u->durum(), Uygulama::Durum::Hazir);
     TarayiciSahnesi& s = *sahne_;
     QObject* kok = s.kok();
     QElapsedTimer saat;
@@ -213,19 +213,19 @@ void TarayiciGoruntuTesti::sayfalar() {
     // A person, then a common group of theirs.
     const auto kisiler = u->analiz()->enCokOrtakGrup();
     QVERIFY(!kisiler.empty());
-    u->setSecim(QVariantMap{{"tur", "kisi"}, {"no", qint64(kisiler[0].hedef.no)}});
+    u->setSecim(Hedef::kisi(kisiler[0].hedef.no));
     s.resim(QStringLiteral("kisi-ayrintisi"));
     QVERIFY(s.tikla(QStringLiteral("ortakGrup")));
     s.resim(QStringLiteral("grup-ayrintisi-geri"));
     QCOMPARE(s.bul(QStringLiteral("yigin"))->property("depth").toInt(), 2);
     QTest::keyClick(&s.pencere(), Qt::Key_Escape);
-    QTRY_VERIFY(!u->secim().isValid() || u->secim().isNull());
+    QTRY_VERIFY(!u->secim().gecerli());
 
     // A new period: the old results stay on screen until the new ones arrive.
     qint64 gelis = -1;
     QObject::connect(u, &Uygulama::analizDegisti, this, [&] { gelis = saat.elapsed(); });
     saat.restart();
-    u->setDonem(QStringLiteral("Son 30 gün"));
+    u->setDonem(Uygulama::Donem::Ay);
     s.resim(QStringLiteral("donem-hesaplaniyor"));
     QTRY_VERIFY_WITH_TIMEOUT(!u->hesaplaniyor(), 60000);
     if (!qEnvironmentVariableIsEmpty("ORLIVO_GORUNTU_MESAJ"))

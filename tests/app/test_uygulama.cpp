@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "DenemeOrtami.h"
+#include "Secenekler.h"
 
 using orlivo::Analiz;
 
@@ -46,12 +47,12 @@ void UygulamaTesti::baslangic() {
     QFETCH(bool, tum);
     QFETCH(QString, klasor);
     Uygulama u(argumanlar, 1234.5);
-    QCOMPARE(u.durum(), "yukleniyor");
+    QCOMPARE(u.durum(), Uygulama::Durum::Yukleniyor);
     QCOMPARE(u.yukleniyorMetni(), "Başlıyor");
     QCOMPARE(u.ornek(), ornek);
     QCOMPARE(u.tumIstatistikler(), tum);
     QCOMPARE(u.simdi(), 1234.5);
-    QCOMPARE(u.donem(), "Tüm zamanlar");
+    QCOMPARE(u.donem(), Uygulama::Donem::Tum);
     QVERIFY(!u.hesaplaniyor());
     QVERIFY(!u.ilkYil().isValid());
     QVERIFY(!u.veri() && !u.analiz() && !u.arama() && !u.yilOzeti() && !u.hata());
@@ -67,7 +68,7 @@ void UygulamaTesti::ornekKaynakKlasorunde() {
     QCOMPARE(u.klasor(), QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                          "/../share/orlivo/ornek-veri"));
     auto y = deneme::yuklu(u.klasor());
-    QCOMPARE(y->durum(), "hazir");
+    QCOMPARE(y->durum(), Uygulama::Durum::Hazir);
 }
 
 void UygulamaTesti::hataVeYenidenDeneme_data() {
@@ -85,7 +86,7 @@ void UygulamaTesti::hataVeYenidenDeneme() {
     if (tur == "erisimYok" && !deneme::erisimEngellenebilir())
         QSKIP("file permissions do not bind root");
     auto u = deneme::yuklu(deneme::hataliKlasor(tur));
-    QCOMPARE(u->durum(), "hata");
+    QCOMPARE(u->durum(), Uygulama::Durum::Hata);
     QCOMPARE(u->hataTuru(), tur);
     QCOMPARE(u->hataKodu(), kod);
     QVERIFY(!u->hataAciklama().isEmpty());
@@ -93,7 +94,7 @@ void UygulamaTesti::hataVeYenidenDeneme() {
     QVERIFY(!u->veri());
 
     u->yukle();
-    QCOMPARE(u->durum(), "yukleniyor");
+    QCOMPARE(u->durum(), Uygulama::Durum::Yukleniyor);
     QCOMPARE(u->yukleniyorMetni(), "WhatsApp verisi aranıyor");
     QCOMPARE(u->hataTuru(), "");
     QVERIFY(deneme::bekle(*u));
@@ -110,7 +111,7 @@ void UygulamaTesti::gecIlerlemeYokSayilir() {
         ilerleme(u, "Sohbetler okunuyor");  // the result is still queued
         QCOMPARE(u.yukleniyorMetni(), "Sohbetler okunuyor");
         QVERIFY(deneme::bekle(u));
-        const QString son = u.durum();
+        const Uygulama::Durum son = u.durum();
         ilerleme(u, "Mesajlar okunuyor");
         QCOMPARE(u.durum(), son);
         QCOMPARE(u.yukleniyorMetni(), "");
@@ -119,10 +120,10 @@ void UygulamaTesti::gecIlerlemeYokSayilir() {
 
 void UygulamaTesti::yuklemeSonuclari() {
     auto u = deneme::yuklu(deneme::depo());
-    QCOMPARE(u->durum(), "hazir");
+    QCOMPARE(u->durum(), Uygulama::Durum::Hazir);
     QVERIFY(u->veri() && u->analiz() && u->arama() && u->yilOzeti());
     QVERIFY(!u->veri()->mesajlar().empty());
-    QCOMPARE(u->donem(), "Tüm zamanlar");
+    QCOMPARE(u->donem(), Uygulama::Donem::Tum);
     QVERIFY(!u->analiz()->baslangic.has_value());
     QCOMPARE(u->analiz()->simdi, deneme::simdi);
     QCOMPARE(&u->analiz()->veri(), u->veri().get());
@@ -136,25 +137,24 @@ void UygulamaTesti::ayniDonemHicbirSeyYapmaz() {
     auto u = deneme::yuklu(deneme::depo());
     QSignalSpy donem(u.get(), &Uygulama::donemDegisti);
     QSignalSpy hesap(u.get(), &Uygulama::hesaplaniyorDegisti);
-    u->setDonem("Tüm zamanlar");
-    u->setDonem("Son 2 yıl");  // not a period title
+    u->setDonem(Uygulama::Donem::Tum);
     QCOMPARE(donem.count(), 0);
     QCOMPARE(hesap.count(), 0);
     QVERIFY(!u->hesaplaniyor());
 
-    u->setDonem("Son 30 gün");
+    u->setDonem(Uygulama::Donem::Ay);
     QVERIFY(u->hesaplaniyor());
     QTRY_VERIFY(!u->hesaplaniyor());
     QCOMPARE(*u->analiz()->baslangic, deneme::simdi - 30 * 86400.0);
-    QCOMPARE(u->donemDegeri(), Uygulama::Donem::ay);
+    QCOMPARE(u->donemBasligi(), "Son 30 gün");
 }
 
 void UygulamaTesti::eskiDonemSonucuAtilir() {
     auto u = deneme::yuklu(deneme::depo());
     const auto yuklenen = u->analiz();
     QSignalSpy analiz(u.get(), &Uygulama::analizDegisti);
-    u->setDonem("Son 1 yıl");
-    u->setDonem("Tüm zamanlar");  // before the one-year result is back
+    u->setDonem(Uygulama::Donem::Yil);
+    u->setDonem(Uygulama::Donem::Tum);  // before the one-year result is back
     QVERIFY(u->hesaplaniyor());
     QTRY_VERIFY(!u->hesaplaniyor());
     QVERIFY(deneme::hepDogru([&] { return analiz.count() == 1; }));  // the stale result is dropped
@@ -169,7 +169,7 @@ void UygulamaTesti::eskiAnalizVerisiniYasatir() {
     std::weak_ptr<const orlivo::Veri> eskiVeri = u->veri();
     u->yukle();
     QVERIFY(deneme::bekle(*u));
-    QCOMPARE(u->durum(), "hazir");
+    QCOMPARE(u->durum(), Uygulama::Durum::Hazir);
     QVERIFY(u->veri() != eskiVeri.lock());
     // The old analysis still reads its own dataset, which lives on for it.
     QVERIFY(!eskiVeri.expired());
@@ -182,9 +182,11 @@ void UygulamaTesti::eskiAnalizVerisiniYasatir() {
 // --yil picks the recap's year; choosing another recomputes it, and a
 // choice overtaken by a newer one is dropped.
 void UygulamaTesti::yilSecimi() {
-    QCOMPARE(Uygulama::yilArgumani({"orlivo", "--yil", "2024"}), std::optional<int>(2024));
-    QCOMPARE(Uygulama::yilArgumani({"orlivo", "--yil", "yirmi"}), std::nullopt);
-    QCOMPARE(Uygulama::yilArgumani({"orlivo", "--yil"}), std::nullopt);
+    QCOMPARE(Secenekler::oku({"orlivo", "--yil", "2024"}).yil, std::optional<int>(2024));
+    for (const QStringList& yanlis : {QStringList{"--yil", "yirmi"}, {"--yil", "1800"}, {"--yil"}}) {
+        const Secenekler s = Secenekler::oku(yanlis);
+        QVERIFY2(s.yilVerildi && !s.yil, qPrintable(yanlis.join(' ')));
+    }
 
     auto u = deneme::yuklu(deneme::depo(), {"--yil", "2024"});
     QCOMPARE(u->yil(), 2024);

@@ -35,7 +35,7 @@ Item {
             tryCompare(icerik.item, "width", p.width)
             tryCompare(icerik.item, "height", p.height)
             // The first load starts once the content is there.
-            verify(u.durum === "yukleniyor" && u.yukleniyorMetni !== "Başlıyor" || u.durum === "hata")
+            verify(u.durum === Uygulama.Yukleniyor && u.yukleniyorMetni !== "Başlıyor" || u.durum === Uygulama.Hata)
             tryCompare(u, "hataTuru", "bulunamadi", 20000)
         }
     }

@@ -37,11 +37,12 @@ Item {
             dil = Metin.dil
             kok.uygulama = Deneme.uygulama(["orlivo", "--klasor", Deneme.depo()])
             kok.uygulama.yukle()
-            tryCompare(kok.uygulama, "durum", "hazir", 60000)
+            tryCompare(kok.uygulama, "durum", Uygulama.Hazir, 60000)
         }
 
         function init() {
-            hikaye = createTemporaryObject(hikayeBileseni, kok, { uygulama: kok.uygulama })
+            Ortam.uygulama = kok.uygulama
+            hikaye = createTemporaryObject(hikayeBileseni, kok)
             verify(hikaye)
             verify(hikaye.sayfalar.length >= 9)
             tryCompare(hikaye, "activeFocus", true)
@@ -49,7 +50,7 @@ Item {
 
         function cleanup() {
             kok.uygulama.yil = 2025
-            if (hikaye.uygulama === kok.uygulama)
+            if (Ortam.uygulama === kok.uygulama)
                 tryVerify(() => hikaye.modeli.yil === 2025 && hikaye.sayfalar.length > 1)
             Metin.dilAyarla(dil)
             kok.width = 760
@@ -102,8 +103,8 @@ Item {
         function test_mesajsizYil() {
             const bos = Deneme.uygulama(["orlivo", "--klasor", Deneme.depo(7, 0)])
             bos.yukle()
-            tryCompare(bos, "durum", "hazir", 60000)
-            hikaye.uygulama = bos
+            tryCompare(bos, "durum", Uygulama.Hazir, 60000)
+            Ortam.uygulama = bos
             compare(hikaye.sayfalar, ["bos"])
             tryCompare(hikaye.gecerliGorunum, "sayfa", "bos")
             verify(!findChild(hikaye, "geriDugmesi").enabled)

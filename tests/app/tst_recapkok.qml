@@ -144,23 +144,23 @@ Item {
             verify(yukleniyor.visible)
             verify(!hata.active)
             k.u.yukle()
-            tryCompare(k.u, "durum", "hata", 20000)
+            tryCompare(k.u, "durum", Uygulama.Hata, 20000)
             verify(!yukleniyor.visible)
             verify(hata.active)
             compare(hata.item.tur, "bulunamadi")
 
             mouseClick(findChild(hata.item, "yenidenDene"))
-            compare(k.u.durum, "yukleniyor")
+            compare(k.u.durum, Uygulama.Yukleniyor)
             verify(yukleniyor.visible)
             verify(!hata.active)
-            tryCompare(k.u, "durum", "hata", 20000)
+            tryCompare(k.u, "durum", Uygulama.Hata, 20000)
             verify(hata.active)
         }
 
         function test_hataKodu() {
             var k = kokKur(["--klasor", Deneme.hataliKlasor("okunamadi")])
             k.u.yukle()
-            tryCompare(k.u, "durum", "hata", 20000)
+            tryCompare(k.u, "durum", Uygulama.Hata, 20000)
             var hata = findChild(k.kok, "hata").item
             compare(hata.tur, "okunamadi")
             compare(findChild(hata, "baslik").text,
@@ -173,11 +173,11 @@ Item {
         function test_secilenYedekHikayeyiAcar() {
             var k = kokKur(["--klasor", Deneme.hataliKlasor("bulunamadi")])
             k.u.yukle()
-            tryCompare(k.u, "durum", "hata", 20000)
+            tryCompare(k.u, "durum", Uygulama.Hata, 20000)
             var yedek = Deneme.yedek()
             findChild(k.kok, "hata").item.klasorSecildi("file://" + yedek)
             compare(k.u.klasor, yedek)
-            tryCompare(k.u, "durum", "hazir", 30000)
+            tryCompare(k.u, "durum", Uygulama.Hazir, 30000)
             verify(findChild(k.kok, "hikaye").active)
         }
 
@@ -186,7 +186,7 @@ Item {
             var hikaye = findChild(k.kok, "hikaye")
             verify(!hikaye.active)
             k.u.yukle()
-            tryCompare(k.u, "durum", "hazir", 30000)
+            tryCompare(k.u, "durum", Uygulama.Hazir, 30000)
             verify(hikaye.active)
             verify(!findChild(k.kok, "yukleniyor").visible)
         }

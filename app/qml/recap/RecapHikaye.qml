@@ -9,7 +9,6 @@ import Orlivo
 // languages).
 FocusScope {
     id: hikaye
-    property Uygulama uygulama: Ortam.uygulama
     // Right-to-left languages swap the arrow keys.
     property bool sagdanSola: Metin.sagdanSola
     readonly property alias durum: durum
@@ -35,14 +34,14 @@ FocusScope {
         olay.accepted = true
     }
 
-    HikayeModeli { id: modeli; uygulama: hikaye.uygulama }
+    HikayeModeli { id: modeli; uygulama: Ortam.uygulama }
     RecapDurumu { id: durum; sayfaSayisi: hikaye.sayfalar.length }
 
     // The strip, the page and the controls keep their design size (440 wide)
     // and scale together with the window.
     Item {
         id: sahne
-        readonly property real ust: hikaye.uygulama && hikaye.uygulama.ornek ? 24 : 0
+        readonly property real ust: Ortam.uygulama && Ortam.uygulama.ornek ? 24 : 0
         readonly property real olcek: Math.min(hikaye.width / (width + 40), (hikaye.height - ust) / height, 1.8)
         width: 440
         height: 830
@@ -81,7 +80,6 @@ FocusScope {
                 id: yilSecici
                 objectName: "yilSecici"
                 Layout.alignment: Qt.AlignVCenter
-                uygulama: hikaye.uygulama
                 onSecildi: hikaye.forceActiveFocus()
             }
         }

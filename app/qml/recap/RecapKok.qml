@@ -4,8 +4,7 @@ import Orlivo
 // The recap window's root: loading, the error screen or the story.
 Rectangle {
     id: kok
-    readonly property Uygulama uygulama: Ortam.uygulama
-    readonly property string durum: uygulama ? uygulama.durum : "yukleniyor"
+    readonly property int durum: Ortam.uygulama ? Ortam.uygulama.durum : Uygulama.Yukleniyor
 
     color: Qt.rgba(0.06, 0.05, 0.10, 1)
     LayoutMirroring.enabled: Metin.sagdanSola
@@ -15,7 +14,7 @@ Rectangle {
         objectName: "yukleniyor"
         anchors.centerIn: parent
         spacing: 14
-        visible: kok.durum === "yukleniyor"
+        visible: kok.durum === Uygulama.Yukleniyor
 
         Donen {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -39,12 +38,12 @@ Rectangle {
     Loader {
         objectName: "hata"
         anchors.fill: parent
-        active: kok.durum === "hata"
+        active: kok.durum === Uygulama.Hata
         sourceComponent: RecapHata {
-            tur: kok.uygulama.hataTuru
-            kod: kok.uygulama.hataKodu
-            onYenidenDenendi: kok.uygulama.yukle()
-            onAyarlarIstendi: kok.uygulama.izinAyarlariniAc()
+            tur: Ortam.uygulama.hataTuru
+            kod: Ortam.uygulama.hataKodu
+            onYenidenDenendi: Ortam.uygulama.yukle()
+            onAyarlarIstendi: Ortam.uygulama.izinAyarlariniAc()
         }
     }
 
@@ -52,13 +51,13 @@ Rectangle {
     Loader {
         objectName: "hikaye"
         anchors.fill: parent
-        active: kok.durum === "hazir"
+        active: kok.durum === Uygulama.Hazir
         sourceComponent: RecapHikaye {}
     }
 
     OrnekSeridi {
         anchors.top: parent.top
         metin: Metin.t("ornekSeridi")
-        visible: kok.uygulama && kok.uygulama.ornek
+        visible: Ortam.uygulama && Ortam.uygulama.ornek
     }
 }

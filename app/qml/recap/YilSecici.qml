@@ -6,17 +6,16 @@ import Orlivo
 // newest first (and the chosen one, even when it has none).
 ComboBox {
     id: secici
-    property Uygulama uygulama: null
     readonly property var yillar: {
-        if (!uygulama) return []
-        const liste = uygulama.yillar.slice()
-        if (liste.indexOf(uygulama.yil) < 0) liste.push(uygulama.yil)
+        if (!Ortam.uygulama) return []
+        const liste = Ortam.uygulama.yillar.slice()
+        if (liste.indexOf(Ortam.uygulama.yil) < 0) liste.push(Ortam.uygulama.yil)
         return liste.sort((a, b) => b - a)
     }
     signal secildi()
 
     model: yillar.map(y => Metin.yalin(y))
-    currentIndex: uygulama ? yillar.indexOf(uygulama.yil) : -1
+    currentIndex: Ortam.uygulama ? yillar.indexOf(Ortam.uygulama.yil) : -1
     focusPolicy: Qt.NoFocus
     font.pixelSize: Yazi.callout
     font.weight: Font.DemiBold
@@ -28,7 +27,7 @@ ComboBox {
     ToolTip.text: Metin.t("yilSecici")
 
     onActivated: indeks => {
-        uygulama.yil = yillar[indeks]
+        Ortam.uygulama.yil = yillar[indeks]
         secildi()
     }
 

@@ -8,40 +8,39 @@ import Orlivo
 // Ctrl+5 choose the sidebar's pages; Ctrl+F goes to the page's filter.
 Rectangle {
     id: kok
-    readonly property Uygulama uygulama: Ortam.uygulama
     property string bolum: "kisiler"   // the sidebar's selection
     readonly property var bolumler: ["kisiler", "gruplar", "zaman", "arama", "kesfet"]
 
     color: Renk.palet.window
 
     // Built once per analysis and per load; the pages only read them.
-    Tarayici { id: sonuclar; uygulama: kok.uygulama }
-    Bulucu { id: bulma; uygulama: kok.uygulama }
+    Tarayici { id: sonuclar; uygulama: Ortam.uygulama }
+    Bulucu { id: bulma; uygulama: Ortam.uygulama }
 
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
 
         OrnekSeridi {
-            visible: kok.uygulama.ornek
+            visible: Ortam.uygulama.ornek
             Layout.fillWidth: true
         }
         Loader {
             id: govde
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: kok.uygulama.durum === "hazir" ? bolunmus
-                           : kok.uygulama.durum === "hata" ? hata : yukleniyor
+            sourceComponent: Ortam.uygulama.durum === Uygulama.Hazir ? bolunmus
+                           : Ortam.uygulama.durum === Uygulama.Hata ? hata : yukleniyor
         }
     }
 
     Component {
         id: yukleniyor
-        YukleniyorGorunum { objectName: "yukleniyor"; adim: kok.uygulama.yukleniyorMetni }
+        YukleniyorGorunum { objectName: "yukleniyor"; adim: Ortam.uygulama.yukleniyorMetni }
     }
     Component {
         id: hata
-        HataGorunum { objectName: "hata"; uygulama: kok.uygulama }
+        HataGorunum { objectName: "hata" }
     }
     Component {
         id: bolunmus
@@ -55,7 +54,6 @@ Rectangle {
             }
             YanCubuk {
                 objectName: "yanCubuk"
-                uygulama: kok.uygulama
                 bolum: kok.bolum
                 onSecildi: b => kok.bolum = b
                 SplitView.minimumWidth: 200
@@ -67,7 +65,6 @@ Rectangle {
                 SplitView.fillWidth: true
                 AracCubugu {
                     objectName: "aracCubugu"
-                    uygulama: kok.uygulama
                     // Common groups and explore use today's memberships and all messages.
                     donemeBagli: kok.bolum !== "arama" && kok.bolum !== "kesfet"
                     Layout.fillWidth: true
@@ -91,36 +88,35 @@ Rectangle {
             required property string modelData
             required property int index
             Shortcut {
-                enabled: kok.uygulama.durum === "hazir"
+                enabled: Ortam.uygulama.durum === Uygulama.Hazir
                 sequence: "Ctrl+" + (index + 1)
                 onActivated: kok.bolum = modelData
             }
         }
     }
     Shortcut {
-        enabled: kok.uygulama.durum === "hazir"
+        enabled: Ortam.uygulama.durum === Uygulama.Hazir
         sequences: [StandardKey.Find]
         onActivated: bolunmusSayfa()?.filtreyeOdaklan?.()
     }
     function bolunmusSayfa() { return govde.item?.sayfa ?? null }
 
-    Component { id: kisiler; KisilerSayfasi { uygulama: kok.uygulama; tarayici: sonuclar } }
-    Component { id: gruplar; GruplarSayfasi { uygulama: kok.uygulama; tarayici: sonuclar } }
-    Component { id: zaman; ZamanSayfasi { uygulama: kok.uygulama; tarayici: sonuclar } }
-    Component { id: arama; OrtakGruplarSayfasi { uygulama: kok.uygulama; bulucu: bulma } }
-    Component { id: kesfet; KesfetSayfasi { uygulama: kok.uygulama; bulucu: bulma } }
+    Component { id: kisiler; KisilerSayfasi { tarayici: sonuclar } }
+    Component { id: gruplar; GruplarSayfasi { tarayici: sonuclar } }
+    Component { id: zaman; ZamanSayfasi { tarayici: sonuclar } }
+    Component { id: arama; OrtakGruplarSayfasi { bulucu: bulma } }
+    Component { id: kesfet; KesfetSayfasi { bulucu: bulma } }
 
     AyrintiPenceresi {
         id: ayrinti
         objectName: "ayrinti"
-        uygulama: kok.uygulama
         tarayici: sonuclar
     }
     Connections {
-        target: kok.uygulama
+        target: Ortam.uygulama
         function onSecimDegisti() {
-            const s = kok.uygulama.secim
-            if (s && !ayrinti.opened) ayrinti.ac(s)
+            const s = Ortam.uygulama.secim
+            if (s.gecerli && !ayrinti.opened) ayrinti.ac(s)
         }
     }
 }

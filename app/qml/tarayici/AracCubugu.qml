@@ -8,7 +8,6 @@ import Orlivo
 // its tooltip says why.
 Rectangle {
     id: kok
-    required property Uygulama uygulama
     property bool donemeBagli: true
     color: Renk.palet.window
     implicitHeight: 44
@@ -20,7 +19,7 @@ Rectangle {
         spacing: 8
         BusyIndicator {
             objectName: "hesaplaniyor"
-            visible: kok.uygulama.hesaplaniyor
+            visible: Ortam.uygulama.hesaplaniyor
             running: visible
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20
@@ -48,9 +47,9 @@ Rectangle {
                 BolumluSecim {
                     objectName: "donem"
                     enabled: kok.donemeBagli
-                    secenekler: kok.uygulama.donemler
-                    secili: kok.uygulama.donemler.indexOf(kok.uygulama.donem)
-                    onSecildi: no => kok.uygulama.donem = kok.uygulama.donemler[no]
+                    secenekler: Ortam.uygulama.donemler
+                    secili: Ortam.uygulama.donem
+                    onSecildi: no => Ortam.uygulama.donem = no
                 }
             }
         }

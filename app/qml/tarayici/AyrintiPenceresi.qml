@@ -7,11 +7,10 @@ import Orlivo
 // "‹ Geri" walks back; "Kapat" and Escape close the whole sheet.
 Popup {
     id: kok
-    required property Uygulama uygulama
     required property Tarayici tarayici
     readonly property alias derinlik: yigin.depth
 
-    // Shows `hedef` ({tur, no}) as the root page, with an empty path.
+    // Shows `hedef` (a person or group target) as the root page, with an empty path.
     function ac(hedef) {
         yigin.clear()
         yigin.push(sayfa, { hedef: hedef })
@@ -31,7 +30,7 @@ Popup {
     background: Rectangle { color: Renk.palet.window; radius: Olcu.kutuYaricap; border.color: Renk.ayirici }
     onClosed: {
         yigin.clear()
-        uygulama.secim = null
+        Ortam.uygulama.secim = undefined
     }
 
     contentItem: ColumnLayout {
@@ -54,23 +53,21 @@ Popup {
     Component {
         id: sayfa
         Loader {
-            property var hedef
-            sourceComponent: hedef?.tur === "grup" ? grupSayfasi : kisiSayfasi
+            property hedef hedef
+            sourceComponent: hedef.grup ? grupSayfasi : kisiSayfasi
             Component {
                 id: kisiSayfasi
                 KisiAyrintisi {
-                    uygulama: kok.uygulama
                     tarayici: kok.tarayici
-                    k: hedef?.no ?? -1
+                    k: hedef.no
                     onGit: h => kok.git(h)
                 }
             }
             Component {
                 id: grupSayfasi
                 GrupAyrintisi {
-                    uygulama: kok.uygulama
                     tarayici: kok.tarayici
-                    g: hedef?.no ?? -1
+                    g: hedef.no
                     onGit: h => kok.git(h)
                 }
             }

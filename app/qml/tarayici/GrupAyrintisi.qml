@@ -6,10 +6,10 @@ import Orlivo
 // One group in the current period: figures and who talks and sends media most.
 KaydirmaliSayfa {
     id: kok
-    required property Uygulama uygulama
     required property Tarayici tarayici
     property int g: -1
-    readonly property var d: (tarayici.surum, uygulama.donem, tarayici.grupAyrinti(g))
+    readonly property var d: ayrinti.bilgi
+    Ayrinti { id: ayrinti; tarayici: kok.tarayici; grup: true; no: kok.g }
     signal git(var hedef)
 
     icerikGorunur: d.ad !== undefined
@@ -17,7 +17,7 @@ KaydirmaliSayfa {
 
     SayfaBasligi {
         baslik: kok.d.ad ?? ""
-        alt: (kok.d.ayrildim ? "Bu gruptan ayrıldın · " : "") + kok.uygulama.donem
+        alt: (kok.d.ayrildim ? "Bu gruptan ayrıldın · " : "") + Ortam.uygulama.donemBasligi
         Layout.fillWidth: true
     }
     GridLayout {

@@ -6,7 +6,6 @@ import Orlivo
 // Groups as clickable entries: name, whether I left, members and messages.
 KartZemini {
     id: kok
-    required property Uygulama uygulama
     property var gruplar: []   // {ad, ayrildim, etiket, hedef}
 
     radius: Olcu.listeYaricap
@@ -67,7 +66,7 @@ KartZemini {
                             color: Renk.ikincil
                         }
                     }
-                    onClicked: kok.uygulama.secim = giris.modelData.hedef
+                    onClicked: Ortam.uygulama.secim = giris.modelData.hedef
                 }
                 Rectangle {
                     color: Renk.ayirici

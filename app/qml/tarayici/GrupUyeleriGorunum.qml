@@ -6,7 +6,6 @@ import Orlivo
 // One group's members, each with the other groups they share with me.
 RowLayout {
     id: kok
-    required property Uygulama uygulama
     required property Bulucu bulucu
     property int grup: -1   // chosen chat index; -1: none
     readonly property var secenekler: bulucu.hazir ? bulucu.grupSecenekleri(filtre.text) : []
@@ -139,7 +138,6 @@ RowLayout {
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                 delegate: UyeGirisi {
                     width: ListView.view.width - 12
-                    uygulama: kok.uygulama
                 }
             }
         }

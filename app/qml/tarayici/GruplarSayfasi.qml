@@ -5,7 +5,7 @@ import Orlivo
 SayfaCercevesi {
     id: kok
     baslik: "Gruplar"
-    alt: uygulama.donem + " · bir gruba tıkla, en çok konuşanı ve medya göndereni gör"
+    alt: Ortam.uygulama.donemBasligi + " · bir gruba tıkla, en çok konuşanı ve medya göndereni gör"
     kutular: [
         { baslik: "Üyesi olduğun grup", deger: tarayici.ozet.uyeGrup ?? "",
           ikon: "person.3.fill", renk: Renk.mor },

@@ -7,11 +7,10 @@ import Orlivo
 // do, a retry and another folder.
 Item {
     id: kok
-    required property Uygulama uygulama
     // erisimYok, bulunamadi, okunamadi, mesgul, sifreliYedek, eskiYedek, yedekteYok
-    property string tur: uygulama.hataTuru
-    property string neden: uygulama.hataNedeni
-    readonly property bool mac: uygulama.mac
+    property string tur: Ortam.uygulama.hataTuru
+    property string neden: Ortam.uygulama.hataNedeni
+    readonly property bool mac: Ortam.uygulama.mac
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -31,7 +30,7 @@ Item {
         }
         Text {
             objectName: "aciklama"
-            text: kok.uygulama.hataAciklama
+            text: Ortam.uygulama.hataAciklama
             font.pixelSize: Yazi.title3
             font.weight: Font.DemiBold
             color: Renk.metin
@@ -98,14 +97,14 @@ Item {
         Text {
             objectName: "kod"
             visible: kok.tur === "erisimYok"
-            text: "SQLite kodu " + kok.uygulama.hataKodu
+            text: "SQLite kodu " + Ortam.uygulama.hataKodu
             color: Renk.ikincil
             font.pixelSize: Yazi.caption
             Layout.alignment: Qt.AlignHCenter
         }
         Text {
             objectName: "klasor"
-            text: "Klasör: " + kok.uygulama.denenenKlasor
+            text: "Klasör: " + Ortam.uygulama.denenenKlasor
             color: Renk.ikincil
             font.pixelSize: Yazi.caption
             horizontalAlignment: Text.AlignHCenter
@@ -119,20 +118,20 @@ Item {
                 objectName: "ayarlar"
                 visible: kok.tur === "erisimYok"
                 text: kok.mac ? "Sistem Ayarları'nı aç" : "Klasörü aç"
-                onClicked: kok.uygulama.izinAyarlariniAc()
+                onClicked: Ortam.uygulama.izinAyarlariniAc()
             }
             // Prominent when retrying is the only way on.
             BelirginDugme {
                 objectName: "yenidenDene"
                 visible: kok.tur === "okunamadi" || kok.tur === "mesgul"
                 text: "Yeniden dene"
-                onClicked: kok.uygulama.yukle()
+                onClicked: Ortam.uygulama.yukle()
             }
             Dugme {
                 objectName: "yenidenDene"
                 visible: !(kok.tur === "okunamadi" || kok.tur === "mesgul")
                 text: "Yeniden dene"
-                onClicked: kok.uygulama.yukle()
+                onClicked: Ortam.uygulama.yukle()
             }
             Dugme {
                 objectName: "klasorSec"
@@ -145,6 +144,6 @@ Item {
     FolderDialog {
         id: secici
         title: "Klasör seç…"
-        onAccepted: kok.uygulama.klasorSec(selectedFolder)
+        onAccepted: Ortam.uygulama.klasorSec(selectedFolder)
     }
 }

@@ -6,7 +6,6 @@ import Orlivo
 // Explore: three ready-made lists the client itself does not offer.
 Item {
     id: kok
-    required property Uygulama uygulama
     required property Bulucu bulucu
     readonly property var turler: ["Bir grubun üyeleri", "Hiç yazışmadıkların", "Rehberinde olmayanlar"]
     property int tur: 0
@@ -43,12 +42,11 @@ Item {
 
     Component {
         id: grupUyeleri
-        GrupUyeleriGorunum { objectName: "grupUyeleri"; uygulama: kok.uygulama; bulucu: kok.bulucu }
+        GrupUyeleriGorunum { objectName: "grupUyeleri"; bulucu: kok.bulucu }
     }
     Component {
         id: hicYazismadigin
         KisiSayiListesi {
-            uygulama: kok.uygulama
             aciklama: "Birebir hiç yazışmadığın ama en az 2 grupta birlikte olduğun kişiler."
             bosAciklama: "En az 2 grupta birlikte olup birebir hiç yazışmadığın biri yok."
             liste: kok.bulucu.hicYazismadiklarim
@@ -57,7 +55,6 @@ Item {
     Component {
         id: rehberdeOlmayan
         KisiSayiListesi {
-            uygulama: kok.uygulama
             aciklama: "Rehberinde kayıtlı değil ama en az 2 grupta karşılaştığın kişiler. Adı ~ ile başlayanlar kendi profil adlarıdır."
             bosAciklama: "En az 2 grupta karşılaştığın herkes rehberinde kayıtlı."
             liste: kok.bulucu.rehberdeOlmayanlar

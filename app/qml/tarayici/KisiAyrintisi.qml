@@ -6,11 +6,10 @@ import Orlivo
 // One person in the current period: balance, figures, who starts, common groups.
 KaydirmaliSayfa {
     id: kok
-    required property Uygulama uygulama
     required property Tarayici tarayici
     property int k: -1
-    // Recomputed for every new analysis and period.
-    readonly property var d: (tarayici.surum, uygulama.donem, tarayici.kisiAyrinti(k))
+    readonly property var d: ayrinti.bilgi
+    Ayrinti { id: ayrinti; tarayici: kok.tarayici; no: kok.k }
     signal git(var hedef)
 
     icerikGorunur: d.ad !== undefined
@@ -18,7 +17,7 @@ KaydirmaliSayfa {
 
     SayfaBasligi {
         baslik: kok.d.ad ?? ""
-        alt: (kok.d.rehberde ? "Rehberinde kayıtlı" : "Rehberinde yok") + " · " + kok.uygulama.donem
+        alt: (kok.d.rehberde ? "Rehberinde kayıtlı" : "Rehberinde yok") + " · " + Ortam.uygulama.donemBasligi
         Layout.fillWidth: true
     }
     ColumnLayout {

@@ -6,7 +6,6 @@ import Orlivo
 // People with a count of shared groups: a description, the total and the rows.
 ColumnLayout {
     id: kok
-    required property Uygulama uygulama
     property string aciklama
     property var liste: ({})   // {sayiMetni, satirlar: at most 300 rows}
     property string bosAciklama    // why nobody qualifies
@@ -60,7 +59,7 @@ ColumnLayout {
                 satir: modelData
                 oran: modelData.oran
                 renk: Renk.lacivert
-                onClicked: kok.uygulama.secim = modelData.hedef
+                onClicked: Ortam.uygulama.secim = modelData.hedef
             }
         }
     }

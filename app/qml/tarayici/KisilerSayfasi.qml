@@ -7,7 +7,7 @@ import Orlivo
 SayfaCercevesi {
     id: kok
     baslik: "Kişiler"
-    alt: uygulama.donem + " · bir kişiye tıkla, ayrıntısını gör"
+    alt: Ortam.uygulama.donemBasligi + " · bir kişiye tıkla, ayrıntısını gör"
     kutular: [
         { baslik: "Toplam mesaj", deger: tarayici.ozet.toplamMesaj ?? "",
           ikon: "bubble.left.and.bubble.right.fill", renk: Renk.mavi },

@@ -6,7 +6,6 @@ import Orlivo
 // Common groups: the groups that hold all of some people and none of others.
 KaydirmaliSayfa {
     id: kok
-    required property Uygulama uygulama
     required property Bulucu bulucu
     property var dahil: []
     property var haric: []
@@ -73,7 +72,6 @@ KaydirmaliSayfa {
     }
     GrupListesi {
         visible: kok.dahil.length > 0 && kok.gruplar.length > 0
-        uygulama: kok.uygulama
         gruplar: kok.gruplar
         Layout.fillWidth: true
     }

@@ -6,7 +6,6 @@ import Orlivo
 // a grid of ranked-list cards. Blank until an analysis exists.
 KaydirmaliSayfa {
     id: kok
-    required property Uygulama uygulama
     required property Tarayici tarayici
     property string baslik
     property string alt
@@ -41,7 +40,6 @@ KaydirmaliSayfa {
             SiraKarti {
                 required property var modelData
                 width: izgara.hucreGenisligi
-                uygulama: kok.uygulama
                 baslik: modelData.baslik
                 aciklama: modelData.aciklama
                 ikon: modelData.ikon

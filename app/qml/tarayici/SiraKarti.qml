@@ -7,7 +7,6 @@ import Orlivo
 // list one click away in a sheet, and the list as a CSV file.
 KartZemini {
     id: kok
-    required property Uygulama uygulama
     property string baslik
     property string aciklama
     property string ikon
@@ -100,7 +99,7 @@ KartZemini {
                     oran: kok.cubuk ? modelData.oran : -1
                     renk: kok.renk
                     Layout.fillWidth: true
-                    onClicked: kok.uygulama.secim = modelData.hedef
+                    onClicked: Ortam.uygulama.secim = modelData.hedef
                 }
             }
         }
@@ -109,7 +108,6 @@ KartZemini {
     CsvKaydetme { id: kaydetme; liste: kok.liste; baslik: kok.baslik }
     TamListe {
         id: tamListe
-        uygulama: kok.uygulama
         baslik: kok.baslik
         liste: kok.liste
         renk: kok.renk

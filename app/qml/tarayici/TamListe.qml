@@ -9,7 +9,6 @@ import Orlivo
 Popup {
     id: kok
     objectName: "tamListe"
-    required property Uygulama uygulama
     property string baslik
     property SiraListesi liste: null
     property color renk: Renk.mavi
@@ -39,9 +38,9 @@ Popup {
 
     Timer {
         id: gecikme
-        property var hedef
+        property hedef hedef
         interval: 300
-        onTriggered: kok.uygulama.secim = hedef
+        onTriggered: Ortam.uygulama.secim = hedef
     }
     Shortcut {
         sequences: [StandardKey.Find]

@@ -6,7 +6,6 @@ import Orlivo
 // A collapsible member entry: the member, and when opened their other groups.
 ColumnLayout {
     id: kok
-    required property Uygulama uygulama
     required property var modelData   // {ad, hedef, grupMetni, gruplar: [{ad, hedef}]}
     property bool acik: false
 
@@ -35,7 +34,7 @@ ColumnLayout {
             metin: kok.modelData.ad
             boyut: Yazi.body
             renk: Renk.metin
-            onClicked: kok.uygulama.secim = kok.modelData.hedef
+            onClicked: Ortam.uygulama.secim = kok.modelData.hedef
         }
         Item { Layout.fillWidth: true }
         Text {
@@ -53,7 +52,7 @@ ColumnLayout {
             BaglantiDugmesi {
                 required property var modelData
                 metin: modelData.ad
-                onClicked: kok.uygulama.secim = modelData.hedef
+                onClicked: Ortam.uygulama.secim = modelData.hedef
             }
         }
     }

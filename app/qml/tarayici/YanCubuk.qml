@@ -6,7 +6,6 @@ import Orlivo
 // The sidebar: two sections of pages, and the privacy footer below them.
 Rectangle {
     id: kok
-    required property Uygulama uygulama
     property string bolum: "kisiler"
     signal secildi(string bolum)
 
@@ -127,7 +126,7 @@ Rectangle {
         Text {
             objectName: "gizlilikMetni"
             width: parent.width
-            text: kok.uygulama.mac ? "Veri bu Mac'ten çıkmaz; yalnız okunur, hiçbir şey kaydedilmez."
+            text: Ortam.uygulama.mac ? "Veri bu Mac'ten çıkmaz; yalnız okunur, hiçbir şey kaydedilmez."
                                    : "Veri bu bilgisayardan çıkmaz; yalnız okunur, hiçbir şey kaydedilmez."
             font.pixelSize: Yazi.caption2
             color: Renk.ikincil
@@ -136,8 +135,8 @@ Rectangle {
         Text {
             objectName: "ilkYil"
             width: parent.width
-            visible: kok.uygulama.ilkYil !== null && kok.uygulama.ilkYil !== undefined
-            text: (kok.uygulama.mac ? "Mac'teki WhatsApp verisi: " : "WhatsApp verisi: ") + kok.uygulama.ilkYildan + " bugüne"
+            visible: Ortam.uygulama.ilkYil !== null && Ortam.uygulama.ilkYil !== undefined
+            text: (Ortam.uygulama.mac ? "Mac'teki WhatsApp verisi: " : "WhatsApp verisi: ") + Ortam.uygulama.ilkYildan + " bugüne"
             font.pixelSize: Yazi.caption2
             color: Renk.ikincil
             wrapMode: Text.Wrap

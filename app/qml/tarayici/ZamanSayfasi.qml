@@ -7,7 +7,6 @@ import Orlivo
 // messages per year.
 KaydirmaliSayfa {
     id: kok
-    required property Uygulama uygulama
     required property Tarayici tarayici
     property bool yalnizBen: false
     property bool tablo: false   // the heat map's counts as a table
@@ -17,7 +16,7 @@ KaydirmaliSayfa {
 
     SayfaBasligi {
         baslik: "Zaman"
-        alt: kok.uygulama.donem + " · ne zaman yazışıyorsun"
+        alt: Ortam.uygulama.donemBasligi + " · ne zaman yazışıyorsun"
         Layout.fillWidth: true
     }
     OzetSirasi {

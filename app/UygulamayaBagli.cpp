@@ -1,0 +1,10 @@
+#include "UygulamayaBagli.h"
+
+void UygulamayaBagli::setUygulama(Uygulama* u) {
+    if (u == uygulama_) return;
+    if (uygulama_) disconnect(uygulama_, nullptr, this, nullptr);
+    uygulama_ = u;
+    if (u) baglan(*u);
+    uygulamadanAl();
+    emit uygulamaDegisti();
+}

@@ -1,0 +1,44 @@
+// One detail page's figures, a person's or a group's: taken again from the
+// browser whenever it publishes a new analysis or the page shows another one.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include "Tarayici.h"
+
+class Ayrinti : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Tarayici* tarayici READ tarayici WRITE setTarayici NOTIFY tarayiciDegisti)
+    Q_PROPERTY(bool grup READ grup WRITE setGrup NOTIFY hedefDegisti)
+    Q_PROPERTY(int no READ no WRITE setNo NOTIFY hedefDegisti)
+    // Tarayici::kisiAyrinti or grupAyrinti; empty for no such person or group.
+    Q_PROPERTY(QVariantMap bilgi READ bilgi NOTIFY bilgiDegisti)
+
+public:
+    using QObject::QObject;
+
+    Tarayici* tarayici() const { return tarayici_; }
+    void setTarayici(Tarayici* t);
+    bool grup() const { return grup_; }
+    void setGrup(bool grup);
+    int no() const { return no_; }
+    void setNo(int no);
+    QVariantMap bilgi() const { return bilgi_; }
+
+signals:
+    void tarayiciDegisti();
+    void hedefDegisti();
+    void bilgiDegisti();
+
+private:
+    void yenile();
+
+    QPointer<Tarayici> tarayici_;
+    bool grup_ = false;
+    int no_ = -1;
+    QVariantMap bilgi_;
+};
