@@ -87,8 +87,8 @@ int main() {
     std::printf("%-40s %8.3f s\n", "bare sqlite3 loop", taban);
     bench::makine();
     if (!olc("recap", {"--klasor", klasor}, taban, 1.0, 0.05)) bench::basarisiz = true;
-    // In the browser the period also rebuilds its lists and their views on the
-    // GUI thread before hesaplaniyor turns false again: shown, without a target.
-    if (!olc("browser", {"--tum", "--klasor", klasor}, taban, 1.2, 0)) bench::basarisiz = true;
+    // In the browser the period also rebinds its lists' views on the GUI
+    // thread before hesaplaniyor turns false again.
+    if (!olc("browser", {"--tum", "--klasor", klasor}, taban, 1.2, 0.05)) bench::basarisiz = true;
     return bench::bitir();
 }

@@ -90,9 +90,12 @@ KartZemini {
             spacing: 2
             Layout.fillWidth: true
             Repeater {
-                model: kok.satirlar
+                // A count, not the rows: a new period then rebinds the rows
+                // already made instead of making them again.
+                model: kok.satirlar.length
                 SiraSatirGorunum {
-                    required property var modelData
+                    required property int index
+                    readonly property var modelData: kok.satirlar[index] ?? ({})
                     objectName: "kartSatiri"
                     sira: modelData.sira
                     satir: modelData

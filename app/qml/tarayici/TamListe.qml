@@ -91,7 +91,9 @@ Popup {
                 bottomMargin: 16
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                 model: SiraFiltresi {
-                    liste: kok.liste
+                    // Only while the sheet is open: every card has one, and a
+                    // closed one must not rebuild its rows on each new period.
+                    liste: kok.visible ? kok.liste : null
                     filtre: filtreAlani.text
                 }
                 delegate: SiraSatirGorunum {
