@@ -27,7 +27,8 @@ std::string kayit(const std::vector<std::string>& alanlar);
 // The shortest text without exponent that reads back as the same double:
 // 40, 0.0001, 0.7666666666666667.
 std::string sayi(double deger);
-// "2026-12-19T00:00:00Z"
+// A moment as ISO 8601 in UTC, "2026-12-19T00:00:00Z"; the report's JSON and
+// summary write moments this way too.
 std::string an(double saniye);
 
 // Sıra, Tür (kisi or grup), No, Ad, Değer, Etiket: the rows in the given order.

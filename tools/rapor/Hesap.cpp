@@ -1,8 +1,5 @@
 #include "Hesap.h"
 
-#include <cmath>
-#include <ctime>
-
 #include "Takvim.h"
 
 namespace rapor {
@@ -22,14 +19,5 @@ orlivo::HazirlikIstegi istek(const Ayarlar& a, double simdi) {
 
 Hesap::Hesap(const std::string& klasor, const Ayarlar& a, double simdi)
     : Hazirlik(orlivo::hazirla(klasor, istek(a, simdi), simdi)), donem(a.donem) {}
-
-std::string isoTarih(double saniye) {
-    const auto t = static_cast<std::time_t>(std::floor(saniye));
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    char metin[32];
-    std::strftime(metin, sizeof metin, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return metin;
-}
 
 }  // namespace rapor

@@ -15,7 +15,4 @@ struct Hesap : orlivo::Hazirlik {
     Donem donem;
 };
 
-// A moment as ISO 8601 in UTC: "2026-12-19T08:30:00Z".
-std::string isoTarih(double saniye);
-
 }  // namespace rapor

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Csv.h"
+
 namespace rapor {
 
 using nlohmann::json;
@@ -213,7 +215,7 @@ json kaynak(const orlivo::Kaynak& k) {
     const bool yedek = k.tur == orlivo::Kaynak::Tur::yedek;
     return {{"tur", yedek ? "yedek" : "klasor"},
             {"yol", k.yol},
-            {"yedekTarihi", k.yedekTarihi ? json(isoTarih(*k.yedekTarihi)) : json(nullptr)},
+            {"yedekTarihi", k.yedekTarihi ? json(orlivo::Csv::an(*k.yedekTarihi)) : json(nullptr)},
             {"istemci", k.istemci}};
 }
 

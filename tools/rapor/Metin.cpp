@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "Bicim.h"
+#include "Csv.h"
 
 namespace rapor {
 
@@ -58,7 +59,7 @@ std::string raporMetni(const Hesap& h, const std::string& klasor) {
     const Kaynak& k = h.kaynak;
     if (k.tur == Kaynak::Tur::yedek)
         o << "Kaynak: " << k.istemci << ", iPhone yedeği " << k.yol
-          << (k.yedekTarihi ? " (" + isoTarih(*k.yedekTarihi) + ")" : std::string()) << "\n";
+          << (k.yedekTarihi ? " (" + orlivo::Csv::an(*k.yedekTarihi) + ")" : std::string()) << "\n";
     else
         o << "Kaynak: " << k.istemci << ", istemci klasörü " << k.yol << "\n";
     ozetSatirlari(o, h.ozet);
