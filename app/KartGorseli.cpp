@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include "Dil.h"
+#include "DosyaSecimi.h"
 
 using orlivo::K;
 
@@ -63,16 +64,7 @@ bool KartGorseli::yaz(const QImage& img, const QString& dosya, QString* neden) {
 }
 
 QString KartGorseli::hedefYol(const QUrl& secilen, const QUrl& klasor) {
-    QString yol = secilen.isLocalFile() ? secilen.toLocalFile() : secilen.toString();
-    if (const qsizetype cift = yol.indexOf(QLatin1String("//")); cift >= 0) yol = yol.mid(cift + 1);
-    if (yol.isEmpty()) return {};
-    if (QDir::isRelativePath(yol)) {
-        const QString taban = klasor.isLocalFile() ? klasor.toLocalFile() : klasor.toString();
-        yol = QDir(taban.isEmpty() ? QDir::homePath() : taban).filePath(yol);
-    }
-    yol = QDir::cleanPath(yol);
-    if (QFileInfo(yol).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0) yol += QStringLiteral(".png");
-    return yol;
+    return dosyaSecimi::secilenYol(secilen, klasor, QStringLiteral("png"));
 }
 
 bool KartGorseli::varMi(const QString& yol) { return QFileInfo::exists(yol); }
@@ -101,7 +93,5 @@ void KartGorseli::klasordeGoster(const QString& yol) const {
 }
 
 QUrl KartGorseli::onerilenDosya(int yil) const {
-    QString klasor = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!QDir(klasor).exists()) klasor = QDir::homePath();
-    return QUrl::fromLocalFile(QDir(klasor).filePath(QStringLiteral("Orlivo %1.png").arg(yil)));
+    return dosyaSecimi::onerilenDosya(QStandardPaths::PicturesLocation, QStringLiteral("Orlivo %1.png").arg(yil));
 }

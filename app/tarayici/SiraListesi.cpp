@@ -1,11 +1,10 @@
 #include "SiraListesi.h"
 
-#include <QDir>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include "Bicim.h"
 #include "Csv.h"
+#include "DosyaSecimi.h"
 #include "Satir.h"
 
 using namespace orlivo;
@@ -25,7 +24,7 @@ QVariantList SiraListesi::ilk(int adet) const {
 }
 
 QString SiraListesi::csvKaydet(const QUrl& dosya) const {
-    const QString yol = dosya.isLocalFile() ? dosya.toLocalFile() : dosya.toString();
+    const QString yol = dosyaSecimi::secilenYol(dosya, {}, QStringLiteral("csv"));
     if (yol.isEmpty()) return QStringLiteral("dosya seçilmedi");
     QSaveFile f(yol);
     const std::string metin = Csv::siraListesi(*satirlar_);
@@ -37,9 +36,7 @@ QString SiraListesi::csvKaydet(const QUrl& dosya) const {
 }
 
 QUrl SiraListesi::onerilenDosya(const QString& baslik) {
-    QString klasor = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QDir(klasor).exists()) klasor = QDir::homePath();
     QString ad = baslik;
     ad.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return QUrl::fromLocalFile(QDir(klasor).filePath(ad + QStringLiteral(".csv")));
+    return dosyaSecimi::onerilenDosya(QStandardPaths::DocumentsLocation, ad + QStringLiteral(".csv"));
 }
