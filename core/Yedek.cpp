@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "Acma.h"
+#include "Ayarlar.h"
 
 namespace orlivo::WhatsAppOkuyucu {
 
@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double unixIle2001Farki = 978307200;  // plist dates count from 2001-01-01 UTC
-constexpr std::uintmax_t enBuyukPlist = 4 << 20;  // Info.plist and Manifest.plist hold a few KB
 
 struct Istemci {
     const char* ad;
@@ -44,39 +43,22 @@ bool varMi(const fs::path& yol) {
     return fs::exists(yol, ec);
 }
 
-using PlistKok = std::unique_ptr<void, void (*)(plist_t)>;
+ayarlar::Sozluk sozluk(const fs::path& yol) { return ayarlar::dosyadanSozluk(yol.string()); }
 
-// The dictionary in a small regular file, parsed from memory; null for
-// anything else.
-PlistKok sozluk(const fs::path& yol) {
-    PlistKok kok(nullptr, plist_free);
-    std::error_code ec;
-    const std::uintmax_t boy = dosyaMi(yol) ? fs::file_size(yol, ec) : 0;
-    if (ec || boy == 0 || boy > enBuyukPlist) return kok;
-    std::string icerik(boy, '\0');
-    std::ifstream f(yol, std::ios::binary);
-    if (!f.read(icerik.data(), static_cast<std::streamsize>(boy))) return kok;
-    plist_t p = nullptr;
-    plist_from_memory(icerik.data(), static_cast<uint32_t>(boy), &p);
-    kok.reset(p);
-    if (p && plist_get_node_type(p) != PLIST_DICT) kok.reset();
-    return kok;
-}
-
-plist_t deger(const PlistKok& kok, const char* anahtar, plist_type tur) {
+plist_t deger(const ayarlar::Sozluk& kok, const char* anahtar, plist_type tur) {
     plist_t d = kok ? plist_dict_get_item(kok.get(), anahtar) : nullptr;
     return d && plist_get_node_type(d) == tur ? d : nullptr;
 }
 
 bool sifreli(const fs::path& yedek) {
-    const PlistKok manifest = sozluk(yedek / "Manifest.plist");
+    const ayarlar::Sozluk manifest = sozluk(yedek / "Manifest.plist");
     uint8_t evet = 0;
     if (plist_t d = deger(manifest, "IsEncrypted", PLIST_BOOLEAN)) plist_get_bool_val(d, &evet);
     return evet != 0;
 }
 
 std::optional<double> sonYedekTarihi(const fs::path& yedek) {
-    const PlistKok bilgi = sozluk(yedek / "Info.plist");
+    const ayarlar::Sozluk bilgi = sozluk(yedek / "Info.plist");
     plist_t d = deger(bilgi, "Last Backup Date", PLIST_DATE);
     if (!d) return std::nullopt;
     int32_t saniye = 0, mikro = 0;

@@ -155,22 +155,32 @@ bool xmlSinirlarda(std::string_view v) {
     return true;
 }
 
-struct PlistSil {
-    void operator()(void* p) const { plist_free(static_cast<plist_t>(p)); }
-};
-
 }  // namespace
+
+void PlistSil::operator()(void* p) const { plist_free(static_cast<plist_t>(p)); }
+
+Sozluk sozluk(std::string_view icerik) {
+    if (icerik.empty() || icerik.size() > enFazlaBoyut) return nullptr;
+    const auto boy = static_cast<uint32_t>(icerik.size());
+    const bool ikili = plist_is_binary(icerik.data(), boy);
+    if (!(ikili ? ikiliSinirlarda(icerik) : xmlSinirlarda(icerik))) return nullptr;
+    plist_t ham = nullptr;
+    plist_from_memory(icerik.data(), boy, &ham);
+    Sozluk kok(ham);
+    if (kok && plist_get_node_type(ham) != PLIST_DICT) kok.reset();
+    return kok;
+}
+
+Sozluk dosyadanSozluk(const std::string& yol) {
+    const auto icerik = dosya::bastan(yol, enFazlaBoyut + 1);
+    return icerik ? sozluk(*icerik) : nullptr;
+}
 
 std::vector<std::string> kimlikler(std::string_view icerik) {
     std::vector<std::string> sonuc;
-    if (icerik.empty() || icerik.size() > enFazlaBoyut) return sonuc;
-    const auto boy = static_cast<uint32_t>(icerik.size());
-    const bool ikili = plist_is_binary(icerik.data(), boy);
-    if (!(ikili ? ikiliSinirlarda(icerik) : xmlSinirlarda(icerik))) return sonuc;
-    plist_t ham = nullptr;
-    plist_from_memory(icerik.data(), boy, &ham);
-    const std::unique_ptr<void, PlistSil> kok(ham);
-    if (!kok || plist_get_node_type(ham) != PLIST_DICT) return sonuc;
+    const Sozluk kok = sozluk(icerik);
+    if (!kok) return sonuc;
+    plist_t ham = kok.get();
     for (const char* anahtar : {"OwnJabberID", "LastOwnJabberID"}) {
         plist_t deger = plist_dict_get_item(ham, anahtar);
         if (!deger || plist_get_node_type(deger) != PLIST_STRING) continue;
@@ -187,8 +197,7 @@ std::vector<std::string> kimlikler(std::string_view icerik) {
 
 std::vector<std::string> dosyadanKimlikler(const std::string& yol) {
     const auto icerik = dosya::bastan(yol, enFazlaBoyut + 1);
-    if (!icerik || icerik->size() > enFazlaBoyut) return {};
-    return kimlikler(*icerik);
+    return icerik ? kimlikler(*icerik) : std::vector<std::string>{};
 }
 
 }  // namespace orlivo::ayarlar

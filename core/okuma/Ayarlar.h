@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,19 @@ inline constexpr size_t enFazlaBoyut = 8u << 20;
 // list that shares objects would be expanded into that many nodes.
 inline constexpr int enFazlaDerinlik = 64;
 inline constexpr uint64_t enFazlaOge = 500000;
+
+struct PlistSil {
+    void operator()(void* p) const;
+};
+using Sozluk = std::unique_ptr<void, PlistSil>;  // a plist_t dictionary
+
+// The dictionary a property list holds, parsed only within the limits above;
+// null for anything else. A backup's Manifest.plist and Info.plist are read
+// this way too: they come from a folder the user picks.
+Sozluk sozluk(std::string_view icerik);
+// The same from the file at `yol`; null when it is missing, not a regular
+// file or larger than enFazlaBoyut.
+Sozluk dosyadanSozluk(const std::string& yol);
 
 // "OwnJabberID" then "LastOwnJabberID", each when it is text holding "@" and
 // no NUL, without repeats. Empty for anything that is not such a dictionary.
