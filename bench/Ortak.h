@@ -122,11 +122,12 @@ inline void makine() {
                 std::thread::hardware_concurrency(), yuk[0]);
 }
 
-// Best wall time of a child over `tekrar` runs.
-inline double enIyiCocuk(const std::string& program, const std::vector<std::string>& argumanlar,
-                         const std::vector<int>& cekirdekler = {}, int tekrar = 3) {
-    double enIyi = 1e300;
-    for (int i = 0; i < tekrar; ++i) enIyi = std::min(enIyi, calistir(program, argumanlar, cekirdekler).saniye);
+// The fastest of `tekrar` runs of a child, with its time and peak memory.
+inline orlivo::test::Cikti enIyiCocuk(const std::string& program, const std::vector<std::string>& argumanlar,
+                        const std::vector<int>& cekirdekler = {}, int tekrar = 3) {
+    orlivo::test::Cikti enIyi = calistir(program, argumanlar, cekirdekler);
+    for (int i = 1; i < tekrar; ++i)
+        if (auto c = calistir(program, argumanlar, cekirdekler); c.saniye < enIyi.saniye) enIyi = std::move(c);
     return enIyi;
 }
 

@@ -53,9 +53,9 @@ int main() {
         ek.insert(ek.begin(), rapor.begin(), rapor.end());
         return ek;
     };
-    bench::oran("whole orlivo-rapor run, no --json", bench::enIyiCocuk(ORLIVO_RAPOR, rapor), taban, 0.5);
-    bench::oran("orlivo-rapor --json", bench::enIyiCocuk(ORLIVO_RAPOR, ekle({"--json"})), taban, 0.6);
-    bench::oran("orlivo-rapor on 2 cores (CPUs 0, 1)", bench::enIyiCocuk(ORLIVO_RAPOR, rapor, {0, 1}), taban, 1.3);
-    bench::oran("orlivo-rapor --paralel 1", bench::enIyiCocuk(ORLIVO_RAPOR, ekle({"--paralel", "1"})), taban, 0);
+    bench::oran("whole orlivo-rapor run, no --json", bench::enIyiCocuk(ORLIVO_RAPOR, rapor).saniye, taban, 0.5);
+    bench::oran("orlivo-rapor --json", bench::enIyiCocuk(ORLIVO_RAPOR, ekle({"--json"})).saniye, taban, 0.6);
+    bench::oran("orlivo-rapor on 2 cores (CPUs 0, 1)", bench::enIyiCocuk(ORLIVO_RAPOR, rapor, {0, 1}).saniye, taban, 1.3);
+    bench::oran("orlivo-rapor --paralel 1", bench::enIyiCocuk(ORLIVO_RAPOR, ekle({"--paralel", "1"})).saniye, taban, 0);
     return bench::bitir();
 }

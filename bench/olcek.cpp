@@ -14,8 +14,9 @@ int main() {
         volatile double isaret = 0;
         const double taban = bench::enIyiSure([&] { isaret = isaret + bench::ciplakDongu(klasor); });
         const std::vector<std::string> a = {"--klasor", klasor, "--simdi", bench::simdiMetni};
-        const double rapor = bench::enIyiCocuk(ORLIVO_RAPOR, a);
-        const long tepe = bench::calistir(ORLIVO_RAPOR, a).tepeKb;
+        const auto enIyi = bench::enIyiCocuk(ORLIVO_RAPOR, a);
+        const double rapor = enIyi.saniye;
+        const long tepe = enIyi.tepeKb;
         std::printf("%8lld messages: bare loop %.3f s, orlivo-rapor %.3f s, ratio %.3f, %.3f us and %.1f bytes per message\n",
                     static_cast<long long>(mesaj), taban, rapor, rapor / taban, rapor / static_cast<double>(mesaj) * 1e6,
                     static_cast<double>(tepe - tabanKb) * 1024 / static_cast<double>(mesaj));

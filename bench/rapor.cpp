@@ -48,7 +48,7 @@ int main() {
     for (int i = 0; i < 2; ++i) {
         const std::string klasor = sohbetDeposu(n << (2 * i));
         sure[i] = bench::enIyiCocuk(ORLIVO_RAPOR,
-                                    {"--klasor", klasor, "--simdi", bench::simdiMetni, "--json", "--ayrinti"});
+                                    {"--klasor", klasor, "--simdi", bench::simdiMetni, "--json", "--ayrinti"}).saniye;
         std::printf("%-40s %8.3f s for %d chats\n", "orlivo-rapor --json --ayrinti", sure[i], n << (2 * i));
     }
     const double buyume = sure[1] / sure[0];
