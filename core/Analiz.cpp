@@ -72,11 +72,13 @@ void AnalizSayaclari::ekle(const AnalizSayaclari& d) {
 // of about equal size are counted on their own threads and summed.
 void Analiz::sayaclar(const Takvim& takvim) {
     const Veri& v = *veri_;
+    // Sized by the period's messages, the ones this pass walks.
     std::vector<size_t> boylar;
-    for (const Aralik& a : v.aralik()) boylar.push_back(a.size());
+    size_t toplam = 0;
+    for (size_t c = 0; c < v.sohbetler.size(); ++c) toplam += boylar.emplace_back(donemdeki(c).size());
     const size_t iplik = static_cast<size_t>(paralel::iplikSayisi());
     const std::vector<size_t> blok = paralel::bloklar(boylar, iplik);
-    if (blok.size() <= 2 || v.mesajlar().size() < iplik * 4096) {
+    if (blok.size() <= 2 || toplam < iplik * 4096) {
         sayaclar(0, v.sohbetler.size(), takvim, *this);
         return;
     }
