@@ -10,17 +10,17 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <thread>
 
 #include "DepoYapici.h"
 #include "GeciciKlasor.h"
+#include "Goruntu.h"
 #include "Okuyucu.h"
 
 using namespace orlivo;
 using test::DepoYapici;
 using test::GeciciKlasor;
+using test::goruntu;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
@@ -44,17 +44,6 @@ sqlite3* yaziciAc(const std::string& yol) {
     if (sqlite3_open(yol.c_str(), &db) != SQLITE_OK) _exit(2);
     sqlite3_busy_timeout(db, 5000);
     return db;
-}
-
-// Bytes and modification times of every file of the folder but the -shm.
-std::map<std::string, std::pair<std::string, fs::file_time_type>> goruntu(const std::string& klasor) {
-    std::map<std::string, std::pair<std::string, fs::file_time_type>> g;
-    for (const auto& e : fs::directory_iterator(klasor)) {
-        if (!e.is_regular_file() || e.path().string().ends_with("-shm")) continue;
-        std::ifstream f(e.path(), std::ios::binary);
-        g[e.path().filename().string()] = {std::string(std::istreambuf_iterator<char>(f), {}), e.last_write_time()};
-    }
-    return g;
 }
 
 char bekle(int fd) {
