@@ -31,6 +31,22 @@ int main(int argc, char** argv) {
         std::fputs(Secenekler::yardimMetni, stdout);
         return 0;
     }
+    // Bad values are told before Qt starts, so a terminal without a display hears why.
+    if (secenekler.yilVerildi && !secenekler.yil) {
+        std::fputs("--yil bir yıl ister (ör. 2025)\n", stderr);
+        return 2;
+    }
+    if (secenekler.kartVerildi) {
+        if (secenekler.kart.isEmpty()) {
+            std::fputs("--kart bir dosya adı ister\n", stderr);
+            return 2;
+        }
+        if (secenekler.oranVerildi && secenekler.oran != QLatin1String("4:5") &&
+            secenekler.oran != QLatin1String("9:16")) {
+            std::fputs("--oran 4:5 ya da 9:16 olmalı\n", stderr);
+            return 2;
+        }
+    }
     if (secenekler.kartVerildi && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // ORLIVO_PARALEL=N fixes the threads of the read and the analysis; 1 is single-threaded.
@@ -45,23 +61,11 @@ int main(int argc, char** argv) {
 
     Metin::dilSec(QLocale::system().uiLanguages());
     yaziTipleriniKur(Metin::dil());
-    if (secenekler.yilVerildi && !secenekler.yil) {
-        std::fputs("--yil bir yıl ister (ör. 2025)\n", stderr);
-        return 2;
-    }
     Uygulama uygulama(argumanlar);
     if (!uygulama.tumIstatistikler()) qtCevirileriniKur(app, Metin::dil());
 
     if (secenekler.kartVerildi) {
-        if (secenekler.kart.isEmpty()) {
-            std::fputs("--kart bir dosya adı ister\n", stderr);
-            return 2;
-        }
         const QString& oran = secenekler.oran;
-        if (secenekler.oranVerildi && oran != QLatin1String("4:5") && oran != QLatin1String("9:16")) {
-            std::fputs("--oran 4:5 ya da 9:16 olmalı\n", stderr);
-            return 2;
-        }
         return kartKomutu(uygulama, secenekler.kart, oran.isEmpty() ? QStringLiteral("4:5") : oran);
     }
 
