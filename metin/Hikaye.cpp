@@ -58,10 +58,10 @@ Parca parca(const char* rol, std::string metin = {}, std::string ikon = {}) {
 std::string yilMetni(int yil) { return Sayi::yalin(yil); }
 std::string yilMetni(const YilOzeti& o) { return yilMetni(o.yil); }
 
-// "+18% vs 2024": the change from the previous year's figure.
-std::string karsiDegisim(int64_t simdi, int64_t onceki, int oncekiYil) {
+// "+18% vs 2024": the change from the previous year's figure, told by `metin`.
+std::string karsiDegisim(int64_t simdi, int64_t onceki, int oncekiYil, K metin = K::karsiDegisim) {
     const double oran = static_cast<double>(simdi - onceki) / static_cast<double>(onceki);
-    return Dil::t(K::karsiDegisim, {Sayi::degisim(oran), yilMetni(oncekiYil)});
+    return Dil::t(metin, {Sayi::degisim(oran), yilMetni(oncekiYil)});
 }
 
 Sutun medyaSutunu(K baslik, const std::map<MesajTuru, int64_t>& sayilar) {
@@ -117,10 +117,7 @@ struct SayfaYazici {
         ekle("kucuk", Dil::t(K::toplamGonderilenGelen, {Sayi::tam(o.gonderilen), Sayi::tam(o.gelen)}));
         if (const auto& g = o.oncekiYil) {
             ekle("karsi", karsiDegisim(o.toplam, g->toplam, g->yil));
-            if (g->gonderilen > 0) {
-                const double oran = static_cast<double>(o.gonderilen - g->gonderilen) / static_cast<double>(g->gonderilen);
-                ekle("karsi", Dil::t(K::karsiGonderilen, {Sayi::degisim(oran), yilMetni(g->yil)}));
-            }
+            if (g->gonderilen > 0) ekle("karsi", karsiDegisim(o.gonderilen, g->gonderilen, g->yil, K::karsiGonderilen));
         }
     }
 
