@@ -42,13 +42,11 @@ Item {
         width: Math.min(parent.width - 80, 520)
         spacing: 14
 
-        Ikon {
+        HataIkonu {
             objectName: "ikon"
             Layout.alignment: Qt.AlignHCenter
-            // A lock only where access is what stands in the way.
-            ad: hata.tur === "bulunamadi" || hata.tur === "yedekteYok" ? "questionmark.folder"
-              : (hata.tur === "erisimYok" && hata.neden === "izin") || hata.tur === "sifreliYedek" ? "lock"
-              : "exclamationmark.triangle"
+            tur: hata.tur
+            neden: hata.neden
             boyut: 44
             renk: Qt.rgba(1, 1, 1, 0.7)
         }

@@ -18,12 +18,10 @@ Item {
         width: Math.min(implicitWidth, 560, kok.width - 2 * Olcu.sayfaKenari)
         spacing: Olcu.kartAraligi
 
-        Ikon {
+        HataIkonu {
             objectName: "ikon"
-            // A lock only where access is what stands in the way.
-            ad: kok.tur === "bulunamadi" || kok.tur === "yedekteYok" ? "questionmark.folder"
-              : (kok.tur === "erisimYok" && kok.neden === "izin") || kok.tur === "sifreliYedek" ? "lock"
-              : "exclamationmark.triangle"
+            tur: kok.tur
+            neden: kok.neden
             renk: Renk.ikincil
             boyut: 44
             Layout.alignment: Qt.AlignHCenter
