@@ -7,6 +7,7 @@
 #include <new>
 
 #include "DepoYapici.h"
+#include "GeciciKlasor.h"
 #include "Okuyucu.h"
 
 namespace {
@@ -33,6 +34,13 @@ TEST(OkuyucuBellek, AllocationsDoNotGrowWithMessages) {
     GTEST_SKIP() << "allocations are counted only without AddressSanitizer";
 #endif
     constexpr double simdi = 1.7e9;
+    // A read sweeps the temporary folder for leftover private copies, so the
+    // count would follow whatever else runs beside it: the read gets a folder
+    // of its own.
+    const test::GeciciKlasor sessiz("bellek");
+    const char* eski = std::getenv("TMPDIR");
+    const std::string eskiTmp = eski ? eski : "";
+    setenv("TMPDIR", sessiz.yol.c_str(), 1);
     const auto ayirma = [&](int mesaj) {
         test::DepoYapici d;
         const auto s = d.birebir("905551110001@s.whatsapp.net");
@@ -53,5 +61,7 @@ TEST(OkuyucuBellek, AllocationsDoNotGrowWithMessages) {
         return ayirmalar.load() - once;
     };
     const long az = ayirma(500), cok = ayirma(5000);
+    if (eski) setenv("TMPDIR", eskiTmp.c_str(), 1);
+    else unsetenv("TMPDIR");
     EXPECT_LT(cok - az, 100) << az << " allocations for 1000 messages, " << cok << " for 10000";
 }
