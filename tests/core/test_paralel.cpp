@@ -12,6 +12,7 @@
 #include "Paralel.h"
 #include "GeciciKlasor.h"
 #include "Program.h"
+#include "UretilenDepo.h"
 
 using namespace orlivo;
 using test::DepoYapici;
@@ -91,9 +92,7 @@ protected:
     static void SetUpTestSuite() {
         kok_.emplace("paralel");
         klasor_ = kok_->yol;
-        const auto c = test::calistir(ORLIVO_URET, {"--cikti", klasor_.string(), "--simdi", simdiMetni,
-                                                    "--mesaj", "140000", "--tohum", "3"});
-        ASSERT_EQ(c.kod, 0) << c.hata;
+        test::uret(klasor_, simdiMetni, {"--mesaj", "140000", "--tohum", "3"});
     }
     static void TearDownTestSuite() { kok_.reset(); }
     static inline std::optional<test::GeciciKlasor> kok_;

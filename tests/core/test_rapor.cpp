@@ -6,12 +6,14 @@
 #include "Csv.h"
 #include "GeciciKlasor.h"
 #include "Program.h"
+#include "UretilenDepo.h"
 #include "OkumaHatasi.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 using orlivo::test::calistir;
 using orlivo::test::GeciciKlasor;
+using orlivo::test::uret;
 
 namespace {
 
@@ -23,8 +25,7 @@ protected:
     static void SetUpTestSuite() {
         kok_.emplace("rapor");
         klasor_ = kok_->yol;
-        const auto c = calistir(ORLIVO_URET, {"--cikti", klasor_.string(), "--simdi", simdiMetni, "--mesaj", "2500"});
-        ASSERT_EQ(c.kod, 0) << c.hata;
+        uret(klasor_, simdiMetni, {"--mesaj", "2500"});
     }
     static void TearDownTestSuite() { kok_.reset(); }
 

@@ -9,19 +9,14 @@
 #include "GeciciKlasor.h"
 #include "Platform.h"
 #include "SQLite.h"
+#include "UretilenDepo.h"
 
 using namespace orlivo;
 using test::GeciciKlasor;
+using test::yaz;
 namespace fs = std::filesystem;
 
 namespace {
-
-void yaz(const std::string& yol, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(yol.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
 
 OkumaHatasi hatasi(const std::function<void()>& f) {
     try {

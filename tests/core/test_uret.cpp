@@ -1,54 +1,35 @@
 // orlivo-uret: the generated folder is deterministic, shaped like the
 // client's files, and reads back with the counts the generator promises.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "Analiz.h"
 #include "Arama.h"
 #include "GeciciKlasor.h"
 #include "Okuyucu.h"
 #include "Program.h"
+#include "UretilenDepo.h"
 #include "YilOzeti.h"
 
 namespace fs = std::filesystem;
 using orlivo::test::calistir;
 using orlivo::test::GeciciKlasor;
+using orlivo::test::sorgu;
+using orlivo::test::uret;
 
 namespace {
 
 constexpr const char* simdi = "1797638400";  // 2026-12-19
 const char* const tercihYolu = "Library/Preferences/group.net.whatsapp.WhatsApp.shared.plist";
 
-// Generates a folder into `gecici`.
-fs::path uret(const GeciciKlasor& gecici, std::vector<std::string> ekler) {
-    const fs::path klasor = gecici.yol;
-    std::vector<std::string> a = {"--cikti", klasor.string(), "--simdi", simdi};
-    a.insert(a.end(), ekler.begin(), ekler.end());
-    const auto c = calistir(ORLIVO_URET, a);
-    EXPECT_EQ(c.kod, 0) << c.hata;
-    return klasor;
-}
-
-int64_t sorgu(const fs::path& db, const std::string& sql) {
-    sqlite3* h = nullptr;
-    sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* s = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(h, sql.c_str(), -1, &s, nullptr), SQLITE_OK) << sql;
-    const int64_t sonuc = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
-    sqlite3_finalize(s);
-    sqlite3_close(h);
-    return sonuc;
-}
-
 }  // namespace
 
 TEST(Uret, AyniTohumAyniDosyalarFarkliTohumFarkliDepo) {
     const GeciciKlasor geciciA("uret-a");
-    const auto a = uret(geciciA, {"--tohum", "5", "--mesaj", "3000"});
+    const auto a = uret(geciciA.yol, simdi, {"--tohum", "5", "--mesaj", "3000"});
     const GeciciKlasor geciciB("uret-b");
-    const auto b = uret(geciciB, {"--tohum", "5", "--mesaj", "3000"});
+    const auto b = uret(geciciB.yol, simdi, {"--tohum", "5", "--mesaj", "3000"});
     const GeciciKlasor geciciC("uret-c");
-    const auto c = uret(geciciC, {"--tohum", "6", "--mesaj", "3000"});
+    const auto c = uret(geciciC.yol, simdi, {"--tohum", "6", "--mesaj", "3000"});
     for (const char* dosya : {"ChatStorage.sqlite", "ContactsV2.sqlite", tercihYolu}) {
         const std::string icerik = orlivo::test::dosyaOku(a / dosya);
         EXPECT_FALSE(icerik.empty()) << dosya;
@@ -59,7 +40,7 @@ TEST(Uret, AyniTohumAyniDosyalarFarkliTohumFarkliDepo) {
 
 TEST(Uret, IstemcininDeposuGibiDurur) {
     const GeciciKlasor gecici("uret-bicim");
-    const auto k = uret(gecici, {"--mesaj", "2000"});
+    const auto k = uret(gecici.yol, simdi, {"--mesaj", "2000"});
     const fs::path db = k / "ChatStorage.sqlite";
     // WAL mode in the header (read and write version 2), nothing left beside it.
     const std::string bas = orlivo::test::dosyaOku(db).substr(18, 2);
@@ -83,7 +64,7 @@ TEST(Uret, IstemcininDeposuGibiDurur) {
 
 TEST(Uret, OkuyucuSozVerilenSayilariBulur) {
     const GeciciKlasor gecici("uret-oku");
-    const auto k = uret(gecici, {"--tohum", "11", "--mesaj", "4321"});
+    const auto k = uret(gecici.yol, simdi, {"--tohum", "11", "--mesaj", "4321"});
     const auto [veri, o] = orlivo::WhatsAppOkuyucu::oku(k.string(), {}, std::stod(simdi));
     EXPECT_EQ(o.mesaj, 4321);
     EXPECT_EQ(veri.mesajlar().size(), 4321u);
@@ -109,7 +90,7 @@ TEST(Uret, OkuyucuSozVerilenSayilariBulur) {
 
 TEST(Uret, RehbersizVeTercihsizKlasorDeOkunur) {
     const GeciciKlasor gecici("uret-yalin");
-    const auto k = uret(gecici, {"--mesaj", "1500", "--rehber", "0", "--tercih", "0"});
+    const auto k = uret(gecici.yol, simdi, {"--mesaj", "1500", "--rehber", "0", "--tercih", "0"});
     EXPECT_FALSE(fs::exists(k / "ContactsV2.sqlite"));
     EXPECT_FALSE(fs::exists(k / tercihYolu));
     const auto [veri, o] = orlivo::WhatsAppOkuyucu::oku(k.string(), {}, std::stod(simdi));

@@ -1,7 +1,6 @@
 // iPhone backups: found through Manifest.db, read exactly like the client's
 // folder, never changed; backups that cannot be read say why.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <nlohmann/json.hpp>
@@ -11,6 +10,7 @@
 #include "Goruntu.h"
 #include "Okuyucu.h"
 #include "Program.h"
+#include "UretilenDepo.h"
 #include "Yedek.h"
 
 namespace fs = std::filesystem;
@@ -18,6 +18,7 @@ using nlohmann::json;
 using orlivo::Kaynak;
 using orlivo::OkumaHatasi;
 using orlivo::test::calistir;
+using orlivo::test::yaz;
 namespace Okuyucu = orlivo::WhatsAppOkuyucu;
 
 namespace {
@@ -26,11 +27,10 @@ const std::string simdi = "1797638400";  // 2026-12-19
 const std::string birAyOnce = "1795046400";
 const std::string alan = "AppDomainGroup-group.net.whatsapp.WhatsApp.shared";
 
+// Every folder here holds the same 1500 messages.
 void uret(const fs::path& cikti, std::vector<std::string> ekler, const std::string& an = simdi) {
-    std::vector<std::string> a = {"--cikti", cikti.string(), "--simdi", an, "--mesaj", "1500", "--tohum", "3"};
-    a.insert(a.end(), ekler.begin(), ekler.end());
-    const auto c = calistir(ORLIVO_URET, a);
-    ASSERT_EQ(c.kod, 0) << c.hata;
+    ekler.insert(ekler.begin(), {"--mesaj", "1500", "--tohum", "3"});
+    orlivo::test::uret(cikti, an, ekler);
 }
 
 json rapor(const fs::path& klasor) {
@@ -44,24 +44,9 @@ json kaynaksiz(json j) {
     return j;
 }
 
-void sql(const fs::path& db, const std::string& komut) {
-    sqlite3* h = nullptr;
-    ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(h, komut.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
-    sqlite3_close(h);
-}
-
 // The rows of the main file alone, its -wal ignored.
 int64_t mesajSatirlari(const fs::path& db) {
-    sqlite3* h = nullptr;
-    sqlite3_open_v2(("file:" + db.string() + "?immutable=1").c_str(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                    nullptr);
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(h, "SELECT count(*) FROM ZWAMESSAGE", -1, &s, nullptr);
-    const int64_t n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
-    sqlite3_finalize(s);
-    sqlite3_close(h);
-    return n;
+    return orlivo::test::sorgu("file:" + db.string() + "?immutable=1", "SELECT count(*) FROM ZWAMESSAGE");
 }
 
 OkumaHatasi hatasi(const fs::path& klasor) {
@@ -181,9 +166,9 @@ TEST_F(Yedek, OkunamayanYedeklerNedeniniSoyler) {
 
     // No client in the backup, or a file ID that would step out of it.
     const fs::path yok = kopya("istemcisiz");
-    sql(yok / "Manifest.db", "UPDATE Files SET domain = 'HomeDomain' WHERE domain = '" + alan + "'");
+    yaz(yok / "Manifest.db", "UPDATE Files SET domain = 'HomeDomain' WHERE domain = '" + alan + "'");
     const fs::path kacak = kopya("kacak");
-    sql(kacak / "Manifest.db", "UPDATE Files SET fileID = '../../klasor/ChatStorage.sqlite' "
+    yaz(kacak / "Manifest.db", "UPDATE Files SET fileID = '../../klasor/ChatStorage.sqlite' "
                                "WHERE relativePath = 'ChatStorage.sqlite'");
     for (const fs::path& y : {yok, kacak}) {
         const OkumaHatasi h = hatasi(y);
@@ -194,7 +179,7 @@ TEST_F(Yedek, OkunamayanYedeklerNedeniniSoyler) {
 
 TEST_F(Yedek, IsletmeIstemcisiVeRehbersizYedek) {
     const fs::path isletme = kopya("isletme");
-    sql(isletme / "Manifest.db",
+    yaz(isletme / "Manifest.db",
         "UPDATE Files SET domain = 'AppDomainGroup-group.net.whatsapp.WhatsAppSMB.shared', relativePath = "
         "replace(relativePath, 'WhatsApp.shared.plist', 'WhatsAppSMB.shared.plist') WHERE domain = '" + alan + "'");
     const Kaynak k = Okuyucu::kaynakBul(isletme.string());
@@ -204,7 +189,7 @@ TEST_F(Yedek, IsletmeIstemcisiVeRehbersizYedek) {
     EXPECT_EQ(ozet.mesaj, 1500);
 
     const fs::path rehbersiz = kopya("rehbersiz");
-    sql(rehbersiz / "Manifest.db", "DELETE FROM Files WHERE relativePath = 'ContactsV2.sqlite'");
+    yaz(rehbersiz / "Manifest.db", "DELETE FROM Files WHERE relativePath = 'ContactsV2.sqlite'");
     const auto [v, o] = Okuyucu::oku(rehbersiz.string(), {}, std::stod(simdi));
     EXPECT_EQ(o.rehberKisi, 0);
     EXPECT_FALSE(o.rehberOkunamadi);
