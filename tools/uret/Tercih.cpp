@@ -1,10 +1,5 @@
 // The client's preferences: a binary property list with the user's identity.
-#include <plist/plist.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <stdexcept>
-
+#include "Plist.h"
 #include "Yazicilar.h"
 
 namespace uret {
@@ -20,14 +15,7 @@ void tercihYaz(const std::string& yol, const Dunya& dunya) {
     plist_array_append_item(diller, plist_new_string("en-TR"));
     plist_dict_set_item(kok, "AppleLanguages", diller);
 
-    char* veri = nullptr;
-    uint32_t boy = 0;
-    plist_to_bin(kok, &veri, &boy);
-    plist_free(kok);
-    std::ofstream f(yol, std::ios::binary | std::ios::trunc);
-    f.write(veri, boy);
-    free(veri);
-    if (!f) throw std::runtime_error(yol + ": yazılamadı");
+    plistYaz(kok, yol);
 }
 
 }  // namespace uret

@@ -2,13 +2,10 @@
 // under the SHA-1 of its domain and path, listed in Manifest.db, beside the
 // Manifest.plist, Info.plist and Status.plist a backup tool writes.
 #include <nettle/sha1.h>
-#include <plist/plist.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 
+#include "Plist.h"
 #include "VeriTabani.h"
 #include "YedekYazici.h"
 
@@ -39,18 +36,6 @@ plist_t tarih(double simdi) {
     return plist_new_date(static_cast<int32_t>(t), 0);
 }
 
-void plistYaz(plist_t kok, const fs::path& yol, bool xml) {
-    char* veri = nullptr;
-    uint32_t boy = 0;
-    if (xml) plist_to_xml(kok, &veri, &boy);
-    else plist_to_bin(kok, &veri, &boy);
-    plist_free(kok);
-    std::ofstream f(yol, std::ios::binary | std::ios::trunc);
-    f.write(veri, boy);
-    free(veri);
-    if (!f) throw std::runtime_error(yol.string() + ": yazılamadı");
-}
-
 // The archived file record of a Files row, as far as anyone reads it.
 std::string dosyaKaydi(const std::string& goreli, uintmax_t boy, double simdi) {
     plist_t kok = plist_new_dict();
@@ -58,13 +43,7 @@ std::string dosyaKaydi(const std::string& goreli, uintmax_t boy, double simdi) {
     plist_dict_set_item(kok, "Size", plist_new_uint(boy));
     plist_dict_set_item(kok, "LastModified", plist_new_uint(static_cast<uint64_t>(simdi)));
     plist_dict_set_item(kok, "ProtectionClass", plist_new_uint(3));
-    char* veri = nullptr;
-    uint32_t n = 0;
-    plist_to_bin(kok, &veri, &n);
-    plist_free(kok);
-    std::string s(veri, n);
-    free(veri);
-    return s;
+    return plistBaytlari(kok);
 }
 
 void manifestYaz(const fs::path& istemci, const fs::path& yedek, double simdi) {
