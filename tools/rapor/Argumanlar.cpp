@@ -2,7 +2,7 @@
 
 #include <cctype>
 #include <charconv>
-#include <cmath>
+#include <limits>
 
 #include "Dil.h"
 #include "Okuyucu.h"
@@ -27,19 +27,13 @@ const char* const kullanim =
 
 namespace {
 
-std::optional<int> yilOku(const std::string& metin) {
-    int yil = 0;
+// The whole of `metin` as a number from `en` to `cok`; NaN lies in no range.
+template <class T>
+std::optional<T> sayiOku(const std::string& metin, T en, T cok) {
+    T deger{};
     const char* son = metin.data() + metin.size();
-    auto [p, hata] = std::from_chars(metin.data(), son, yil);
-    if (hata != std::errc() || p != son || yil < 1970 || yil > 9999) return std::nullopt;
-    return yil;
-}
-
-std::optional<double> anOku(const std::string& metin) {
-    double deger = 0;
-    const char* son = metin.data() + metin.size();
-    auto [p, hata] = std::from_chars(metin.data(), son, deger);
-    if (hata != std::errc() || p != son || !std::isfinite(deger)) return std::nullopt;
+    const auto [p, hata] = std::from_chars(metin.data(), son, deger);
+    if (hata != std::errc() || p != son || !(deger >= en && deger <= cok)) return std::nullopt;
     return deger;
 }
 
@@ -73,8 +67,8 @@ std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, s
             if (x == "--klasor") {
                 a.klasor = d;
                 tamam = !d.empty();
-            } else if (x == "--simdi") {
-                a.simdi = anOku(d);
+            } else if (x == "--simdi") {  // any finite time
+                a.simdi = sayiOku(d, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
                 tamam = a.simdi.has_value();
             } else if (x == "--csv") {
                 a.csv = d;
@@ -84,12 +78,10 @@ std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, s
                 tamam = donem.has_value();
                 if (tamam) a.donem = *donem;
             } else if (x == "--paralel") {
-                int n = 0;
-                const auto [p, h] = std::from_chars(d.data(), d.data() + d.size(), n);
-                tamam = h == std::errc() && p == d.data() + d.size() && n >= 1 && n <= 64;
-                if (tamam) a.paralel = n;
+                a.paralel = sayiOku(d, 1, 64);
+                tamam = a.paralel.has_value();
             } else if (x == "--yil") {
-                a.yil = yilOku(d);
+                a.yil = sayiOku(d, 1970, 9999);
                 tamam = a.yil.has_value();
             } else {
                 a.dil = d;
