@@ -12,6 +12,7 @@
 
 #include "Acma.h"
 #include "Ayarlar.h"
+#include "Dosya.h"
 
 namespace orlivo::WhatsAppOkuyucu {
 
@@ -33,14 +34,13 @@ constexpr Istemci istemciler[] = {
      "Library/Preferences/group.net.whatsapp.WhatsAppSMB.shared.plist"},
 };
 
-bool dosyaMi(const fs::path& yol) {
-    std::error_code ec;
-    return fs::is_regular_file(yol, ec);
-}
+bool dosyaMi(const fs::path& yol) { return dosya::tur(yol) == dosya::Tur::duzenli; }
 
+// Anything there, a folder too. A path the file system will not look up counts
+// as missing: a folder we may not enter is no old backup.
 bool varMi(const fs::path& yol) {
-    std::error_code ec;
-    return fs::exists(yol, ec);
+    const dosya::Tur t = dosya::tur(yol);
+    return t == dosya::Tur::duzenli || t == dosya::Tur::baska;
 }
 
 ayarlar::Sozluk sozluk(const fs::path& yol) { return ayarlar::dosyadanSozluk(yol.string()); }
