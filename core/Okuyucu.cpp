@@ -11,6 +11,7 @@
 #include <map>
 
 #include "Acma.h"
+#include "IstemciSaati.h"
 #include "Ayarlar.h"
 #include "Kimlik.h"
 #include "OzelKopya.h"
@@ -26,7 +27,6 @@ namespace {
 using kimlik::Calisma;
 using Satir = SaltOkunurDB::Satir;
 
-constexpr double unixIle2001Farki = 978307200;  // seconds from 1970-01-01 to 2001-01-01 UTC
 constexpr double enErkenTarih = 1230768000;     // 2009-01-01 00:00:00 UTC
 constexpr double gelecekPayi = 86400;           // clocks of other devices run ahead
 constexpr uint64_t enCokAyrilan = 1 << 18;       // messages reserved ahead for one range of the scan

@@ -13,6 +13,7 @@
 #include "Acma.h"
 #include "Ayarlar.h"
 #include "Dosya.h"
+#include "IstemciSaati.h"
 
 namespace orlivo::WhatsAppOkuyucu {
 
@@ -20,7 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double unixIle2001Farki = 978307200;  // plist dates count from 2001-01-01 UTC
 
 struct Istemci {
     const char* ad;

@@ -102,7 +102,7 @@ public:
         s.agirlik = agirlik;
         s.jid = zar.olasilik(0.5)
                     ? "120363" + benzersiz("", 12) + "@g.us"
-                    : turkTelefonu() + "-" + std::to_string(static_cast<int64_t>(bas) - 978307200) + "@g.us";
+                    : turkTelefonu() + "-" + std::to_string(static_cast<int64_t>(bas) - static_cast<int64_t>(cekirdekFarki)) + "@g.us";
         s.benimPayim = zar.aralik(0.08, 0.2);
         for (int k : uyeler) {
             const Kisi& kisi = d.kisiler[static_cast<size_t>(k)];

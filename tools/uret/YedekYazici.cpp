@@ -8,6 +8,7 @@
 #include "Plist.h"
 #include "VeriTabani.h"
 #include "YedekYazici.h"
+#include "Zaman.h"
 
 namespace uret {
 
@@ -15,7 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double unixIle2001Farki = 978307200;
 constexpr const char* alan = "AppDomainGroup-group.net.whatsapp.WhatsApp.shared";
 constexpr const char* cihaz = "00008110-000A1B2C3D4E801E";
 
@@ -32,7 +32,7 @@ std::string sha1(const std::string& metin) {
 }
 
 plist_t tarih(double simdi) {
-    const double t = simdi - unixIle2001Farki;
+    const double t = simdi - cekirdekFarki;
     return plist_new_date(static_cast<int32_t>(t), 0);
 }
 
