@@ -4,6 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/kur.sh
-cmake -S . -B build-paket -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLIVO_TESTS=OFF -DORLIVO_BENCH=OFF
+# Debian's hardening flags, as its own packages are built: stack protector,
+# checked libc calls, read-only relocations bound at start.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S . -B build-paket -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLIVO_TESTS=OFF -DORLIVO_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
 cmake --build build-paket
 (cd build-paket && cpack -G DEB)
