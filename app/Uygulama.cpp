@@ -18,6 +18,12 @@ using namespace orlivo;
 
 namespace {
 
+// The sample folder beside the installed program, else the source tree's.
+QString ornekKlasoru() {
+    return QString::fromStdString(
+        WhatsAppOkuyucu::ornekKlasoru(QCoreApplication::applicationFilePath().toStdString()));
+}
+
 const char* turAdi(OkumaHatasi::Tur t) {
     switch (t) {
         case OkumaHatasi::Tur::erisimYok: return "erisimYok";
@@ -50,10 +56,7 @@ Uygulama::Uygulama(const QStringList& argumanlar, std::optional<double> simdi, Q
     tumIstatistikler_ = secenekler.tum;
     klasor_ = secenekler.klasor;
     yil_ = secenekler.yil.value_or(YilOzeti::ozetYili(simdi_, Takvim::gregoryen()));
-    if (klasor_.isEmpty())
-        klasor_ = QString::fromStdString(
-            ornek_ ? WhatsAppOkuyucu::ornekKlasoru(QCoreApplication::applicationFilePath().toStdString())
-                   : WhatsAppOkuyucu::varsayilanKlasor());
+    if (klasor_.isEmpty()) klasor_ = ornek_ ? ornekKlasoru() : QString::fromStdString(WhatsAppOkuyucu::varsayilanKlasor());
 }
 
 Uygulama::~Uygulama() { havuz_.waitForDone(); }
@@ -86,6 +89,13 @@ void Uygulama::klasorSec(const QUrl& klasor) {
     if (yol.isEmpty()) return;
     klasor_ = yol;
     ornek_ = false;
+    emit klasorDegisti();
+    yukle();
+}
+
+void Uygulama::ornegiAc() {
+    klasor_ = ornekKlasoru();
+    ornek_ = true;
     emit klasorDegisti();
     yukle();
 }

@@ -78,6 +78,8 @@ public:
     // Reads another folder (client folder, backup or folder of backups) chosen
     // in the window; it is not remembered beyond this run.
     Q_INVOKABLE void klasorSec(const QUrl& klasor);
+    // Reads the sample folder instead, for someone who has no data at hand yet.
+    Q_INVOKABLE void ornegiAc();
 
     // The results, for C++ models. Null until loaded. Shared so that views and
     // background work can hold them while newer ones are published.

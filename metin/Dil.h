@@ -15,7 +15,7 @@ namespace orlivo {
     X(yukleniyor) X(yukleniyorAlt) X(hataBulunamadi) X(hataBulunamadiAlt) X(hataIzin) \
     X(izinAdim1) X(izinAdim2) X(izinAdim3) X(ayarlariAc) X(yenidenDene) X(hataMesgul) \
     X(hataOkuma) \
-    X(klasorSec) X(denenenKlasor) X(hataKodu) X(okumaVeritabaniDegil) X(okumaBozuk) X(okumaAcilamadi) \
+    X(klasorSec) X(ornegiGoster) X(denenenKlasor) X(hataKodu) X(okumaVeritabaniDegil) X(okumaBozuk) X(okumaAcilamadi) \
     X(hataSifreli) X(hataSifreliAlt) X(hataEskiYedek) X(hataEskiYedekAlt) X(hataYedekteYok) X(hataYedekteYokAlt) \
     X(yukleniyorAltLinux) X(hataBulunamadiLinux) X(hataBulunamadiAltLinux) X(izinAdim1Linux) X(izinAdim2Linux) \
     X(ayarlariAcLinux) X(girisGizlilikLinux) \

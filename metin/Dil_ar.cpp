@@ -17,6 +17,7 @@ const Tablo& ar() {
         {K::hataMesgul, "WhatsApp مشغول الآن. أعد المحاولة بعد بضع ثوانٍ."},
         {K::hataOkuma, "تعذّرت قراءة البيانات (الرمز %d)."},
         {K::klasorSec, "اختر مجلدًا…"},
+        {K::ornegiGoster, "عرض بيانات تجريبية"},
         {K::denenenKlasor, "المجلد: %@"},
         {K::hataKodu, "رمز SQLite ‏%d"},
         {K::okumaVeritabaniDegil, "ملف المحادثات ليس قاعدة بيانات. ربما يحتوي المجلد على شيء غير بيانات WhatsApp."},

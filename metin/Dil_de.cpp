@@ -17,6 +17,7 @@ const Tablo& de() {
         {K::hataMesgul, "WhatsApp ist gerade beschäftigt. Versuche es in ein paar Sekunden erneut."},
         {K::hataOkuma, "Die Daten konnten nicht gelesen werden (Code %d)."},
         {K::klasorSec, "Ordner wählen…"},
+        {K::ornegiGoster, "Beispieldaten zeigen"},
         {K::denenenKlasor, "Ordner: %@"},
         {K::hataKodu, "SQLite-Code %d"},
         {K::okumaVeritabaniDegil, "Die Chat-Datei ist keine Datenbank. Der Ordner enthält vielleicht etwas anderes als WhatsApp-Daten."},

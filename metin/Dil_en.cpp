@@ -17,6 +17,7 @@ const Tablo& en() {
         {K::hataMesgul, "WhatsApp is busy right now. Try again in a few seconds."},
         {K::hataOkuma, "Couldn't read the data (code %d)."},
         {K::klasorSec, "Choose folder…"},
+        {K::ornegiGoster, "Show sample data"},
         {K::denenenKlasor, "Folder: %@"},
         {K::hataKodu, "SQLite code %d"},
         {K::okumaVeritabaniDegil, "The chat file isn't a database. The folder may hold something other than WhatsApp's data."},

@@ -17,6 +17,7 @@ const Tablo& es() {
         {K::hataMesgul, "WhatsApp está ocupado ahora mismo. Vuelve a intentarlo en unos segundos."},
         {K::hataOkuma, "No se han podido leer los datos (código %d)."},
         {K::klasorSec, "Elegir carpeta…"},
+        {K::ornegiGoster, "Ver datos de ejemplo"},
         {K::denenenKlasor, "Carpeta: %@"},
         {K::hataKodu, "Código SQLite %d"},
         {K::okumaVeritabaniDegil, "El archivo de chats no es una base de datos. Puede que la carpeta contenga algo distinto de los datos de WhatsApp."},

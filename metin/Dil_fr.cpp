@@ -17,6 +17,7 @@ const Tablo& fr() {
         {K::hataMesgul, "WhatsApp est occupé pour le moment. Réessaie dans quelques secondes."},
         {K::hataOkuma, "Impossible de lire les données (code %d)."},
         {K::klasorSec, "Choisir un dossier…"},
+        {K::ornegiGoster, "Voir des données d’exemple"},
         {K::denenenKlasor, "Dossier : %@"},
         {K::hataKodu, "Code SQLite %d"},
         {K::okumaVeritabaniDegil, "Le fichier des discussions n’est pas une base de données. Le dossier contient peut-être autre chose que les données de WhatsApp."},

@@ -17,6 +17,7 @@ const Tablo& it() {
         {K::hataMesgul, "WhatsApp è occupato in questo momento. Riprova tra qualche secondo."},
         {K::hataOkuma, "Impossibile leggere i dati (codice %d)."},
         {K::klasorSec, "Scegli cartella…"},
+        {K::ornegiGoster, "Mostra dati di esempio"},
         {K::denenenKlasor, "Cartella: %@"},
         {K::hataKodu, "Codice SQLite %d"},
         {K::okumaVeritabaniDegil, "Il file delle chat non è un database. Forse la cartella contiene altro che i dati di WhatsApp."},

@@ -17,6 +17,7 @@ const Tablo& ja() {
         {K::hataMesgul, "WhatsAppは現在データを使用中です。数秒後にもう一度お試しください。"},
         {K::hataOkuma, "データを読み取れませんでした（コード %d）。"},
         {K::klasorSec, "フォルダを選択…"},
+        {K::ornegiGoster, "サンプルデータを表示"},
         {K::denenenKlasor, "フォルダ: %@"},
         {K::hataKodu, "SQLite コード %d"},
         {K::okumaVeritabaniDegil, "チャットのファイルがデータベースではありません。フォルダにWhatsAppのデータ以外のものが入っている可能性があります。"},

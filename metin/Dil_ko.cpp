@@ -17,6 +17,7 @@ const Tablo& ko() {
         {K::hataMesgul, "지금은 WhatsApp이 데이터를 사용 중입니다. 몇 초 후에 다시 시도하세요."},
         {K::hataOkuma, "데이터를 읽을 수 없습니다(코드 %d)."},
         {K::klasorSec, "폴더 선택…"},
+        {K::ornegiGoster, "샘플 데이터 보기"},
         {K::denenenKlasor, "폴더: %@"},
         {K::hataKodu, "SQLite 코드 %d"},
         {K::okumaVeritabaniDegil, "채팅 파일이 데이터베이스가 아닙니다. 폴더에 WhatsApp 데이터가 아닌 다른 것이 들어 있을 수 있습니다."},

@@ -17,6 +17,7 @@ const Tablo& nl() {
         {K::hataMesgul, "WhatsApp is nu even bezig. Probeer het over een paar seconden opnieuw."},
         {K::hataOkuma, "De gegevens konden niet worden gelezen (code %d)."},
         {K::klasorSec, "Map kiezen…"},
+        {K::ornegiGoster, "Voorbeeldgegevens tonen"},
         {K::denenenKlasor, "Map: %@"},
         {K::hataKodu, "SQLite-code %d"},
         {K::okumaVeritabaniDegil, "Het chatbestand is geen database. Misschien staat er iets anders dan WhatsApp-gegevens in de map."},

@@ -17,6 +17,7 @@ const Tablo& pl() {
         {K::hataMesgul, "WhatsApp jest teraz zajęty. Spróbuj ponownie za kilka sekund."},
         {K::hataOkuma, "Nie udało się odczytać danych (kod %d)."},
         {K::klasorSec, "Wybierz folder…"},
+        {K::ornegiGoster, "Pokaż przykładowe dane"},
         {K::denenenKlasor, "Folder: %@"},
         {K::hataKodu, "Kod SQLite %d"},
         {K::okumaVeritabaniDegil, "Plik czatów nie jest bazą danych. Folder może zawierać coś innego niż dane WhatsAppa."},

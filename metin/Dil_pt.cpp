@@ -17,6 +17,7 @@ const Tablo& pt() {
         {K::hataMesgul, "O WhatsApp está ocupado agora. Tente de novo em alguns segundos."},
         {K::hataOkuma, "Não foi possível ler os dados (código %d)."},
         {K::klasorSec, "Escolher pasta…"},
+        {K::ornegiGoster, "Ver dados de exemplo"},
         {K::denenenKlasor, "Pasta: %@"},
         {K::hataKodu, "Código SQLite %d"},
         {K::okumaVeritabaniDegil, "O arquivo das conversas não é um banco de dados. A pasta pode conter outra coisa que não os dados do WhatsApp."},

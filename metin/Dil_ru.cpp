@@ -17,6 +17,7 @@ const Tablo& ru() {
         {K::hataMesgul, "WhatsApp сейчас занят. Попробуйте снова через несколько секунд."},
         {K::hataOkuma, "Не удалось прочитать данные (код %d)."},
         {K::klasorSec, "Выбрать папку…"},
+        {K::ornegiGoster, "Показать пример данных"},
         {K::denenenKlasor, "Папка: %@"},
         {K::hataKodu, "Код SQLite %d"},
         {K::okumaVeritabaniDegil, "Файл чатов — не база данных. Возможно, в папке лежит что-то другое, а не данные WhatsApp."},

@@ -17,6 +17,7 @@ const Tablo& tr() {
         {K::hataMesgul, "WhatsApp şu an veriyi kullanıyor. Birkaç saniye sonra yeniden dene."},
         {K::hataOkuma, "Veri okunamadı (kod %d)."},
         {K::klasorSec, "Klasör seç…"},
+        {K::ornegiGoster, "Örnek veriyi göster"},
         {K::denenenKlasor, "Klasör: %@"},
         {K::hataKodu, "SQLite kodu %d"},
         {K::okumaVeritabaniDegil, "Sohbet dosyası bir veritabanı değil. Klasörde WhatsApp verisinden başka bir şey olabilir."},

@@ -17,6 +17,7 @@ const Tablo& zhHans() {
         {K::hataMesgul, "WhatsApp 正在使用数据，请几秒钟后重试。"},
         {K::hataOkuma, "无法读取数据（代码 %d）。"},
         {K::klasorSec, "选择文件夹…"},
+        {K::ornegiGoster, "查看示例数据"},
         {K::denenenKlasor, "文件夹：%@"},
         {K::hataKodu, "SQLite 代码 %d"},
         {K::okumaVeritabaniDegil, "聊天文件不是数据库。该文件夹里可能不是 WhatsApp 的数据。"},

@@ -17,6 +17,7 @@ const Tablo& zhHant() {
         {K::hataMesgul, "WhatsApp 正在使用資料，請幾秒後再試一次。"},
         {K::hataOkuma, "無法讀取資料（代碼 %d）。"},
         {K::klasorSec, "選擇資料夾…"},
+        {K::ornegiGoster, "查看範例資料"},
         {K::denenenKlasor, "資料夾：%@"},
         {K::hataKodu, "SQLite 代碼 %d"},
         {K::okumaVeritabaniDegil, "聊天檔案不是資料庫。這個資料夾裡可能不是 WhatsApp 的資料。"},

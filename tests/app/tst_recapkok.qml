@@ -73,7 +73,7 @@ Item {
                 { tag: "bulunamadi", tur: "bulunamadi", kod: 0, neden: "", ikon: "questionmark.folder",
                   metinler: ["Bu klasörde WhatsApp verisi bulunamadı.",
                              "Şifresiz bir iPhone yedeği (idevicebackup2 backup ile alınmış) ya da Mac'teki WhatsApp klasörünün bir kopyasını seç.",
-                             klasor].concat(dugmeler) },
+                             klasor].concat(dugmeler, ["Örnek veriyi göster"]) },
                 { tag: "sifreliYedek", tur: "sifreliYedek", kod: 0, neden: "", ikon: "lock",
                   metinler: ["Bu iPhone yedeği şifreli.",
                              "Orlivo şifreli yedekleri okuyamaz. Şifrelemeyi kapat (idevicebackup2 encryption off ya da Finder / iTunes'ta \"Yerel yedeği şifrele\" kutusunun işaretini kaldır), yeniden yedekle ve yeni yedeği seç.",
@@ -177,6 +177,19 @@ Item {
             var yedek = Deneme.yedek()
             findChild(k.kok, "hata").item.klasorSecildi("file://" + yedek)
             compare(k.u.klasor, yedek)
+            tryCompare(k.u, "durum", Uygulama.Hazir, 30000)
+            verify(findChild(k.kok, "hikaye").active)
+        }
+
+        // With no data found, the sample is a click away; it gets its banner.
+        function test_ornegiGosterOrnegiAcar() {
+            var k = kokKur(["--klasor", Deneme.hataliKlasor("bulunamadi")])
+            k.u.yukle()
+            tryCompare(k.u, "durum", Uygulama.Hata, 20000)
+            verify(!k.u.ornek)
+            mouseClick(findChild(findChild(k.kok, "hata").item, "ornegiGoster"))
+            verify(k.u.ornek)
+            verify(k.u.klasor.endsWith("ornek-veri"))
             tryCompare(k.u, "durum", Uygulama.Hazir, 30000)
             verify(findChild(k.kok, "hikaye").active)
         }

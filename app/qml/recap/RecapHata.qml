@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Orlivo
 
 // The recap's screen for a failed read: what happened in plain words, the
-// folder that was tried, and how to go on: retry, or choose another folder.
+// folder that was tried, and how to go on: retry, choose another folder, or,
+// with no data found, look at the sample.
 Item {
     id: hata
     // Uygulama.hataTuru and hataKodu of the error shown.
@@ -132,6 +133,12 @@ Item {
                 objectName: "klasorSec"
                 text: Metin.t("klasorSec")
                 onClicked: secici.open()
+            }
+            BelirginDugme {
+                objectName: "ornegiGoster"
+                visible: hata.tur === "bulunamadi" && !(Ortam.uygulama && Ortam.uygulama.ornek)
+                text: Metin.t("ornegiGoster")
+                onClicked: Ortam.uygulama.ornegiAc()
             }
         }
     }

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Orlivo
 
 // A failed read: what went wrong in plain words, the folder tried, what to
-// do, a retry and another folder.
+// do, a retry and another folder; with no data found, the sample.
 Item {
     id: kok
     // erisimYok, bulunamadi, okunamadi, mesgul, sifreliYedek, eskiYedek, yedekteYok
@@ -135,6 +135,12 @@ Item {
                 objectName: "klasorSec"
                 text: "Klasör seç…"
                 onClicked: secici.open()
+            }
+            Dugme {
+                objectName: "ornegiGoster"
+                visible: kok.tur === "bulunamadi" && !Ortam.uygulama.ornek
+                text: "Örnek veriyi göster"
+                onClicked: Ortam.uygulama.ornegiAc()
             }
         }
     }
