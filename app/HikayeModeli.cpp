@@ -28,6 +28,13 @@ QVariantList satirlar(const std::vector<Satir>& satirlar) {
 
 QVariantMap bilgi(const OzetKarti::Bilgi& b) { return {{"etiket", q(b.etiket)}, {"deger", q(b.deger)}}; }
 
+// Whether hiding names changes what the page shows: both forms, compared.
+bool adGecer(RecapSayfa s, const YilOzeti& ozet, const Veri& veri) {
+    if (s == RecapSayfa::kart) return ozetKarti(ozet, veri, true, true) != ozetKarti(ozet, veri, false, false);
+    const SayfaMetni acik = sayfaMetni(s, ozet, veri, false), gizli = sayfaMetni(s, ozet, veri, true);
+    return acik.parcalar != gizli.parcalar || acik.satirlar != gizli.satirlar || acik.sutunlar != gizli.sutunlar;
+}
+
 }  // namespace
 
 void HikayeModeli::baglan(Uygulama& u) {
@@ -45,6 +52,11 @@ void HikayeModeli::uygulamadanAl() {
 void HikayeModeli::setOzet(std::shared_ptr<const YilOzeti> ozet, std::shared_ptr<const Veri> veri) {
     ozet_ = std::move(ozet);
     veri_ = std::move(veri);
+    // Once per summary, not on every page change, where the eye button asks.
+    adliSayfalar_.clear();
+    if (hazir())
+        for (RecapSayfa s : orlivo::sayfalar(*ozet_))
+            if (adGecer(s, *ozet_, *veri_)) adliSayfalar_.insert(QLatin1String(sayfaAdi(s)));
     emit degisti();
 }
 
@@ -82,13 +94,7 @@ QVariantMap HikayeModeli::kart(bool adlar, bool grupAdi) const {
     return harita;
 }
 
-bool HikayeModeli::adVar(const QString& ad) const {
-    const auto s = sayfaBul(ad);
-    if (!hazir() || !s) return false;
-    if (*s == RecapSayfa::kart) return ozetKarti(*ozet_, *veri_, true, true) != ozetKarti(*ozet_, *veri_, false, false);
-    const SayfaMetni acik = sayfaMetni(*s, *ozet_, *veri_, false), gizli = sayfaMetni(*s, *ozet_, *veri_, true);
-    return acik.parcalar != gizli.parcalar || acik.satirlar != gizli.satirlar || acik.sutunlar != gizli.sutunlar;
-}
+bool HikayeModeli::adVar(const QString& ad) const { return adliSayfalar_.contains(ad); }
 
 QVariantList HikayeModeli::oncekiYillar() const {
     QVariantList liste;

@@ -3,6 +3,7 @@
 // loaded year summary of Uygulama.
 #pragma once
 
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -41,7 +42,8 @@ public:
     // {parcalar: [{rol, metin, ikon, sayi}], satirlar: [{sira, ad, deger, ikon}],
     //  sutunlar: [{baslik, satirlar}]}; empty without a summary.
     Q_INVOKABLE QVariantMap sayfa(const QString& ad, bool gizle) const;
-    // Whether hiding names changes what the page shows.
+    // Whether hiding names changes what the page shows (false for a page
+    // this summary does not show).
     Q_INVOKABLE bool adVar(const QString& ad) const;
     // {ikon, yil, toplam, mesaj, kisilerBaslik, kisiler: [{sira, ad}], kisilik: {etiket, deger},
     //  saat: {...}, grup: {...} or absent, imza}
@@ -60,4 +62,5 @@ private:
 
     std::shared_ptr<const orlivo::YilOzeti> ozet_;
     std::shared_ptr<const orlivo::Veri> veri_;
+    QSet<QString> adliSayfalar_;  // the pages for which adVar holds
 };

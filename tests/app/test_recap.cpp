@@ -136,6 +136,13 @@ private slots:
         QCOMPARE(gizli[0].toMap()["ad"].toString(), QStringLiteral("A.Y."));
         QVERIFY(m.sayfa("yok", false).isEmpty());
         QCOMPARE(m.renkler("giris").size(), 2);
+
+        // Whether hiding names changes a page is worked out per summary:
+        // the card names nobody in a year without people or groups.
+        QVERIFY(m.adVar("ilk5") && m.adVar("kart") && !m.adVar("giris") && !m.adVar("yok"));
+        m.setOzet(ozet(0, false), kucukVeri());
+        QVERIFY(m.sayfalar().contains("kart"));
+        QVERIFY(!m.adVar("kart"));
     }
 
     // The card with and without a group, and with fewer than three people.
