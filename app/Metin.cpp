@@ -14,12 +14,24 @@ void Metin::dilSec(const QStringList& tercihler) {
     Dil::ayarla(Dil::sec(diller));
 }
 
-QString Metin::t(const QString& anahtar, const QStringList& argumanlar) const {
+namespace {
+
+QString doldur(std::string (*metin)(K), const QString& anahtar, const QStringList& argumanlar) {
     const std::optional<K> bulunan = k::hamDegerden(anahtar.toStdString());
     if (!bulunan) return anahtar;
     std::vector<std::string> args;
     for (const QString& a : argumanlar) args.push_back(a.toStdString());
-    return QString::fromStdString(args.empty() ? Dil::t(*bulunan) : Dil::t(*bulunan, args));
+    return QString::fromStdString(Dil::doldur(metin(*bulunan), args));
+}
+
+}  // namespace
+
+QString Metin::t(const QString& anahtar, const QStringList& argumanlar) const {
+    return doldur(Dil::t, anahtar, argumanlar);
+}
+
+QString Metin::turkce(const QString& anahtar, const QStringList& argumanlar) const {
+    return doldur(Dil::turkce, anahtar, argumanlar);
 }
 
 QString Metin::tam(qint64 sayi) const { return QString::fromStdString(Sayi::tam(sayi)); }

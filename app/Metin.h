@@ -24,6 +24,8 @@ public:
     // The text of a key such as "yenidenDene", its placeholders filled in
     // order with already formatted arguments; the key itself when unknown.
     Q_INVOKABLE QString t(const QString& anahtar, const QStringList& argumanlar = {}) const;
+    // The same in Turkish, for the statistics browser.
+    Q_INVOKABLE QString turkce(const QString& anahtar, const QStringList& argumanlar = {}) const;
     // An integer written in the chosen language's locale.
     Q_INVOKABLE QString tam(qint64 sayi) const;
     // The same without grouping, for "%d" placeholders such as an error code.

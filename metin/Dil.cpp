@@ -148,15 +148,19 @@ K buSistemde(K anahtar) {
     }
 }
 
-}  // namespace
-
-std::string t(K istenen) {
+std::string tablodan(const Tablo& dil, K istenen) {
     const K anahtar = buSistemde(istenen);
-    for (const Tablo* tablo : {Dil::tablo().at(secili()), &en()}) {
+    for (const Tablo* tablo : {&dil, &en()}) {
         if (const auto it = tablo->find(anahtar); it != tablo->end()) return it->second;
     }
     return k::hamDeger(anahtar);
 }
+
+}  // namespace
+
+std::string t(K istenen) { return tablodan(*Dil::tablo().at(secili()), istenen); }
+
+std::string turkce(K istenen) { return tablodan(tr(), istenen); }
 
 std::string t(K anahtar, const std::vector<std::string>& argumanlar) { return doldur(t(anahtar), argumanlar); }
 

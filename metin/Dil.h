@@ -87,6 +87,9 @@ std::string t(K);
 // (numbers already formatted by the caller: Sayi::yalin for %d).
 std::string t(K, const std::vector<std::string>& argumanlar);
 std::string doldur(std::string_view kalip, const std::vector<std::string>& argumanlar);
+// The text of a key in Turkish whatever the chosen language, as t finds it:
+// the statistics browser speaks only Turkish.
+std::string turkce(K);
 }  // namespace Dil
 
 }  // namespace orlivo

@@ -13,6 +13,7 @@
 #include "Bulucu.h"
 #include "Csv.h"
 #include "DenemeOrtami.h"
+#include "Dil.h"
 #include "Ikonlar.h"
 #include "SiraFiltresi.h"
 #include "SiraListesi.h"
@@ -598,6 +599,10 @@ void TarayiciTesti::hataGorunumu_data() {
 void TarayiciTesti::hataGorunumu() {
     QFETCH(QString, tur);
     QFETCH(QString, ikon);
+    // The texts the browser shares with the recap stay Turkish in another language.
+    const std::string dil = Dil::secili();
+    Dil::ayarla("en");
+    const auto geriAl = qScopeGuard([&] { Dil::ayarla(dil); });
     TarayiciSahnesi s(&uygulama_);
     QVERIFY(s.goster(QUrl(QStringLiteral("hata.qml")),
                      "import QtQuick\nimport Orlivo\n"
@@ -614,7 +619,10 @@ void TarayiciTesti::hataGorunumu() {
     QCOMPARE(dene.size(), 1);
     QTEST(QString::fromLatin1(dene[0]->metaObject()->className()).startsWith("BelirginDugme"),
           "belirgin");
+    QCOMPARE(dene[0]->property("text").toString(), QStringLiteral("Yeniden dene"));
     QCOMPARE(s.hepsi(QStringLiteral("klasorSec")).size(), 1);
+    QCOMPARE(s.hepsi(QStringLiteral("klasorSec"))[0]->property("text").toString(), QStringLiteral("Klasör seç…"));
+    QVERIFY(s.bul(QStringLiteral("klasor"))->property("text").toString().startsWith(QStringLiteral("Klasör: ")));
     const auto nedenler = s.hepsi(QStringLiteral("neden"));
     QTEST(nedenler.isEmpty() ? QString() : nedenler[0]->property("text").toString(), "nedenMetni");
 }

@@ -42,7 +42,7 @@ Item {
             text: ({
                 veritabaniDegil: "Sohbet dosyası bir veritabanı değil; klasörde WhatsApp verisinden başka bir şey olabilir.",
                 bozuk: "Sohbet veritabanı bozuk; yeni bir kopya ya da yedek alıp onu seç.",
-                acilamadi: "Sohbet veritabanı açılamadı.",
+                acilamadi: Metin.turkce("okumaAcilamadi"),
                 izin: "Sohbet veritabanını okuma iznin yok."
             })[kok.neden] || ""
             color: Renk.metin
@@ -58,15 +58,12 @@ Item {
             Layout.maximumWidth: 460
             Layout.alignment: Qt.AlignHCenter
             Repeater {
-                model: kok.mac ? [
-                    "Orlivo'nun WhatsApp verisini okuyabilmesi için izin gerekiyor:",
-                    "1. Aşağıdaki düğmeyle Sistem Ayarları'nı aç.",
-                    "2. Tam Disk Erişimi listesinde Orlivo'yu aç (listede yoksa + ile ekle).",
-                    "3. Bu pencereye dönüp \"Yeniden dene\"ye bas."
-                ] : [
-                    "Orlivo'nun bu klasördeki dosyaları okuyabilmesi gerekiyor:",
-                    "1. Aşağıdaki düğmeyle klasörü aç.",
-                    "2. Kullanıcının klasörü ve içindeki dosyaları okuyabildiğinden emin ol (örneğin klasöre chmod -R u+rX ile).",
+                // Steps 1 and 2 are the recap's, in this system's form.
+                model: [
+                    kok.mac ? "Orlivo'nun WhatsApp verisini okuyabilmesi için izin gerekiyor:"
+                            : "Orlivo'nun bu klasördeki dosyaları okuyabilmesi gerekiyor:",
+                    Metin.turkce("izinAdim1"),
+                    Metin.turkce("izinAdim2"),
                     "3. Bu pencereye dönüp \"Yeniden dene\"ye bas."
                 ]
                 Text {
@@ -82,8 +79,7 @@ Item {
         Text {
             objectName: "ipucu"
             visible: kok.tur === "bulunamadi"
-            text: kok.mac ? "WhatsApp'ın Mac uygulamasını kurup telefonunla eşleştir, sonra yeniden dene."
-                          : "Şifresiz bir iPhone yedeği (idevicebackup2 backup ile alınmış) ya da Mac'teki WhatsApp klasörünün bir kopyasını seç."
+            text: Metin.turkce("hataBulunamadiAlt")
             color: Renk.ikincil
             font.pixelSize: Yazi.body
             horizontalAlignment: Text.AlignHCenter
@@ -95,14 +91,14 @@ Item {
         Text {
             objectName: "kod"
             visible: kok.tur === "erisimYok"
-            text: "SQLite kodu " + Ortam.uygulama.hataKodu
+            text: Metin.turkce("hataKodu", [String(Ortam.uygulama.hataKodu)])
             color: Renk.ikincil
             font.pixelSize: Yazi.caption
             Layout.alignment: Qt.AlignHCenter
         }
         Text {
             objectName: "klasor"
-            text: "Klasör: " + Ortam.uygulama.denenenKlasor
+            text: Metin.turkce("denenenKlasor", [Ortam.uygulama.denenenKlasor])
             color: Renk.ikincil
             font.pixelSize: Yazi.caption
             horizontalAlignment: Text.AlignHCenter
@@ -115,25 +111,25 @@ Item {
             BelirginDugme {
                 objectName: "ayarlar"
                 visible: kok.tur === "erisimYok"
-                text: kok.mac ? "Sistem Ayarları'nı aç" : "Klasörü aç"
+                text: Metin.turkce("ayarlariAc")
                 onClicked: Ortam.uygulama.izinAyarlariniAc()
             }
             // Prominent when retrying is the only way on.
             BelirginDugme {
                 objectName: "yenidenDene"
                 visible: kok.tur === "okunamadi" || kok.tur === "mesgul"
-                text: "Yeniden dene"
+                text: Metin.turkce("yenidenDene")
                 onClicked: Ortam.uygulama.yukle()
             }
             Dugme {
                 objectName: "yenidenDene"
                 visible: !(kok.tur === "okunamadi" || kok.tur === "mesgul")
-                text: "Yeniden dene"
+                text: Metin.turkce("yenidenDene")
                 onClicked: Ortam.uygulama.yukle()
             }
             Dugme {
                 objectName: "klasorSec"
-                text: "Klasör seç…"
+                text: Metin.turkce("klasorSec")
                 onClicked: secici.open()
             }
             Dugme {
@@ -147,7 +143,7 @@ Item {
 
     FolderDialog {
         id: secici
-        title: "Klasör seç…"
+        title: Metin.turkce("klasorSec")
         onAccepted: Ortam.uygulama.klasorSec(selectedFolder)
     }
 }
