@@ -623,6 +623,10 @@ void TarayiciTesti::hataGorunumu() {
     QCOMPARE(s.hepsi(QStringLiteral("klasorSec")).size(), 1);
     QCOMPARE(s.hepsi(QStringLiteral("klasorSec"))[0]->property("text").toString(), QStringLiteral("Klasör seç…"));
     QVERIFY(s.bul(QStringLiteral("klasor"))->property("text").toString().startsWith(QStringLiteral("Klasör: ")));
+    // With no data found, the sample is offered.
+    const auto ornek = s.hepsi(QStringLiteral("ornegiGoster"));
+    QCOMPARE(ornek.size(), tur == QLatin1String("bulunamadi") ? 1 : 0);
+    if (!ornek.isEmpty()) QCOMPARE(ornek[0]->property("text").toString(), QStringLiteral("Örnek veriyi göster"));
     const auto nedenler = s.hepsi(QStringLiteral("neden"));
     QTEST(nedenler.isEmpty() ? QString() : nedenler[0]->property("text").toString(), "nedenMetni");
 }

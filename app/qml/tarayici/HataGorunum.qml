@@ -135,7 +135,7 @@ Item {
             Dugme {
                 objectName: "ornegiGoster"
                 visible: kok.tur === "bulunamadi" && !Ortam.uygulama.ornek
-                text: "Örnek veriyi göster"
+                text: Metin.turkce("ornegiGoster")
                 onClicked: Ortam.uygulama.ornegiAc()
             }
         }
