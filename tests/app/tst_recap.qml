@@ -255,7 +255,7 @@ Item {
             tryCompare(hikaye.gecerliGorunum, "sayfa", "kart")
             const kart2 = findChild(hikaye.gecerliGorunum, "kartSayfasi")
             const paylas = findChild(kart2, "paylasDugmesi")
-            wait(600)  // the page has slid into place
+            tryCompare(hikaye.gecerliGorunum.parent, "busy", false)  // the page has slid into place (its StackView)
             mouseClick(paylas)
             tryCompare(paylas.contentItem, "metin", Metin.t("kopyalandi"), 10000)
         }
