@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up, builds and runs every test: once in the normal build,
-# and the core tests again under AddressSanitizer + UndefinedBehaviorSanitizer.
-# Every build treats compiler warnings as errors.
+# the core tests again under AddressSanitizer + UndefinedBehaviorSanitizer and
+# under ThreadSanitizer, then every fuzzing target for a minute. Every build
+# treats compiler warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/kur.sh
