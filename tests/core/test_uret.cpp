@@ -136,7 +136,7 @@ TEST(Uret, OrnekHerListeyiVeHerSayfayiDoldurur) {
         EXPECT_TRUE(y.benimOrtancaCevabim.has_value());
         EXPECT_TRUE(y.baslatmaPayim.has_value());
         EXPECT_FALSE(y.yeniDostlar.empty());
-        }
+    }
 }
 
 TEST(Uret, HataliArgumanlar) {
