@@ -82,7 +82,9 @@ private:
 namespace orlivo {
 // Readable OkumaHatasi in test failures.
 inline void PrintTo(const OkumaHatasi& h, std::ostream* os) {
-    static const char* const adlar[] = {"erisimYok", "okunamadi", "bulunamadi", "mesgul"};
+    static const char* const adlar[] = {"erisimYok", "okunamadi", "bulunamadi", "mesgul",
+                                        "sifreliYedek", "eskiYedek", "yedekteYok"};
     *os << adlar[static_cast<int>(h.tur)] << "(" << h.kod << ")";
+    if (!h.yol.empty()) *os << " " << h.yol;
 }
 }  // namespace orlivo
