@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "GeciciKlasor.h"
+#include "Hatasi.h"
 #include "SQLite.h"
 
 struct sqlite3;
@@ -78,13 +78,3 @@ private:
 };
 
 }  // namespace orlivo::test
-
-namespace orlivo {
-// Readable OkumaHatasi in test failures.
-inline void PrintTo(const OkumaHatasi& h, std::ostream* os) {
-    static const char* const adlar[] = {"erisimYok", "okunamadi", "bulunamadi", "mesgul",
-                                        "sifreliYedek", "eskiYedek", "yedekteYok"};
-    *os << adlar[static_cast<int>(h.tur)] << "(" << h.kod << ")";
-    if (!h.yol.empty()) *os << " " << h.yol;
-}
-}  // namespace orlivo

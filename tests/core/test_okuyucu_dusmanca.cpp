@@ -216,12 +216,7 @@ TEST(DusmancaGirdi, StoresThatAreNoFiles) {
 TEST(DusmancaGirdi, PathLongerThanPathMaxIsNotFound) {
     std::string klasor = "/tmp";
     while (klasor.size() <= PATH_MAX) klasor += "/uzun-bir-klasor-adi";
-    try {
-        WhatsAppOkuyucu::oku(klasor, {}, simdi);
-        ADD_FAILURE() << "read succeeded";
-    } catch (const OkumaHatasi& h) {
-        EXPECT_EQ(h, OkumaHatasi::bulunamadi());
-    }
+    EXPECT_EQ(test::hatasi([&] { WhatsAppOkuyucu::oku(klasor, {}, simdi); }), OkumaHatasi::bulunamadi());
 }
 
 // Both stores reached through links, their writer open: the -wal beside the

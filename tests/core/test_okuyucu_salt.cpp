@@ -40,13 +40,9 @@ void doldur(DepoYapici& d) {
 }
 
 OkumaHatasi okuHatasi(const std::string& klasor, std::vector<std::string>* ilerleme = nullptr) {
-    try {
+    return test::hatasi([&] {
         WhatsAppOkuyucu::oku(klasor, [&](const std::string& m) { if (ilerleme) ilerleme->push_back(m); }, simdi);
-    } catch (const OkumaHatasi& h) {
-        return h;
-    }
-    ADD_FAILURE() << "read succeeded";
-    return {};
+    });
 }
 
 }  // namespace

@@ -13,20 +13,12 @@
 
 using namespace orlivo;
 using test::GeciciKlasor;
+using test::hatasi;
 using test::yaz;
 namespace fs = std::filesystem;
 
 namespace {
 
-OkumaHatasi hatasi(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const OkumaHatasi& h) {
-        return h;
-    }
-    ADD_FAILURE() << "no OkumaHatasi";
-    return {};
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "GeciciKlasor.h"
 #include "Goruntu.h"
+#include "Hatasi.h"
 #include "Okuyucu.h"
 #include "Program.h"
 #include "UretilenDepo.h"
@@ -50,13 +51,7 @@ int64_t mesajSatirlari(const fs::path& db) {
 }
 
 OkumaHatasi hatasi(const fs::path& klasor) {
-    try {
-        Okuyucu::kaynakBul(klasor.string());
-    } catch (const OkumaHatasi& h) {
-        return h;
-    }
-    ADD_FAILURE() << klasor << " resolved";
-    return {};
+    return orlivo::test::hatasi([&] { Okuyucu::kaynakBul(klasor.string()); });
 }
 
 class Yedek : public ::testing::Test {
