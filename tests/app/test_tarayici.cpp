@@ -698,7 +698,7 @@ void TarayiciTesti::donemDegisirkenEskiSonuclar() {
 }
 
 void TarayiciTesti::kisayollarVeDonemDenetimi() {
-    auto u = deneme::yuklu(deneme::depo(7, 1500), {QStringLiteral("--tum")});
+    auto u = deneme::yuklu(deneme::depo(7, 3000), {QStringLiteral("--tum")});
     QCOMPARE(u->durum(), Uygulama::Durum::Hazir);
     TarayiciSahnesi s(u.get());
     QVERIFY(s.goster(QUrl(QStringLiteral("qrc:/Orlivo/qml/tarayici/AnaGorunum.qml"))));
