@@ -66,7 +66,7 @@ Rectangle {
                             implicitHeight: implicitContentHeight + topPadding + bottomPadding
                             Accessible.name: modelData.ad
                             background: Rectangle {
-                                radius: 6
+                                radius: Olcu.satirYaricap
                                 color: satir.secili ? Renk.secili
                                      : satir.hovered ? Renk.uzerinde : "transparent"
                             }
