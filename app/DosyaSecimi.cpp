@@ -5,18 +5,14 @@
 
 namespace dosyaSecimi {
 
-namespace {
-
-QString yerel(const QUrl& url) { return url.isLocalFile() ? url.toLocalFile() : url.toString(); }
-
-}  // namespace
+QString yerelYol(const QUrl& url) { return url.isLocalFile() ? url.toLocalFile() : url.toString(); }
 
 QString secilenYol(const QUrl& secilen, const QUrl& klasor, const QString& uzanti) {
-    QString yol = yerel(secilen);
+    QString yol = yerelYol(secilen);
     if (const qsizetype cift = yol.indexOf(QLatin1String("//")); cift >= 0) yol = yol.mid(cift + 1);
     if (yol.isEmpty()) return {};
     if (QDir::isRelativePath(yol)) {
-        const QString taban = yerel(klasor);
+        const QString taban = yerelYol(klasor);
         yol = QDir(taban.isEmpty() ? QDir::homePath() : taban).filePath(yol);
     }
     yol = QDir::cleanPath(yol);

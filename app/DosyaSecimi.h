@@ -1,5 +1,5 @@
 // The file a save dialog picked, and the one it suggests: shared by the card's
-// PNG and the browser's CSV export.
+// PNG and the browser's CSV export; the folder the error screens' chooser picked.
 #pragma once
 
 #include <QStandardPaths>
@@ -7,6 +7,9 @@
 #include <QUrl>
 
 namespace dosyaSecimi {
+
+// The local path of a dialog's URL; a URL of another scheme as it is written.
+QString yerelYol(const QUrl& url);
 
 // The path to write for what Qt Quick's dialog returned. Its typed absolute
 // path comes back glued to the folder ("/home/a//tmp/x.png") and is taken

@@ -12,13 +12,21 @@
 
 #include "Uygulama.h"
 
+namespace {
+
+// The window Ana.qml made; null when loading failed.
+QQuickWindow* pencereyiBul(QQmlApplicationEngine& motor) {
+    return motor.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(motor.rootObjects().first());
+}
+
+}  // namespace
+
 // A debugging aid: ORLIVO_GORUNTU=file.png grabs the window ORLIVO_GORUNTU_AN
 // milliseconds (default 1500) after its first frame, writes it and quits.
 void goruntuAyarla(QQmlApplicationEngine& motor) {
     const QString dosya = qEnvironmentVariable("ORLIVO_GORUNTU");
-    if (dosya.isEmpty() || motor.rootObjects().isEmpty()) return;
-    auto* pencere = qobject_cast<QQuickWindow*>(motor.rootObjects().first());
-    if (!pencere) return;
+    QQuickWindow* pencere = pencereyiBul(motor);
+    if (dosya.isEmpty() || !pencere) return;
     bool tamam = false;
     int an = qEnvironmentVariableIntValue("ORLIVO_GORUNTU_AN", &tamam);
     QObject::connect(pencere, &QQuickWindow::frameSwapped, pencere, [pencere, dosya, an = tamam ? an : 1500] {
@@ -37,10 +45,8 @@ void goruntuAyarla(QQmlApplicationEngine& motor) {
 // the loaded content on screen. Then it picks the last year's period, writes
 // "hesaplama" with the milliseconds hesaplaniyor stayed true, and quits.
 void olcumAyarla(QQmlApplicationEngine& motor, Uygulama& uygulama, const QElapsedTimer& saat) {
-    if (qEnvironmentVariable("ORLIVO_OLCUM") != QStringLiteral("1") || motor.rootObjects().isEmpty())
-        return;
-    auto* pencere = qobject_cast<QQuickWindow*>(motor.rootObjects().first());
-    if (!pencere) return;
+    QQuickWindow* pencere = pencereyiBul(motor);
+    if (qEnvironmentVariable("ORLIVO_OLCUM") != QStringLiteral("1") || !pencere) return;
     auto yaz = [&saat](const char* adim) {
         std::fprintf(stderr, "olcum %s %lld\n", adim, static_cast<long long>(saat.elapsed()));
     };

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "Bicim.h"
+#include "DosyaSecimi.h"
 #include "Hazirlik.h"
 #include "Okuyucu.h"
 #include "Platform.h"
@@ -85,7 +86,7 @@ void Uygulama::yukle() {
 }
 
 void Uygulama::klasorSec(const QUrl& klasor) {
-    const QString yol = klasor.isLocalFile() ? klasor.toLocalFile() : klasor.toString();
+    const QString yol = dosyaSecimi::yerelYol(klasor);
     if (yol.isEmpty()) return;
     klasor_ = yol;
     ornek_ = false;

@@ -23,8 +23,10 @@ QVariantList SiraListesi::ilk(int adet) const {
     return sonuc;
 }
 
+QString SiraListesi::csvYolu(const QUrl& dosya) { return dosyaSecimi::secilenYol(dosya, {}, QStringLiteral("csv")); }
+
 QString SiraListesi::csvKaydet(const QUrl& dosya) const {
-    const QString yol = dosyaSecimi::secilenYol(dosya, {}, QStringLiteral("csv"));
+    const QString yol = csvYolu(dosya);
     if (yol.isEmpty()) return QStringLiteral("dosya seçilmedi");
     QSaveFile f(yol);
     const std::string metin = Csv::siraListesi(*satirlar_);

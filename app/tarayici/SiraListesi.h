@@ -29,7 +29,10 @@ public:
     Q_INVOKABLE QVariantList ilk(int adet) const;
     std::shared_ptr<const Satirlar> satirlar() const { return satirlar_; }
 
-    // Writes every row as CSV, the report's table; returns "" or what went wrong.
+    // The file the save dialog's choice means (see dosyaSecimi::secilenYol).
+    Q_INVOKABLE static QString csvYolu(const QUrl& dosya);
+    // Writes every row as CSV, the report's table, to csvYolu(dosya);
+    // returns "" or what went wrong.
     Q_INVOKABLE QString csvKaydet(const QUrl& dosya) const;
     // "<Documents>/<baslik>.csv", or in the home folder without Documents.
     Q_INVOKABLE static QUrl onerilenDosya(const QString& baslik);

@@ -274,6 +274,7 @@ Item {
 
     UzerineYazSorusu {
         id: uzerineYaz
+        dosyaAdi: gorsel.dosyaAdi(uzerineYaz.yol)
         onOnaylandi: yol => sayfa.kaydet(yol)
         onClosed: sayfa.odakVer()
     }

@@ -9,6 +9,7 @@ Dialog {
     id: soru
     objectName: "uzerineYazSorusu"
     property string yol: ""
+    property string dosyaAdi: ""   // the name `yol` ends in, as the page's save message says it
     signal onaylandi(string yol)
 
     function sor(yeniYol) {
@@ -42,7 +43,7 @@ Dialog {
         spacing: 16
         Text {
             Layout.fillWidth: true
-            text: Metin.t("uzerineYaz", [soru.yol.substring(soru.yol.lastIndexOf("/") + 1)])
+            text: Metin.t("uzerineYaz", [soru.dosyaAdi])
             color: "white"
             wrapMode: Text.Wrap
             font.pixelSize: Yazi.body

@@ -9,6 +9,7 @@ import Orlivo
 Rectangle {
     id: kok
     property string bolum: "kisiler"   // the sidebar's selection
+    // The pages in the order of Ctrl+1 to Ctrl+5, as the sidebar lists them.
     readonly property var bolumler: ["kisiler", "gruplar", "zaman", "arama", "kesfet"]
 
     color: Renk.palet.window
@@ -55,6 +56,7 @@ Rectangle {
             YanCubuk {
                 objectName: "yanCubuk"
                 bolum: kok.bolum
+                kisayollari: kok.bolumler
                 onSecildi: b => kok.bolum = b
                 SplitView.minimumWidth: 200
                 SplitView.preferredWidth: 220

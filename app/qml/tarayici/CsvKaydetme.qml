@@ -27,9 +27,9 @@ Item {
         defaultSuffix: "csv"
         onAccepted: {
             const hata = kok.liste ? kok.liste.csvKaydet(selectedFile) : "liste yok"
-            bildirim.metin = hata.length === 0
-                    ? "Kaydedildi: " + decodeURIComponent(selectedFile.toString().replace(/^file:\/\//, ""))
-                    : "Kaydedilemedi: " + hata
+            // The path written, which is not always the dialog's URL as it stands.
+            bildirim.metin = hata.length === 0 ? "Kaydedildi: " + kok.liste.csvYolu(selectedFile)
+                                               : "Kaydedilemedi: " + hata
             bildirim.hata = hata.length > 0
             bildirim.open()
         }

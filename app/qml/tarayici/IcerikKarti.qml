@@ -2,17 +2,16 @@ import QtQuick
 import QtQuick.Layouts
 import Orlivo
 
-// A rounded card holding a column of content, inset 16.
+// A rounded card holding a column of content, inset on every side.
 KartZemini {
     id: kok
     default property alias icerik: sutun.data
     property alias aralik: sutun.spacing
-    radius: 14
-    implicitHeight: sutun.implicitHeight + 32
-    implicitWidth: sutun.implicitWidth + 32
+    implicitHeight: sutun.implicitHeight + 2 * Olcu.kartKenari
+    implicitWidth: sutun.implicitWidth + 2 * Olcu.kartKenari
     ColumnLayout {
         id: sutun
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Olcu.kartKenari }
         spacing: 12
     }
 }

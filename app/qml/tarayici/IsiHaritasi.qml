@@ -68,7 +68,6 @@ GridLayout {
             readonly property int gun: parent.gun
             readonly property int saat: parent.saat
             readonly property real deger: (kok.harita[gun] ?? [])[saat] ?? 0
-            readonly property string aciklama: kok.metin(gun, saat, deger)
             radius: Olcu.hucreYaricap
             color: kok.renk(deger)
             border.width: kok.uzerindeki === h ? 2 : 0
@@ -81,12 +80,13 @@ GridLayout {
             }
         }
     }
-    // One tooltip for the whole grid, over the cell under the pointer.
+    // One tooltip for the whole grid, over the cell under the pointer: its
+    // text is made for that cell only, not for all 168.
     Ipucu {
         objectName: "hucreIpucu"
         gosterilsin: kok.uzerindeki !== null
         delay: 150
-        text: kok.uzerindeki ? kok.uzerindeki.aciklama : ""
+        text: kok.uzerindeki ? kok.metin(kok.uzerindeki.gun, kok.uzerindeki.saat, kok.uzerindeki.deger) : ""
         x: kok.uzerindeki ? kok.uzerindeki.parent.x + (kok.uzerindeki.width - width) / 2 : 0
         y: kok.uzerindeki ? kok.uzerindeki.parent.y - height - 6 : 0
     }

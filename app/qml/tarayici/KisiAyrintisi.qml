@@ -99,7 +99,7 @@ KaydirmaliSayfa {
                 Layout.fillWidth: true
                 Accessible.name: modelData.ad
                 background: Rectangle {
-                    radius: 6
+                    radius: Olcu.satirYaricap
                     color: satir.hovered ? Renk.uzerinde : "transparent"
                 }
                 contentItem: RowLayout {

@@ -9,6 +9,7 @@ ColumnLayout {
     property string aciklama
     property var liste: ({})   // {sayiMetni, satirlar: at most 300 rows}
     property string bosAciklama    // why nobody qualifies
+    readonly property var satirlar: liste.satirlar ?? []
 
     spacing: 10
 
@@ -28,7 +29,7 @@ ColumnLayout {
     }
     BosDurum {
         objectName: "bosListe"
-        visible: (kok.liste.satirlar ?? []).length === 0
+        visible: kok.satirlar.length === 0
         ikon: "person.2"
         baslik: "Kimse yok"
         aciklama: kok.bosAciklama
@@ -36,11 +37,11 @@ ColumnLayout {
         Layout.topMargin: 24
     }
     Item {
-        visible: (kok.liste.satirlar ?? []).length === 0
+        visible: kok.satirlar.length === 0
         Layout.fillHeight: true
     }
     KartZemini {
-        visible: (kok.liste.satirlar ?? []).length > 0
+        visible: kok.satirlar.length > 0
         radius: Olcu.listeYaricap
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -50,7 +51,7 @@ ColumnLayout {
             anchors.margins: 10
             clip: true
             spacing: 2
-            model: kok.liste.satirlar ?? []
+            model: kok.satirlar
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
             delegate: SiraSatirGorunum {
                 required property var modelData

@@ -7,6 +7,7 @@ import Orlivo
 Rectangle {
     id: kok
     property string bolum: "kisiler"
+    property var kisayollari: []   // the pages in the order of their Ctrl+1, Ctrl+2, ... shortcuts
     signal secildi(string bolum)
 
     readonly property var bolumler: [
@@ -18,11 +19,6 @@ Rectangle {
             { bolum: "arama", ad: "Ortak gruplar", ikon: "magnifyingglass" },
             { bolum: "kesfet", ad: "Keşfet", ikon: "sparkles" } ] }
     ]
-
-    // Position among all pages, for its shortcut.
-    function sirasi(bolum) {
-        return [].concat(...bolumler.map(b => b.satirlar)).findIndex(s => s.bolum === bolum)
-    }
 
     color: Renk.palet.window
 
@@ -70,7 +66,7 @@ Rectangle {
                             implicitHeight: implicitContentHeight + topPadding + bottomPadding
                             Accessible.name: modelData.ad
                             background: Rectangle {
-                                radius: 6
+                                radius: Olcu.satirYaricap
                                 color: satir.secili ? Renk.secili
                                      : satir.hovered ? Renk.uzerinde : "transparent"
                             }
@@ -91,7 +87,7 @@ Rectangle {
                             }
                             onClicked: kok.secildi(modelData.bolum)
                             Ipucu {
-                                text: "Ctrl+" + (kok.sirasi(satir.modelData.bolum) + 1)
+                                text: "Ctrl+" + (kok.kisayollari.indexOf(satir.modelData.bolum) + 1)
                                 gosterilsin: satir.hovered
                             }
                         }
