@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <tuple>
 
 #include "Dosya.h"
 #include "OzelKopya.h"
@@ -44,6 +43,11 @@ DepoIzi::Dosya dosyaIzi(const std::string& yol) {
     return d;
 }
 
+// The store's fingerprint with its -wal, wherever that lies.
+DepoIzi izi(const std::string& yol, const std::string& walYolu) {
+    return {dosyaIzi(yol), dosyaIzi(walYolu), dosya::tur(yol + "-shm") != dosya::Tur::yok};
+}
+
 // Copies the store and its -wal into a private folder and opens the copy, so
 // that SQLite builds its -shm there rather than beside the client's files.
 // Empty when the client changed the files while they were copied.
@@ -51,17 +55,14 @@ std::optional<SaltOkunurDB> kopyaDene(const std::string& yol, const std::string&
     const std::string klasor = ozelKopya::olustur();
     if (klasor.empty()) throw OkumaHatasi::okunamadi(SQLITE_CANTOPEN);
     const fs::path kopya = fs::path(klasor) / ozelKopya::depoAdi;
-    const auto iz = [&] {
-        return std::tuple(dosyaIzi(yol), dosyaIzi(walYolu), dosya::tur(yol + "-shm") != dosya::Tur::yok);
-    };
     try {
-        const auto once = iz();
+        const DepoIzi once = izi(yol, walYolu);
         std::error_code ec;
         fs::copy_file(yol, kopya, ec);
         if (!ec) fs::copy_file(walYolu, kopya.string() + "-wal", ec);
         if (ec == std::errc::permission_denied) throw OkumaHatasi::erisimYok(SQLITE_CANTOPEN);
         // A -wal that went away meanwhile was checkpointed and removed by the client.
-        if (ec == std::errc::no_such_file_or_directory || (!ec && iz() != once)) {
+        if (ec == std::errc::no_such_file_or_directory || (!ec && izi(yol, walYolu) != once)) {
             ozelKopya::sil(klasor);
             return std::nullopt;
         }
@@ -123,7 +124,7 @@ SaltOkunurDB kopyadanAc(const std::string& yol, const std::string& walYolu) {
 
 DepoIzi depoIzi(const std::string& verilenYol) {
     const std::string yol = gercekYol(verilenYol);
-    return {dosyaIzi(yol), dosyaIzi(yol + "-wal"), dosya::tur(yol + "-shm") != dosya::Tur::yok};
+    return izi(yol, yol + "-wal");
 }
 
 }  // namespace orlivo::WhatsAppOkuyucu
