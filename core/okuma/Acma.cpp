@@ -76,6 +76,13 @@ std::optional<SaltOkunurDB> kopyaDene(const std::string& yol, const std::string&
     }
 }
 
+// Immutable mode: SQLite reads the file as it is and makes no companion for it.
+SaltOkunurDB degismezAc(const std::string& yol, OkumaOzeti& ozet) {
+    SaltOkunurDB db(yol, true);
+    ozet.degismezAcildi = true;
+    return db;
+}
+
 // Rounds of copying a store the client keeps changing before it counts as busy.
 constexpr int enFazlaKopya = 5;
 
@@ -92,11 +99,7 @@ SaltOkunurDB ac(const std::string& verilenYol, OkumaOzeti& ozet) {
         if (!(wal || walModunda(yol)) || (wal && shm)) break;
         std::error_code ec;
         const bool walBos = !wal || fs::file_size(yol + "-wal", ec) == 0;
-        if (walBos) {
-            SaltOkunurDB db(yol, true);
-            ozet.degismezAcildi = true;
-            return db;
-        }
+        if (walBos) return degismezAc(yol, ozet);
         if (auto db = kopyaDene(yol, yol + "-wal")) return std::move(*db);
         if (kopya == enFazlaKopya) throw OkumaHatasi::mesgul();
     }
@@ -106,9 +109,7 @@ SaltOkunurDB ac(const std::string& verilenYol, OkumaOzeti& ozet) {
         // Immutable mode ignores a -wal, so it is only tried when none could be missed.
         if (h.tur != OkumaHatasi::Tur::erisimYok || wal || shm || access(yol.c_str(), R_OK) != 0) throw;
     }
-    SaltOkunurDB db(yol, true);
-    ozet.degismezAcildi = true;
-    return db;
+    return degismezAc(yol, ozet);
 }
 
 SaltOkunurDB ac(const Kaynak::Dosya& dosya, OkumaOzeti& ozet) {
