@@ -66,7 +66,6 @@ public:
     // One more connection to the very file this one opened, in the same mode.
     SaltOkunurDB ikiz(int beklemeMs) const;
     bool degismezMi() const;  // opened in immutable mode
-    // Removes `klasor` once the connection is closed (a private copy of a store).
 
 private:
     struct Baglanti;
