@@ -15,6 +15,14 @@ std::span<const Mesaj>::iterator donemBasi(std::span<const Mesaj> mesajlar, std:
     return std::partition_point(mesajlar.begin(), mesajlar.end(), [b](const Mesaj& m) { return !(b <= m.tarih); });
 }
 
+// The counters per person and per chat, sized and summed alike.
+using Dizi = std::vector<int64_t> AnalizSayaclari::*;
+constexpr Dizi kisiBasina[] = {&AnalizSayaclari::birebirBenden, &AnalizSayaclari::birebirOndan,
+                               &AnalizSayaclari::medyaOndan, &AnalizSayaclari::grupMesajiOndan,
+                               &AnalizSayaclari::grupMedyaOndan};
+constexpr Dizi sohbetBasina[] = {&AnalizSayaclari::grupToplam, &AnalizSayaclari::grupBenden,
+                                 &AnalizSayaclari::grupMedya};
+
 }  // namespace
 
 Analiz::Analiz(const Veri& veri, std::optional<double> baslangic_, double simdi_, const Takvim& takvim)
@@ -37,23 +45,16 @@ std::span<const Mesaj> Analiz::donemdeki(size_t sohbet) const {
 }
 
 void AnalizSayaclari::boyutla(size_t kisiSayisi, size_t sohbetSayisi) {
-    for (auto* dizi : {&birebirBenden, &birebirOndan, &medyaOndan, &grupMesajiOndan, &grupMedyaOndan})
-        dizi->assign(kisiSayisi, 0);
-    for (auto* dizi : {&grupToplam, &grupBenden, &grupMedya}) dizi->assign(sohbetSayisi, 0);
+    for (const Dizi dizi : kisiBasina) (this->*dizi).assign(kisiSayisi, 0);
+    for (const Dizi dizi : sohbetBasina) (this->*dizi).assign(sohbetSayisi, 0);
 }
 
 void AnalizSayaclari::ekle(const AnalizSayaclari& d) {
-    const auto topla = [](std::vector<int64_t>& a, const std::vector<int64_t>& b) {
-        for (size_t i = 0; i < a.size(); ++i) a[i] += b[i];
+    const auto topla = [&](Dizi dizi) {
+        for (size_t i = 0; i < (this->*dizi).size(); ++i) (this->*dizi)[i] += (d.*dizi)[i];
     };
-    topla(birebirBenden, d.birebirBenden);
-    topla(birebirOndan, d.birebirOndan);
-    topla(medyaOndan, d.medyaOndan);
-    topla(grupMesajiOndan, d.grupMesajiOndan);
-    topla(grupMedyaOndan, d.grupMedyaOndan);
-    topla(grupToplam, d.grupToplam);
-    topla(grupBenden, d.grupBenden);
-    topla(grupMedya, d.grupMedya);
+    for (const Dizi dizi : kisiBasina) topla(dizi);
+    for (const Dizi dizi : sohbetBasina) topla(dizi);
     for (size_t r = 0; r < 7; ++r)
         for (size_t h = 0; h < 24; ++h) {
             isiHaritasi[r][h] += d.isiHaritasi[r][h];

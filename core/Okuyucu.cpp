@@ -11,8 +11,9 @@
 #include <map>
 
 #include "Acma.h"
-#include "IstemciSaati.h"
 #include "Ayarlar.h"
+#include "Dosya.h"
+#include "IstemciSaati.h"
 #include "Kimlik.h"
 #include "OzelKopya.h"
 #include "Paralel.h"
@@ -60,11 +61,10 @@ std::string kirpilmis(const Satir& s, int sutun) {
     return m ? kirp(*m) : std::string();
 }
 
-void rehberiOku(const Kaynak::Dosya& dosya, Calisma& c, OkumaOzeti& ozet) {
-    std::error_code ec;
-    if (dosya.yol.empty() || !std::filesystem::exists(dosya.yol, ec)) return;
+void rehberiOku(const Kaynak::Dosya& depo, Calisma& c, OkumaOzeti& ozet) {
+    if (depo.yol.empty() || !dosya::var(depo.yol)) return;
     try {
-        SaltOkunurDB db = ac(dosya, ozet);
+        SaltOkunurDB db = ac(depo, ozet);
         if (!db.tabloVarMi("ZWAADDRESSBOOKCONTACT")) return;
         // ZLID came with linked identities; older address books lack it.
         const std::string lid = db.sutunVarMi("ZWAADDRESSBOOKCONTACT", "ZLID") ? "ZLID" : "NULL";

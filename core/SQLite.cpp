@@ -123,18 +123,15 @@ SaltOkunurDB::SaltOkunurDB(const std::string& yol, bool degismez, int beklemeMs)
         sqlite3_busy_timeout(b_->db, beklemeMs);
         calistir("PRAGMA query_only=ON");
         calistir("PRAGMA temp_store=MEMORY");
-        // Reading the schema is the first real read: it finds files that are
-        // not databases and locks held by the client.
-        Deyim d;
-        const int hazir = sqlite3_prepare_v2(b_->db, "SELECT count(*) FROM sqlite_master", -1, &d.s, nullptr);
-        if (hazir != SQLITE_OK) throw OkumaHatasi::sonucKodundan(hazir);
-        int adim;
-        while ((adim = sqlite3_step(d.s)) == SQLITE_ROW) {}
-        if (adim != SQLITE_DONE) throw OkumaHatasi::sonucKodundan(adim);
+        semayiOku();
     } catch (...) {
         b_->kapat();
         throw;
     }
+}
+
+void SaltOkunurDB::semayiOku() const {
+    satirlar("SELECT count(*) FROM sqlite_master", [](const Satir&) {});
 }
 
 bool SaltOkunurDB::tabloVarMi(const std::string& tablo) const {

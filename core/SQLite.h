@@ -42,6 +42,10 @@ public:
     // Throws OkumaHatasi. degismez selects SQLite's immutable mode.
     SaltOkunurDB(const std::string& yol, bool degismez, int beklemeMs = varsayilanBeklemeMs);
 
+    // Reads the schema, the first real read: it finds a file that is not a
+    // database and a lock held by the client, and inside BEGIN it starts the
+    // transaction's snapshot. Throws OkumaHatasi.
+    void semayiOku() const;
     bool tabloVarMi(const std::string& tablo) const;  // never throws
     bool sutunVarMi(const std::string& tablo, const std::string& sutun) const;  // never throws
     // Throws okunamadi(SQLITE_ERROR) unless every name is a real table: a view
@@ -62,7 +66,6 @@ public:
     // One more connection to the very file this one opened, in the same mode.
     SaltOkunurDB ikiz(int beklemeMs) const;
     bool degismezMi() const;  // opened in immutable mode
-    // Removes `klasor` once the connection is closed (a private copy of a store).
 
 private:
     struct Baglanti;

@@ -36,13 +36,6 @@ constexpr Istemci istemciler[] = {
 
 bool dosyaMi(const fs::path& yol) { return dosya::tur(yol) == dosya::Tur::duzenli; }
 
-// Anything there, a folder too. A path the file system will not look up counts
-// as missing: a folder we may not enter is no old backup.
-bool varMi(const fs::path& yol) {
-    const dosya::Tur t = dosya::tur(yol);
-    return t == dosya::Tur::duzenli || t == dosya::Tur::baska;
-}
-
 ayarlar::Sozluk sozluk(const fs::path& yol) { return ayarlar::dosyadanSozluk(yol.string()); }
 
 plist_t deger(const ayarlar::Sozluk& kok, const char* anahtar, plist_type tur) {
@@ -131,7 +124,7 @@ Kaynak klasordenBul(const fs::path& klasor) {
     k.sohbet.yol = (klasor / "ChatStorage.sqlite").string();
     k.rehber.yol = (klasor / "ContactsV2.sqlite").string();
     k.ayarlar = (klasor / istemciler[0].tercih).string();
-    if (!varMi(k.ayarlar) && varMi(klasor / istemciler[1].tercih)) {
+    if (!dosya::var(k.ayarlar) && dosya::var(klasor / istemciler[1].tercih)) {
         k.istemci = istemciler[1].ad;
         k.ayarlar = (klasor / istemciler[1].tercih).string();
     }
@@ -142,9 +135,10 @@ Kaynak klasordenBul(const fs::path& klasor) {
 
 Kaynak kaynakBul(const std::string& klasor) {
     const fs::path k(klasor);
-    if (varMi(k / "ChatStorage.sqlite")) return klasordenBul(k);
+    if (dosya::var(k / "ChatStorage.sqlite")) return klasordenBul(k);
     if (dosyaMi(k / "Manifest.db")) return yedektenBul(k);
-    if (varMi(k / "Manifest.mbdb")) throw OkumaHatasi::eskiYedek(klasor);
+    // A folder we may not look into is no old backup.
+    if (dosya::var(k / "Manifest.mbdb")) throw OkumaHatasi::eskiYedek(klasor);
 
     // A folder of backups, one per device and time: the newest is read.
     std::vector<fs::path> yedekler, eskiler;
@@ -152,7 +146,7 @@ Kaynak kaynakBul(const std::string& klasor) {
     for (fs::directory_iterator it(k, fs::directory_options::skip_permission_denied, ec), son; !ec && it != son;
          it.increment(ec)) {
         if (dosyaMi(it->path() / "Manifest.db")) yedekler.push_back(it->path());
-        else if (varMi(it->path() / "Manifest.mbdb")) eskiler.push_back(it->path());
+        else if (dosya::var(it->path() / "Manifest.mbdb")) eskiler.push_back(it->path());
     }
     std::sort(yedekler.begin(), yedekler.end());
     std::optional<std::pair<double, fs::path>> enYeni;

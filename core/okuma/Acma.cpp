@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <tuple>
 
 #include "Dosya.h"
 #include "OzelKopya.h"
@@ -44,6 +43,11 @@ DepoIzi::Dosya dosyaIzi(const std::string& yol) {
     return d;
 }
 
+// The store's fingerprint with its -wal, wherever that lies.
+DepoIzi izi(const std::string& yol, const std::string& walYolu) {
+    return {dosyaIzi(yol), dosyaIzi(walYolu), dosya::tur(yol + "-shm") != dosya::Tur::yok};
+}
+
 // Copies the store and its -wal into a private folder and opens the copy, so
 // that SQLite builds its -shm there rather than beside the client's files.
 // Empty when the client changed the files while they were copied.
@@ -51,17 +55,14 @@ std::optional<SaltOkunurDB> kopyaDene(const std::string& yol, const std::string&
     const std::string klasor = ozelKopya::olustur();
     if (klasor.empty()) throw OkumaHatasi::okunamadi(SQLITE_CANTOPEN);
     const fs::path kopya = fs::path(klasor) / ozelKopya::depoAdi;
-    const auto iz = [&] {
-        return std::tuple(dosyaIzi(yol), dosyaIzi(walYolu), dosya::tur(yol + "-shm") != dosya::Tur::yok);
-    };
     try {
-        const auto once = iz();
+        const DepoIzi once = izi(yol, walYolu);
         std::error_code ec;
         fs::copy_file(yol, kopya, ec);
         if (!ec) fs::copy_file(walYolu, kopya.string() + "-wal", ec);
         if (ec == std::errc::permission_denied) throw OkumaHatasi::erisimYok(SQLITE_CANTOPEN);
         // A -wal that went away meanwhile was checkpointed and removed by the client.
-        if (ec == std::errc::no_such_file_or_directory || (!ec && iz() != once)) {
+        if (ec == std::errc::no_such_file_or_directory || (!ec && izi(yol, walYolu) != once)) {
             ozelKopya::sil(klasor);
             return std::nullopt;
         }
@@ -73,6 +74,13 @@ std::optional<SaltOkunurDB> kopyaDene(const std::string& yol, const std::string&
         ozelKopya::sil(klasor);
         throw;
     }
+}
+
+// Immutable mode: SQLite reads the file as it is and makes no companion for it.
+SaltOkunurDB degismezAc(const std::string& yol, OkumaOzeti& ozet) {
+    SaltOkunurDB db(yol, true);
+    ozet.degismezAcildi = true;
+    return db;
 }
 
 // Rounds of copying a store the client keeps changing before it counts as busy.
@@ -91,11 +99,7 @@ SaltOkunurDB ac(const std::string& verilenYol, OkumaOzeti& ozet) {
         if (!(wal || walModunda(yol)) || (wal && shm)) break;
         std::error_code ec;
         const bool walBos = !wal || fs::file_size(yol + "-wal", ec) == 0;
-        if (walBos) {
-            SaltOkunurDB db(yol, true);
-            ozet.degismezAcildi = true;
-            return db;
-        }
+        if (walBos) return degismezAc(yol, ozet);
         if (auto db = kopyaDene(yol, yol + "-wal")) return std::move(*db);
         if (kopya == enFazlaKopya) throw OkumaHatasi::mesgul();
     }
@@ -105,9 +109,7 @@ SaltOkunurDB ac(const std::string& verilenYol, OkumaOzeti& ozet) {
         // Immutable mode ignores a -wal, so it is only tried when none could be missed.
         if (h.tur != OkumaHatasi::Tur::erisimYok || wal || shm || access(yol.c_str(), R_OK) != 0) throw;
     }
-    SaltOkunurDB db(yol, true);
-    ozet.degismezAcildi = true;
-    return db;
+    return degismezAc(yol, ozet);
 }
 
 SaltOkunurDB ac(const Kaynak::Dosya& dosya, OkumaOzeti& ozet) {
@@ -123,7 +125,7 @@ SaltOkunurDB kopyadanAc(const std::string& yol, const std::string& walYolu) {
 
 DepoIzi depoIzi(const std::string& verilenYol) {
     const std::string yol = gercekYol(verilenYol);
-    return {dosyaIzi(yol), dosyaIzi(yol + "-wal"), dosya::tur(yol + "-shm") != dosya::Tur::yok};
+    return izi(yol, yol + "-wal");
 }
 
 }  // namespace orlivo::WhatsAppOkuyucu

@@ -21,6 +21,11 @@ Tur tur(const std::string& yol) {
     }
 }
 
+bool var(const std::string& yol) {
+    const Tur t = tur(yol);
+    return t == Tur::duzenli || t == Tur::baska;
+}
+
 std::optional<std::string> bastan(const std::string& yol, size_t enFazla) {
     // Non-blocking, so that a FIFO opens at once and fstat can turn it away.
     const int fd = ::open(yol.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);

@@ -16,6 +16,8 @@ enum class Tur {
 };
 
 Tur tur(const std::string& yol);
+// Anything there, a folder too; a path the file system will not look up counts as missing.
+bool var(const std::string& yol);
 
 // The first `enFazla` bytes of a regular file, all of it when shorter; absent
 // for anything that is not a readable regular file.

@@ -128,7 +128,7 @@ void ParalelTarama::sinirlariBul() {
         // No such table, or no rowid: tara reports the first and reads the other in one piece.
         rowidVar_ = false;
         bos_ = false;
-        ana_.satirlar("SELECT count(*) FROM sqlite_master", [](const Satir&) {});
+        ana_.semayiOku();
     }
 }
 
@@ -142,7 +142,7 @@ void ParalelTarama::anlikGoruntu(size_t yardimci) {
     }
     for (const SaltOkunurDB& y : yardimcilar_) {
         y.calistir("BEGIN");
-        y.satirlar("SELECT count(*) FROM sqlite_master", [](const Satir&) {});
+        y.semayiOku();
     }
 }
 

@@ -28,8 +28,10 @@ int main(int argc, char** argv) {
     // A backup is made from a client folder written aside first.
     std::string gecici;
     try {
-        gecici = (fs::temp_directory_path() / "orlivo-uret-XXXXXX").string();
-        if (s->yedek && !mkdtemp(gecici.data())) throw std::runtime_error("geçici klasör açılamadı");
+        if (s->yedek) {
+            gecici = (fs::temp_directory_path() / "orlivo-uret-XXXXXX").string();
+            if (!mkdtemp(gecici.data())) throw std::runtime_error("geçici klasör açılamadı");
+        }
         const fs::path klasor = s->yedek ? fs::path(gecici) : fs::path(s->cikti);
         const fs::path tercihKlasoru = klasor / "Library" / "Preferences";
         fs::create_directories(klasor);
