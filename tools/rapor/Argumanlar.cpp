@@ -22,7 +22,7 @@ const char* const kullanim =
     "  --donem    istatistik dönemi: tüm zamanlar, son 1 yıl, son 30 gün\n"
     "  --ayrinti  JSON'a kişi ve grup ayrıntılarını ekle\n"
     "  --hikaye   yıl özetinin sayfalarını yaz; --dil ile dil seçilir (ör. en, tr, de)\n"
-    "  --yil      yıl özetinin yılı (--hikaye ve --json için)\n\n"
+    "  --yil      yıl özetinin yılı (--hikaye ve --json için)\n"
     "  --paralel  okuma ve hesap için iş parçacığı sayısı (1: tek iş parçacığı)\n";
 
 namespace {
