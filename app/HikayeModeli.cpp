@@ -14,7 +14,7 @@ using namespace orlivo;
 namespace {
 
 // Japanese and Chinese words are held together for the line breaker.
-QString q(const std::string& s) { return QString::fromStdString(Kirma::kelimeleriTut(s, Dil::secili())); }
+QString q(const std::string& s) { return QString::fromStdString(kirma::kelimeleriTut(s, dil::secili())); }
 
 std::optional<RecapSayfa> sayfaBul(const QString& ad) {
     for (RecapSayfa s : recapSayfa::allCases)
@@ -22,9 +22,9 @@ std::optional<RecapSayfa> sayfaBul(const QString& ad) {
     return std::nullopt;
 }
 
-QVariantList satirlar(const std::vector<Satir>& satirlar) {
+QVariantList satirlar(const std::vector<SayfaSatiri>& satirlar) {
     QVariantList liste;
-    for (const Satir& s : satirlar)
+    for (const SayfaSatiri& s : satirlar)
         liste.append(QVariantMap{{"sira", q(s.sira)}, {"ad", q(s.ad)}, {"deger", q(s.deger)}, {"ikon", q(s.ikon)},
                                  {"pay", s.pay}, {"basHarf", q(s.basHarf)}});
     return liste;
@@ -128,11 +128,11 @@ QVariantList HikayeModeli::oncekiYillar() const {
 QVariantList HikayeModeli::renkler(const QString& ad) const {
     const auto s = sayfaBul(ad);
     if (!s) return {};
-    const auto renk = [](const Arkaplan::Renk& r) { return QColor::fromRgbF(r.kirmizi, r.yesil, r.mavi); };
-    const Arkaplan::Gradyan g = Arkaplan::renk(*s);
+    const auto renk = [](const arkaplan::Renk& r) { return QColor::fromRgbF(r.kirmizi, r.yesil, r.mavi); };
+    const arkaplan::Gradyan g = arkaplan::renk(*s);
     return {renk(g.bas), renk(g.son)};
 }
 
-QString HikayeModeli::tamsayi(double sayi) const { return q(Sayi::tam(static_cast<int64_t>(sayi))); }
+QString HikayeModeli::tamsayi(double sayi) const { return q(sayi::tam(static_cast<int64_t>(sayi))); }
 
-QString HikayeModeli::yuzde(double pay) const { return q(Sayi::y(pay)); }
+QString HikayeModeli::yuzde(double pay) const { return q(sayi::yuzde(pay)); }

@@ -13,10 +13,10 @@
 #include "Dil.h"
 #include "DosyaSecimi.h"
 
-using orlivo::K;
+using orlivo::MetinAnahtari;
 
 namespace {
-QString t(K anahtar) { return QString::fromStdString(orlivo::Dil::t(anahtar)); }
+QString t(MetinAnahtari anahtar) { return QString::fromStdString(orlivo::dil::t(anahtar)); }
 }  // namespace
 
 QStringList KartGorseli::oranlar() { return {QStringLiteral("4:5"), QStringLiteral("9:16"), QStringLiteral("1:1")}; }
@@ -60,11 +60,11 @@ bool KartGorseli::yaz(const QImage& img, const QString& dosya, QString* neden) {
     // Checked first: the writer would leave an empty file behind.
     if (img.isNull()) return hata(QCoreApplication::translate("QImageWriter", "Image is empty"));
     const QFileInfo bilgi(dosya);
-    if (!dosya.isEmpty() && !bilgi.dir().exists()) return hata(t(K::klasorYok));
+    if (!dosya.isEmpty() && !bilgi.dir().exists()) return hata(t(MetinAnahtari::klasorYok));
     QImageWriter yazici(dosya, "PNG");
     if (yazici.write(img)) return true;
     if (yazici.error() == QImageWriter::DeviceError && !QFileInfo(bilgi.path()).isWritable())
-        return hata(t(K::yazmaIzniYok));
+        return hata(t(MetinAnahtari::yazmaIzniYok));
     return hata(yazici.errorString());  // Qt's own text, translated by its catalogue
 }
 

@@ -12,33 +12,33 @@ using namespace orlivo;
 void Metin::dilSec(const QStringList& tercihler) {
     std::vector<std::string> diller;
     for (const QString& t : tercihler) diller.push_back(t.toStdString());
-    Dil::ayarla(Dil::sec(diller));
+    dil::ayarla(dil::sec(diller));
 }
 
 namespace {
 
-QString doldur(std::string (*metin)(K), const QString& anahtar, const QStringList& argumanlar) {
-    const std::optional<K> bulunan = k::hamDegerden(anahtar.toStdString());
+QString doldur(std::string (*metin)(MetinAnahtari), const QString& anahtar, const QStringList& argumanlar) {
+    const std::optional<MetinAnahtari> bulunan = metinAnahtari::hamDegerden(anahtar.toStdString());
     if (!bulunan) return anahtar;
     std::vector<std::string> args;
     for (const QString& a : argumanlar) args.push_back(a.toStdString());
-    return QString::fromStdString(Dil::doldur(metin(*bulunan), args));
+    return QString::fromStdString(dil::doldur(metin(*bulunan), args));
 }
 
 }  // namespace
 
 QString Metin::t(const QString& anahtar, const QStringList& argumanlar) const {
     // Japanese and Chinese words are held together for the line breaker.
-    return QString::fromStdString(Kirma::kelimeleriTut(doldur(Dil::t, anahtar, argumanlar).toStdString(), Dil::secili()));
+    return QString::fromStdString(kirma::kelimeleriTut(doldur(dil::t, anahtar, argumanlar).toStdString(), dil::secili()));
 }
 
 QString Metin::turkce(const QString& anahtar, const QStringList& argumanlar) const {
-    return doldur(Dil::turkce, anahtar, argumanlar);
+    return doldur(dil::turkce, anahtar, argumanlar);
 }
 
-QString Metin::tam(qint64 sayi) const { return QString::fromStdString(Sayi::tam(sayi)); }
+QString Metin::tam(qint64 sayi) const { return QString::fromStdString(sayi::tam(sayi)); }
 
-QString Metin::yalin(qint64 sayi) const { return QString::fromStdString(Sayi::yalin(sayi)); }
+QString Metin::yalin(qint64 sayi) const { return QString::fromStdString(sayi::yalin(sayi)); }
 
 QString Metin::yalit(const QString& parca) const {
     if (!sagdanSola()) return parca;
@@ -50,10 +50,10 @@ QString Metin::yalit(const QString& parca) const {
 }
 
 void Metin::dilAyarla(const QString& kod) {
-    Dil::ayarla(kod.toStdString());
+    dil::ayarla(kod.toStdString());
     emit dilDegisti();
 }
 
-QString Metin::dil() { return QString::fromStdString(Dil::secili()); }
+QString Metin::dil() { return QString::fromStdString(dil::secili()); }
 
-bool Metin::sagdanSola() { return Dil::secili() == "ar"; }
+bool Metin::sagdanSola() { return dil::secili() == "ar"; }

@@ -17,7 +17,7 @@ public:
     struct Metin {
         const char* baglam;
         const char* kaynak;
-        orlivo::K anahtar;
+        orlivo::MetinAnahtari anahtar;
     };
     OrlivoCevirisi(QObject* sahip, std::string dil, std::vector<Metin> metinler)
         : QTranslator(sahip), dil_(std::move(dil)), metinler_(std::move(metinler)) {}
@@ -25,7 +25,7 @@ public:
     QString translate(const char* baglam, const char* kaynak, const char* = nullptr, int = -1) const override {
         for (const Metin& m : metinler_)
             if (std::strcmp(baglam, m.baglam) == 0 && std::strcmp(kaynak, m.kaynak) == 0)
-                return QString::fromStdString(orlivo::Dil::dilde(dil_, m.anahtar));
+                return QString::fromStdString(orlivo::dil::dilde(dil_, m.anahtar));
         return {};
     }
     bool isEmpty() const override { return false; }
@@ -50,7 +50,7 @@ void qtCevirileriniKur(QCoreApplication& app, const QString& dil) {
     // labels of Qt Quick's file dialog untranslated: installed first, the
     // tables answer them last, after Qt's catalogues.
     QCoreApplication::installTranslator(new OrlivoCevirisi(
-        &app, kod, {{"FileDialog", "File name", orlivo::K::dialogDosyaAdi}, {"FileDialog", "Filter", orlivo::K::dialogFiltre}}));
+        &app, kod, {{"FileDialog", "File name", orlivo::MetinAnahtari::dialogDosyaAdi}, {"FileDialog", "Filter", orlivo::MetinAnahtari::dialogFiltre}}));
     const QString klasor = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const char* katalog : {"qtbase", "qtdeclarative"}) {
         auto* ceviri = new QTranslator(&app);
@@ -63,5 +63,5 @@ void qtCevirileriniKur(QCoreApplication& app, const QString& dil) {
     // One word for Cancel in every dialog: the tables' own, asked before Qt's
     // catalogues (Turkish Qt says "İptal" where Orlivo says "Vazgeç").
     QCoreApplication::installTranslator(
-        new OrlivoCevirisi(&app, kod, {{"QPlatformTheme", "Cancel", orlivo::K::vazgec}}));
+        new OrlivoCevirisi(&app, kod, {{"QPlatformTheme", "Cancel", orlivo::MetinAnahtari::vazgec}}));
 }

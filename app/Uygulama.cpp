@@ -25,7 +25,7 @@ namespace {
 // The sample folder beside the installed program, else the source tree's.
 QString ornekKlasoru() {
     return QString::fromStdString(
-        WhatsAppOkuyucu::ornekKlasoru(QCoreApplication::applicationFilePath().toStdString()));
+        whatsAppOkuyucu::ornekKlasoru(QCoreApplication::applicationFilePath().toStdString()));
 }
 
 const char* turAdi(OkumaHatasi::Tur t) {
@@ -77,7 +77,7 @@ Uygulama::Uygulama(const QStringList& argumanlar, std::optional<double> simdi, Q
     rehber_ = secenekler.rehber;
     yil_ = secenekler.yil.value_or(YilOzeti::ozetYili(simdi_, Takvim::gregoryen()));
     klasorSecildi_ = ornek_ || !klasor_.isEmpty();
-    if (klasor_.isEmpty()) klasor_ = ornek_ ? ornekKlasoru() : QString::fromStdString(WhatsAppOkuyucu::varsayilanKlasor());
+    if (klasor_.isEmpty()) klasor_ = ornek_ ? ornekKlasoru() : QString::fromStdString(whatsAppOkuyucu::varsayilanKlasor());
 }
 
 Uygulama::~Uygulama() { havuz_.waitForDone(); }
@@ -112,7 +112,7 @@ void Uygulama::oku(std::string anahtar) {
             };
             // A backup is read as on the day it was made, its recap year too;
             // a year not chosen is that moment's suggestion.
-            const Kaynak kaynak = WhatsAppOkuyucu::kaynakBul(klasor);
+            const Kaynak kaynak = whatsAppOkuyucu::kaynakBul(klasor);
             const double simdi = kaynakSimdisi(kaynak, verilen, acilis);
             const int yil = secilenYil.value_or(YilOzeti::ozetYili(simdi, Takvim::gregoryen()));
             const Hazirlik h = hazirla(kaynak, {.yil = yil, .anahtar = anahtar, .ben = ben, .rehber = rehber, .yilOneri = !secilenYil}, simdi, ilerleme);
@@ -357,6 +357,6 @@ QVariantList Uygulama::yillar() const {
 
 QVariant Uygulama::ilkYil() const { return ilkYil_ ? QVariant(*ilkYil_) : QVariant(); }
 
-QString Uygulama::ilkYildan() const { return ilkYil_ ? QString::fromStdString(Bicim::sayidan(*ilkYil_)) : QString(); }
+QString Uygulama::ilkYildan() const { return ilkYil_ ? QString::fromStdString(bicim::sayidan(*ilkYil_)) : QString(); }
 
 bool Uygulama::mac() { return platform::mac; }

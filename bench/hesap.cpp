@@ -17,7 +17,7 @@ int main() {
     std::printf("%-40s %8.3f s\n", "bare sqlite3 loop", taban);
     bench::makine();
 
-    const Veri veri = WhatsAppOkuyucu::oku(klasor, {}, bench::simdi).first;
+    const Veri veri = whatsAppOkuyucu::oku(klasor, {}, bench::simdi).first;
     const Takvim takvim = Takvim::kullanici();
     const double tum = bench::enIyiSure([&] { isaret = isaret + Analiz(veri, std::nullopt, bench::simdi, takvim).toplamMesaj; });
     bench::oran("Analiz, all time", tum, taban, 0.25);

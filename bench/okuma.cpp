@@ -1,4 +1,4 @@
-// WhatsAppOkuyucu::oku against a bare sqlite3 loop over the same message
+// whatsAppOkuyucu::oku against a bare sqlite3 loop over the same message
 // statement, on a 2,000,000-message store; the loop is timed once more with
 // the push name as a sixth column, the reader's own statement.
 #include <cstdio>
@@ -13,11 +13,11 @@ int main() {
     const double alti = bench::enIyiSure([&] { isaret = isaret + bench::ciplakDongu(klasor, true); });
     size_t mesaj = 0;
     const double okuma = bench::enIyiSure([&] {
-        mesaj = orlivo::WhatsAppOkuyucu::oku(klasor, {}, bench::simdi).first.mesajlar().size();
+        mesaj = orlivo::whatsAppOkuyucu::oku(klasor, {}, bench::simdi).first.mesajlar().size();
     });
     std::printf("%zu messages\n", mesaj);
     std::printf("%-40s %8.3f s\n", "bare sqlite3 loop", taban);
     bench::oran("bare loop with the push name", alti, taban, 0);
-    bench::oran("WhatsAppOkuyucu::oku", okuma, taban, 1.3);
+    bench::oran("whatsAppOkuyucu::oku", okuma, taban, 1.3);
     return bench::bitir();
 }

@@ -156,8 +156,8 @@ void Analiz::zamanCizelgesi(std::span<const Mesaj> mesajlar, size_t kisi) {
     for (auto it = bas; it != mesajlar.end() && donemde(it->tarih); ++it) {
         const Mesaj& m = *it;
         const double ara = onceki ? m.tarih - onceki->tarih : 0;
-        if (!onceki || ara >= Esik::sohbetAraligi) ++(m.bendenMi() ? benBaslattim : oBaslatti)[kisi];
-        if (onceki && onceki->bendenMi() && !m.bendenMi() && ara <= Esik::cevapSiniri)
+        if (!onceki || ara >= esik::sohbetAraligi) ++(m.bendenMi() ? benBaslattim : oBaslatti)[kisi];
+        if (onceki && onceki->bendenMi() && !m.bendenMi() && ara <= esik::cevapSiniri)
             cevapSureleri[kisi].push_back(ara);
         onceki = &m;
     }
@@ -186,7 +186,7 @@ void birebirZamanlari(const Veri& veri,
 }
 
 std::optional<double> Analiz::ortancaCevap(size_t kisi) const {
-    if (kisi >= cevapSureleri.size() || static_cast<int64_t>(cevapSureleri[kisi].size()) < Esik::enAzCevap)
+    if (kisi >= cevapSureleri.size() || static_cast<int64_t>(cevapSureleri[kisi].size()) < esik::enAzCevap)
         return std::nullopt;
     return ortanca(cevapSureleri[kisi]);
 }
@@ -202,7 +202,7 @@ double ortanca(std::vector<double> d) {
 
 std::optional<int> Analiz::ilkYil() const {
     for (const auto& [yil, sayi] : yillar)
-        if (sayi.benden + sayi.gelen >= Esik::ilkYilEnAz) return static_cast<int>(yil);
+        if (sayi.benden + sayi.gelen >= esik::ilkYilEnAz) return static_cast<int>(yil);
     return std::nullopt;
 }
 

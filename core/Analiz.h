@@ -18,7 +18,7 @@
 namespace orlivo {
 
 // Thresholds of the analysis.
-namespace Esik {
+namespace esik {
 inline constexpr double sohbetAraligi = 21600;  // silence that starts a new conversation
 inline constexpr int64_t enAzSohbet = 10;
 inline constexpr double cevapSiniri = 43200;    // longest gap after my message that is a reply
@@ -30,7 +30,7 @@ inline constexpr int64_t okuyucuEnAz = 30;
 inline constexpr int64_t tekTarafliEnAz = 30;
 inline constexpr double tekTarafliPay = 0.75;
 inline constexpr int64_t ilkYilEnAz = 100;  // messages that make a year the start of the data
-}  // namespace Esik
+}  // namespace esik
 
 // One row of a ranked list.
 struct SiraSatiri {
@@ -76,7 +76,7 @@ public:
         return (!baslangic || *baslangic <= tarih) && tarih <= simdi;
     }
     std::optional<double> ortancaCevap(size_t kisi) const;
-    // The first calendar year in `yillar` with at least Esik::ilkYilEnAz messages.
+    // The first calendar year in `yillar` with at least esik::ilkYilEnAz messages.
     std::optional<int> ilkYil() const;
     // The run of a chat's messages that lies in the period (the slice is time-sorted).
     std::span<const Mesaj> donemdeki(size_t sohbet) const;

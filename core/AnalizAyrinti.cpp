@@ -94,7 +94,7 @@ Analiz::GrupAyrinti Analiz::grupAyrinti(size_t g) const {
         std::vector<SiraSatiri> satirlar;
         auto ekle = [&](int64_t kisi, std::string ad, int64_t sayi) {
             const auto d = static_cast<double>(sayi);
-            satirlar.push_back({Hedef::kisi(kisi), std::move(ad), d, Bicim::sayi(d) + " " + birim});
+            satirlar.push_back({Hedef::kisi(kisi), std::move(ad), d, bicim::sayi(d) + " " + birim});
         };
         for (const auto& [kisi, sayi] : sayilar) ekle(kisi, v.kisiler[kisi].ad, sayi);
         if (benim > 0) ekle(-1, "Sen", benim);  // -1: the user's own row, which opens nothing

@@ -53,7 +53,7 @@ std::optional<double> varsa(int64_t sayi) {
 }
 
 auto sayiIle(const char* birim) {
-    return [birim](auto&&, double d) { return Bicim::sayi(d) + birim; };
+    return [birim](auto&&, double d) { return bicim::sayi(d) + birim; };
 }
 
 }  // namespace
@@ -112,15 +112,15 @@ std::vector<SiraSatiri> Analiz::tekTarafli() const {
     return kisiSirasi(
         *veri_,
         [&](size_t i) -> std::optional<double> {
-            if (birebirBenden[i] + birebirOndan[i] < Esik::tekTarafliEnAz) return std::nullopt;
+            if (birebirBenden[i] + birebirOndan[i] < esik::tekTarafliEnAz) return std::nullopt;
             const double s = pay(i);
-            if (s < Esik::tekTarafliPay && s > 1 - Esik::tekTarafliPay) return std::nullopt;
+            if (s < esik::tekTarafliPay && s > 1 - esik::tekTarafliPay) return std::nullopt;
             return std::max(s, 1 - s);
         },
         false,
         [&](size_t i, double) {
             const Taraf t = buyukTaraf(pay(i));
-            return "%" + Bicim::sayisi(t.yuzde) + (t.benim ? " senden" : " ondan");
+            return "%" + bicim::sayisi(t.yuzde) + (t.benim ? " senden" : " ondan");
         });
 }
 
@@ -129,25 +129,25 @@ std::vector<SiraSatiri> Analiz::sohbetiBaslatan() const {
     return kisiSirasi(
         *veri_,
         [&](size_t i) -> std::optional<double> {
-            if (benBaslattim[i] + oBaslatti[i] < Esik::enAzSohbet) return std::nullopt;
+            if (benBaslattim[i] + oBaslatti[i] < esik::enAzSohbet) return std::nullopt;
             return pay(i) + 0.0001;  // keeps people I never start with in the list
         },
         false,
         [&](size_t i, double) {
             const Taraf t = buyukTaraf(pay(i));
-            return Bicim::yuzde(t.yuzde) + (t.benim ? " sen başlatıyorsun" : " o başlatıyor");
+            return bicim::yuzde(t.yuzde) + (t.benim ? " sen başlatıyorsun" : " o başlatıyor");
         });
 }
 
 std::vector<SiraSatiri> Analiz::enHizliCevapVeren() const {
     return kisiSirasi(
         *veri_, [&](size_t i) { return ortancaCevap(i); }, true,
-        [](size_t, double d) { return "genelde " + Bicim::sure(d) + " içinde"; });
+        [](size_t, double d) { return "genelde " + bicim::sure(d) + " içinde"; });
 }
 
 std::vector<SiraSatiri> Analiz::sessizlesenler() const {
     const Veri& v = *veri_;
-    const double sinir = simdi - Esik::sessizlikGunu * gunSaniye, oncesi = sinir - 730 * gunSaniye;
+    const double sinir = simdi - esik::sessizlikGunu * gunSaniye, oncesi = sinir - 730 * gunSaniye;
     std::vector<int64_t> eskiMesaj(v.kisiler.size(), 0);
     std::vector<double> sonMesaj(v.kisiler.size(), 0);
     std::vector<bool> yakin(v.kisiler.size(), false);
@@ -167,10 +167,10 @@ std::vector<SiraSatiri> Analiz::sessizlesenler() const {
     return kisiSirasi(
         v,
         [&](size_t i) -> std::optional<double> {
-            if (yakin[i] || eskiMesaj[i] < Esik::sessizlikOncesiEnAz) return std::nullopt;
+            if (yakin[i] || eskiMesaj[i] < esik::sessizlikOncesiEnAz) return std::nullopt;
             return static_cast<double>(eskiMesaj[i]);
         },
-        false, [&](size_t i, double) { return "son mesaj " + Bicim::once(simdi - sonMesaj[i]); });
+        false, [&](size_t i, double) { return "son mesaj " + bicim::once(simdi - sonMesaj[i]); });
 }
 
 std::vector<SiraSatiri> Analiz::enCokMedyaGonderen() const {
@@ -214,7 +214,7 @@ std::vector<SiraSatiri> Analiz::yalnizOkuyucuGruplar() const {
     return grupSirasi(
         *veri_,
         [&](size_t g) -> std::optional<double> {
-            if (veri_->sohbetler[g].ayrildim || grupToplam[g] < Esik::okuyucuEnAz || grupBenden[g] != 0)
+            if (veri_->sohbetler[g].ayrildim || grupToplam[g] < esik::okuyucuEnAz || grupBenden[g] != 0)
                 return std::nullopt;
             return static_cast<double>(grupToplam[g]);
         },
@@ -222,7 +222,7 @@ std::vector<SiraSatiri> Analiz::yalnizOkuyucuGruplar() const {
 }
 
 std::vector<SiraSatiri> Analiz::oluGruplar() const {
-    const double sinir = simdi - Esik::oluGrupGunu * gunSaniye;
+    const double sinir = simdi - esik::oluGrupGunu * gunSaniye;
     // A group without messages counts as silent since 1970.
     auto sonMesaj = [&](size_t g) {
         const auto m = veri_->mesajlar(g);
@@ -235,7 +235,7 @@ std::vector<SiraSatiri> Analiz::oluGruplar() const {
             return simdi - sonMesaj(g);
         },
         [&](size_t g, double d) {
-            return veri_->mesajlar(g).empty() ? std::string("hiç mesaj yok") : "son mesaj " + Bicim::once(d);
+            return veri_->mesajlar(g).empty() ? std::string("hiç mesaj yok") : "son mesaj " + bicim::once(d);
         });
 }
 

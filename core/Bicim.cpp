@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace orlivo::Bicim {
+namespace orlivo::bicim {
 
 namespace {
 
@@ -110,4 +110,4 @@ std::string sayisi(int64_t sayi) {
 
 std::string yuzde(int64_t yuzde) { return "%" + std::to_string(yuzde); }
 
-}  // namespace orlivo::Bicim
+}  // namespace orlivo::bicim

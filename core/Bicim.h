@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace orlivo::Bicim {
+namespace orlivo::bicim {
 
 std::string sayi(double sayi);   // 1234567 -> "1.234.567", truncated
 std::string sure(double saniye); // "5 dk", "2 saat", rounded
@@ -18,4 +18,4 @@ std::string sayisi(int64_t sayi);
 // A percentage, the sign first as Turkish writes it: "%77".
 std::string yuzde(int64_t yuzde);
 
-}  // namespace orlivo::Bicim
+}  // namespace orlivo::bicim

@@ -11,7 +11,7 @@
 
 #include "Gunler.h"
 
-namespace orlivo::Csv {
+namespace orlivo::csv {
 
 std::string alan(std::string_view metin) {
     if (metin.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(metin);
@@ -93,7 +93,7 @@ std::string isiHaritasi(const Analiz::IsiHaritasi& harita) {
     }
     std::string s = kayit(baslik);
     for (size_t g = 0; g < harita.size(); ++g) {
-        std::vector<std::string> alanlar{Gunler::uzun[g]};
+        std::vector<std::string> alanlar{gunler::uzun[g]};
         for (int64_t v : harita[g]) alanlar.push_back(std::to_string(v));
         s += kayit(alanlar);
     }
@@ -115,4 +115,4 @@ std::string donem(const Analiz& a, Donem d) {
                   std::to_string(a.toplamMedya)});
 }
 
-}  // namespace orlivo::Csv
+}  // namespace orlivo::csv

@@ -13,7 +13,7 @@
 #include "Analiz.h"
 #include "Donem.h"
 
-namespace orlivo::Csv {
+namespace orlivo::csv {
 
 // One field: quoted, with inner quotes doubled, when it holds a comma, a quote,
 // CR or LF.
@@ -42,4 +42,4 @@ std::string yillar(const std::map<int64_t, Analiz::Yil>& yillar);
 // Dönem, Başlangıç, Bitiş, Toplam mesaj, Senin yazdığın, Medya: one record.
 std::string donem(const Analiz& analiz, Donem donem);
 
-}  // namespace orlivo::Csv
+}  // namespace orlivo::csv

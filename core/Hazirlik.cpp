@@ -21,7 +21,7 @@ double kaynakSimdisi(const Kaynak& kaynak, std::optional<double> verilen, double
 
 Hazirlik hazirla(const std::string& klasor, const HazirlikIstegi& istek, double simdi,
                  const std::function<void(const std::string&)>& ilerleme) {
-    return hazirla(WhatsAppOkuyucu::kaynakBul(klasor), istek, simdi, ilerleme);
+    return hazirla(whatsAppOkuyucu::kaynakBul(klasor), istek, simdi, ilerleme);
 }
 
 Hazirlik hazirla(const Kaynak& kaynak, const HazirlikIstegi& istek, double simdi,
@@ -32,7 +32,7 @@ Hazirlik hazirla(const Kaynak& kaynak, const HazirlikIstegi& istek, double simdi
     h.kaynak.ben = istek.ben;
     h.simdi = simdi;
     if (!istek.rehber.empty()) h.kaynak.kartlar = istek.rehber;
-    auto [veri, ozet] = WhatsAppOkuyucu::oku(h.kaynak, ilerleme, simdi);
+    auto [veri, ozet] = whatsAppOkuyucu::oku(h.kaynak, ilerleme, simdi);
     h.kaynak.anahtar.clear();  // the key lives no longer than the read
     h.veri = std::make_shared<const Veri>(std::move(veri));
     h.ozet = std::move(ozet);

@@ -25,7 +25,7 @@
 #include "Sema.h"
 #include "YerTutucu.h"
 
-namespace orlivo::WhatsAppOkuyucu {
+namespace orlivo::whatsAppOkuyucu {
 
 namespace {
 
@@ -387,4 +387,4 @@ std::pair<Veri, OkumaOzeti> oku(const Kaynak& kaynak,
     }
 }
 
-}  // namespace orlivo::WhatsAppOkuyucu
+}  // namespace orlivo::whatsAppOkuyucu

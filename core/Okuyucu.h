@@ -10,7 +10,7 @@
 #include "OkumaHatasi.h"
 #include "Yedek.h"
 
-namespace orlivo::WhatsAppOkuyucu {
+namespace orlivo::whatsAppOkuyucu {
 
 // ~/Library/Group Containers/group.net.whatsapp.WhatsApp.shared
 std::string varsayilanKlasor();
@@ -29,4 +29,4 @@ std::pair<Veri, OkumaOzeti> oku(const std::string& klasor,
                                 const std::function<void(const std::string&)>& ilerleme = {},
                                 std::optional<double> simdi = std::nullopt);
 
-}  // namespace orlivo::WhatsAppOkuyucu
+}  // namespace orlivo::whatsAppOkuyucu

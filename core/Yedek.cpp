@@ -19,7 +19,7 @@
 #include "Dosyalar.h"
 #include "IstemciSaati.h"
 
-namespace orlivo::WhatsAppOkuyucu {
+namespace orlivo::whatsAppOkuyucu {
 
 namespace fs = std::filesystem;
 
@@ -254,4 +254,4 @@ Kaynak kaynakBul(const std::string& klasor) {
     return klasordenBul(k);
 }
 
-}  // namespace orlivo::WhatsAppOkuyucu
+}  // namespace orlivo::whatsAppOkuyucu

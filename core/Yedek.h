@@ -42,7 +42,7 @@ struct Kaynak {
     std::optional<std::string> ben;           // exports: the sender who is the user, when they cannot tell
 };
 
-namespace WhatsAppOkuyucu {
+namespace whatsAppOkuyucu {
 
 // Finds the client's files below `klasor`, or the exported chats that
 // `klasor` is or holds. Reads only: Manifest.db through a read-only
@@ -52,5 +52,5 @@ namespace WhatsAppOkuyucu {
 // one is taken, and the error of the newest when none is.
 Kaynak kaynakBul(const std::string& klasor);
 
-}  // namespace WhatsAppOkuyucu
+}  // namespace whatsAppOkuyucu
 }  // namespace orlivo

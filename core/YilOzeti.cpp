@@ -58,7 +58,7 @@ Cevaplarim cevaplarim(const Veri& veri, double yilBasi, double bitis) {
             const Mesaj &m = zaman[i], &onceki = zaman[i - 1];
             if (!(yilBasi <= m.tarih && m.tarih < bitis) || !m.bendenMi() || onceki.bendenMi()) continue;
             const double ara = m.tarih - onceki.tarih;
-            if (ara <= Esik::cevapSiniri) sonuc.hizli.push_back(ara);
+            if (ara <= esik::cevapSiniri) sonuc.hizli.push_back(ara);
             if (ara <= ortalamaCevapSiniri) sonuc.tumu.push_back(ara);
         }
     });
@@ -163,7 +163,7 @@ YilOzeti YilOzeti::karsilastirmali(const Veri& veri, int yil, double simdi, cons
 }
 
 std::optional<OncekiYil> YilOzeti::oncekiYilOf(const YilOzeti& o) {
-    if (o.toplam < Esik::ilkYilEnAz) return std::nullopt;
+    if (o.toplam < esik::ilkYilEnAz) return std::nullopt;
     return OncekiYil{.yil = o.yil,
                      .toplam = o.toplam,
                      .gonderilen = o.gonderilen,
@@ -182,11 +182,11 @@ std::vector<int> YilOzeti::yillar(const Analiz& a) {
 
 int YilOzeti::acilisYili(const Analiz& a, int onerilen) {
     const auto mesaj = [](const Analiz::Yil& y) { return y.benden + y.gelen; };
-    if (const auto o = a.yillar.find(onerilen); o != a.yillar.end() && mesaj(o->second) >= Esik::ilkYilEnAz)
+    if (const auto o = a.yillar.find(onerilen); o != a.yillar.end() && mesaj(o->second) >= esik::ilkYilEnAz)
         return onerilen;
     std::optional<int> once, sonra;
     for (const auto& [yil, sayi] : a.yillar) {
-        if (mesaj(sayi) < Esik::ilkYilEnAz) continue;
+        if (mesaj(sayi) < esik::ilkYilEnAz) continue;
         if (yil < onerilen) once = static_cast<int>(yil);
         else if (!sonra) sonra = static_cast<int>(yil);
     }

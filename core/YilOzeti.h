@@ -41,7 +41,7 @@ struct YilOzeti {
     // The years that have messages, newest first, from an all-time analysis.
     static std::vector<int> yillar(const Analiz& tumZamanlar);
     // The year to open on when `onerilen` is only the calendar's suggestion:
-    // it, unless it has fewer than Esik::ilkYilEnAz messages (an old backup, a
+    // it, unless it has fewer than esik::ilkYilEnAz messages (an old backup, a
     // quiet year); then the newest year before it that has enough, else the
     // newest after it; `onerilen` when no year has enough.
     static int acilisYili(const Analiz& tumZamanlar, int onerilen);

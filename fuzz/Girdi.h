@@ -38,7 +38,7 @@ void hatasiz(Okuma okuma) {
 }
 
 inline void oku(const std::filesystem::path& k) {
-    hatasiz([&] { WhatsAppOkuyucu::oku(k.string(), {}, 1.8e9); });
+    hatasiz([&] { whatsAppOkuyucu::oku(k.string(), {}, 1.8e9); });
 }
 
 // The bytes as the file `ad`, alone in the folder `alt`, which is read.
@@ -64,7 +64,7 @@ inline void disariGirdisi(std::string_view bayt) {
     kaynak.yol = k.string();
     kaynak.disaAktarimlar = {(k / "WhatsApp Chat with Ali.txt").string()};
     yaz(kaynak.disaAktarimlar.front(), bayt);
-    hatasiz([&] { WhatsAppOkuyucu::oku(kaynak, {}, 1.8e9); });
+    hatasiz([&] { whatsAppOkuyucu::oku(kaynak, {}, 1.8e9); });
 }
 
 // The bytes as the contacts store beside a sound chat store `sohbetDeposu`.
@@ -103,16 +103,16 @@ inline void yedekGirdisi(std::string_view bayt) {
     const std::string& anahtar = c14 ? anahtarDosyasi : rakamlar;
     const std::string ad = c14 ? "msgstore.db.crypt14" : "msgstore.db.crypt15";
     std::string dosya(bayt.substr(1));
-    if (bayt[0] & 1) dosya = WhatsAppOkuyucu::android::yedekYaz(dosya, anahtar, std::string(16, '\x5a')).bayt;
-    hatasiz([&] { WhatsAppOkuyucu::android::coz(ad, dosya, anahtar); });
+    if (bayt[0] & 1) dosya = whatsAppOkuyucu::android::yedekYaz(dosya, anahtar, std::string(16, '\x5a')).bayt;
+    hatasiz([&] { whatsAppOkuyucu::android::coz(ad, dosya, anahtar); });
     const auto k = klasor() / "yedek";
     std::filesystem::remove_all(k);
     std::filesystem::create_directories(k);
     yaz(k / ad, dosya);
     hatasiz([&] {
-        Kaynak kaynak = WhatsAppOkuyucu::kaynakBul(k.string());
+        Kaynak kaynak = whatsAppOkuyucu::kaynakBul(k.string());
         kaynak.anahtar = anahtar;
-        WhatsAppOkuyucu::oku(kaynak, {}, 1.8e9);
+        whatsAppOkuyucu::oku(kaynak, {}, 1.8e9);
     });
 }
 

@@ -10,7 +10,7 @@
 #include "Yerel.h"
 #include "YerTutucu.h"
 
-namespace orlivo::Ad {
+namespace orlivo::ad {
 
 namespace {
 
@@ -68,23 +68,23 @@ std::string basHarfler(const std::string& ad) {
         }
         i = son + 1;
     }
-    return parca == 0 ? Dil::t(K::biri) : sonuc;
+    return parca == 0 ? dil::t(MetinAnahtari::biri) : sonuc;
 }
 
 std::string kisi(const Veri& veri, int64_t kisi, bool gizle) {
-    if (kisi < 0 || kisi >= static_cast<int64_t>(veri.kisiler.size())) return Dil::t(K::biri);
+    if (kisi < 0 || kisi >= static_cast<int64_t>(veri.kisiler.size())) return dil::t(MetinAnahtari::biri);
     icu::UnicodeString ad = temizVeKirpik(icu::UnicodeString::fromUTF8(veri.kisiler[kisi].ad));
     const icu::UnicodeString isaret = icu::UnicodeString::fromUTF8(yerTutucu::kendiAdiIsareti);
     if (ad.startsWith(isaret)) ad = temizVeKirpik(icu::UnicodeString(ad, isaret.length()));
     const std::string metin = yerel::utf8(ad);
-    if (yerTutucu::taninmayanMi(metin) || !harfVar(ad)) return Dil::t(K::biri);
+    if (yerTutucu::taninmayanMi(metin) || !harfVar(ad)) return dil::t(MetinAnahtari::biri);
     return gizle ? basHarfler(metin) : metin;
 }
 
 std::string grup(const Veri& veri, int64_t sohbet, bool gizle) {
-    if (gizle || sohbet < 0 || sohbet >= static_cast<int64_t>(veri.sohbetler.size())) return Dil::t(K::birGrup);
+    if (gizle || sohbet < 0 || sohbet >= static_cast<int64_t>(veri.sohbetler.size())) return dil::t(MetinAnahtari::birGrup);
     const std::string& ad = veri.sohbetler[sohbet].ad;
-    return yerTutucu::adsizGrupMu(ad) ? Dil::t(K::birGrup) : ad;
+    return yerTutucu::adsizGrupMu(ad) ? dil::t(MetinAnahtari::birGrup) : ad;
 }
 
-}  // namespace orlivo::Ad
+}  // namespace orlivo::ad

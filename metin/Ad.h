@@ -7,7 +7,7 @@
 
 #include "Model.h"
 
-namespace orlivo::Ad {
+namespace orlivo::ad {
 // The person's cleaned name; "Someone" for a bad index, a placeholder or a
 // bare number; initials when hidden.
 std::string kisi(const Veri&, int64_t kisi, bool gizle);
@@ -18,4 +18,4 @@ std::string temizle(const std::string&);
 // "Ayşe Yılmaz Kaya" -> "A.Y.", from words that start with a letter only;
 // "Someone" when there is nothing to take.
 std::string basHarfler(const std::string&);
-}  // namespace orlivo::Ad
+}  // namespace orlivo::ad

@@ -1,6 +1,6 @@
 #include "Arkaplan.h"
 
-namespace orlivo::Arkaplan {
+namespace orlivo::arkaplan {
 
 Gradyan renk(RecapSayfa sayfa) {
     switch (sayfa) {
@@ -22,4 +22,4 @@ Gradyan renk(RecapSayfa sayfa) {
     return {{0.08, 0.08, 0.14}, {0.20, 0.15, 0.35}};
 }
 
-}  // namespace orlivo::Arkaplan
+}  // namespace orlivo::arkaplan

@@ -4,7 +4,7 @@
 
 #include "Hikaye.h"
 
-namespace orlivo::Arkaplan {
+namespace orlivo::arkaplan {
 
 struct Renk {
     double kirmizi = 0, yesil = 0, mavi = 0;  // 0..1
@@ -18,4 +18,4 @@ struct Gradyan {
 
 Gradyan renk(RecapSayfa);
 
-}  // namespace orlivo::Arkaplan
+}  // namespace orlivo::arkaplan

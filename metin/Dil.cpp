@@ -12,7 +12,7 @@
 
 namespace orlivo {
 
-const char* k::hamDeger(K anahtar) {
+const char* metinAnahtari::hamDeger(MetinAnahtari anahtar) {
     static constexpr const char* adlar[] = {
 #define X(ad) #ad,
         ORLIVO_METIN_ANAHTARLARI(X)
@@ -21,14 +21,14 @@ const char* k::hamDeger(K anahtar) {
     return adlar[static_cast<size_t>(anahtar)];
 }
 
-std::optional<K> k::hamDegerden(std::string_view ad) {
-    for (K anahtar : allCases) {
+std::optional<MetinAnahtari> metinAnahtari::hamDegerden(std::string_view ad) {
+    for (MetinAnahtari anahtar : allCases) {
         if (ad == hamDeger(anahtar)) return anahtar;
     }
     return std::nullopt;
 }
 
-namespace Dil {
+namespace dil {
 
 const std::map<std::string, const Tablo*>& digerleri() {
     static const std::map<std::string, const Tablo*> tablolar = {
@@ -134,42 +134,42 @@ namespace {
 
 // Off a Mac the texts speak of this computer and of the chosen folder, not of
 // the Mac, its client and its privacy settings.
-K buSistemde(K anahtar) {
+MetinAnahtari buSistemde(MetinAnahtari anahtar) {
     if (platform::mac) return anahtar;
     switch (anahtar) {
-        case K::yukleniyorAlt: return K::yukleniyorAltLinux;
-        case K::hataBulunamadi: return K::hataBulunamadiLinux;
-        case K::hataBulunamadiAlt: return K::hataBulunamadiAltLinux;
-        case K::izinAdim1: return K::izinAdim1Linux;
-        case K::izinAdim2: return K::izinAdim2Linux;
-        case K::hataIzinAlt: return K::hataIzinAltLinux;
-        case K::ayarlariAc: return K::ayarlariAcLinux;
-        case K::girisGizlilik: return K::girisGizlilikLinux;
+        case MetinAnahtari::yukleniyorAlt: return MetinAnahtari::yukleniyorAltLinux;
+        case MetinAnahtari::hataBulunamadi: return MetinAnahtari::hataBulunamadiLinux;
+        case MetinAnahtari::hataBulunamadiAlt: return MetinAnahtari::hataBulunamadiAltLinux;
+        case MetinAnahtari::izinAdim1: return MetinAnahtari::izinAdim1Linux;
+        case MetinAnahtari::izinAdim2: return MetinAnahtari::izinAdim2Linux;
+        case MetinAnahtari::hataIzinAlt: return MetinAnahtari::hataIzinAltLinux;
+        case MetinAnahtari::ayarlariAc: return MetinAnahtari::ayarlariAcLinux;
+        case MetinAnahtari::girisGizlilik: return MetinAnahtari::girisGizlilikLinux;
         default: return anahtar;
     }
 }
 
-std::string tablodan(const Tablo& dil, K istenen) {
-    const K anahtar = buSistemde(istenen);
+std::string tablodan(const Tablo& dil, MetinAnahtari istenen) {
+    const MetinAnahtari anahtar = buSistemde(istenen);
     for (const Tablo* tablo : {&dil, &en()}) {
         if (const auto it = tablo->find(anahtar); it != tablo->end()) return it->second;
     }
-    return k::hamDeger(anahtar);
+    return metinAnahtari::hamDeger(anahtar);
 }
 
 }  // namespace
 
-std::string t(K istenen) { return tablodan(*Dil::tablo().at(secili()), istenen); }
+std::string t(MetinAnahtari istenen) { return tablodan(*dil::tablo().at(secili()), istenen); }
 
-std::string turkce(K istenen) { return tablodan(tr(), istenen); }
+std::string turkce(MetinAnahtari istenen) { return tablodan(tr(), istenen); }
 
-std::string dilde(const std::string& kod, K istenen) {
+std::string dilde(const std::string& kod, MetinAnahtari istenen) {
     const auto& tablolar = tablo();
     const auto bulunan = tablolar.find(kod);
     return tablodan(bulunan != tablolar.end() ? *bulunan->second : en(), istenen);
 }
 
-std::string t(K anahtar, const std::vector<std::string>& argumanlar) { return doldur(t(anahtar), argumanlar); }
+std::string t(MetinAnahtari anahtar, const std::vector<std::string>& argumanlar) { return doldur(t(anahtar), argumanlar); }
 
 std::string doldur(std::string_view kalip, const std::vector<std::string>& argumanlar) {
     std::string sonuc;
@@ -186,5 +186,5 @@ std::string doldur(std::string_view kalip, const std::vector<std::string>& argum
     return sonuc;
 }
 
-}  // namespace Dil
+}  // namespace dil
 }  // namespace orlivo

@@ -48,24 +48,24 @@ namespace orlivo {
     X(anahtarBaslik) X(anahtarAlt) X(anahtarNereden) X(anahtarAlani) X(anahtarAc) X(anahtarDosyasi) \
     X(yanlisAnahtarBaslik) X(yanlisAnahtarAlt)
 
-enum class K {
+enum class MetinAnahtari {
 #define X(ad) ad,
     ORLIVO_METIN_ANAHTARLARI(X)
 #undef X
 };
 
-namespace k {
-inline constexpr K allCases[] = {
-#define X(ad) K::ad,
+namespace metinAnahtari {
+inline constexpr MetinAnahtari allCases[] = {
+#define X(ad) MetinAnahtari::ad,
     ORLIVO_METIN_ANAHTARLARI(X)
 #undef X
 };
-const char* hamDeger(K);  // the key's name, e.g. "girisBaslik"
-std::optional<K> hamDegerden(std::string_view ad);  // none for an unknown name
-}  // namespace k
+const char* hamDeger(MetinAnahtari);  // the key's name, e.g. "girisBaslik"
+std::optional<MetinAnahtari> hamDegerden(std::string_view ad);  // none for an unknown name
+}  // namespace metinAnahtari
 
-namespace Dil {
-using Tablo = std::map<K, std::string>;
+namespace dil {
+using Tablo = std::map<MetinAnahtari, std::string>;
 
 // The supported codes, in the order in which the choice compares them.
 inline constexpr const char* kodlar[] = {"en", "tr", "de", "fr", "es", "it", "pt", "nl",
@@ -92,17 +92,17 @@ const std::string& secili();
 
 // The text of a key in the chosen language, else English, else the key's name;
 // off a Mac the keys that speak of the Mac give their ...Linux form.
-std::string t(K);
+std::string t(MetinAnahtari);
 // The same with its %@ / %d placeholders filled in order by `argumanlar`
-// (numbers already formatted by the caller: Sayi::yalin for %d).
-std::string t(K, const std::vector<std::string>& argumanlar);
+// (numbers already formatted by the caller: sayi::yalin for %d).
+std::string t(MetinAnahtari, const std::vector<std::string>& argumanlar);
 std::string doldur(std::string_view kalip, const std::vector<std::string>& argumanlar);
 // The text of a key in Turkish whatever the chosen language, as t finds it:
 // the statistics browser speaks only Turkish.
-std::string turkce(K);
+std::string turkce(MetinAnahtari);
 // The text of a key in the language of this table code ("ja"), else English,
 // as t finds it: Qt's own dialogs speak the browser's Turkish or the recap's language.
-std::string dilde(const std::string& kod, K);
-}  // namespace Dil
+std::string dilde(const std::string& kod, MetinAnahtari);
+}  // namespace dil
 
 }  // namespace orlivo

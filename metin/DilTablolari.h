@@ -3,7 +3,7 @@
 
 #include "Dil.h"
 
-namespace orlivo::Dil {
+namespace orlivo::dil {
 const Tablo& de();
 const Tablo& fr();
 const Tablo& es();
@@ -17,4 +17,4 @@ const Tablo& ko();
 const Tablo& zhHans();
 const Tablo& zhHant();
 const Tablo& ar();
-}  // namespace orlivo::Dil
+}  // namespace orlivo::dil

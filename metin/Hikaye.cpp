@@ -28,29 +28,29 @@ std::vector<RecapSayfa> sayfalar(const YilOzeti& o) {
     return liste;
 }
 
-namespace KisilikGorunum {
+namespace kisilikGorunum {
 namespace {
 struct KisilikMetni {
-    K ad, aciklama;
+    MetinAnahtari ad, aciklama;
     const char* ikon;
 };
 KisilikMetni metni(Kisilik k) {
     switch (k) {
-        case Kisilik::geceKusu: return {K::geceKusu, K::geceKusuAcik, "moon.stars.fill"};
-        case Kisilik::baslatici: return {K::baslatici, K::baslaticiAcik, "flame.fill"};
-        case Kisilik::grupRuhu: return {K::grupRuhu, K::grupRuhuAcik, "person.3.fill"};
-        case Kisilik::hizliCevapci: return {K::hizliCevapci, K::hizliCevapciAcik, "bolt.fill"};
-        case Kisilik::medyaGurusu: return {K::medyaGurusu, K::medyaGurusuAcik, "camera.fill"};
-        case Kisilik::dinleyici: return {K::dinleyici, K::dinleyiciAcik, "ear.fill"};
+        case Kisilik::geceKusu: return {MetinAnahtari::geceKusu, MetinAnahtari::geceKusuAcik, "moon.stars.fill"};
+        case Kisilik::baslatici: return {MetinAnahtari::baslatici, MetinAnahtari::baslaticiAcik, "flame.fill"};
+        case Kisilik::grupRuhu: return {MetinAnahtari::grupRuhu, MetinAnahtari::grupRuhuAcik, "person.3.fill"};
+        case Kisilik::hizliCevapci: return {MetinAnahtari::hizliCevapci, MetinAnahtari::hizliCevapciAcik, "bolt.fill"};
+        case Kisilik::medyaGurusu: return {MetinAnahtari::medyaGurusu, MetinAnahtari::medyaGurusuAcik, "camera.fill"};
+        case Kisilik::dinleyici: return {MetinAnahtari::dinleyici, MetinAnahtari::dinleyiciAcik, "ear.fill"};
         case Kisilik::sohbetUstasi: break;
     }
-    return {K::sohbetUstasi, K::sohbetUstasiAcik, "bubble.left.and.bubble.right.fill"};
+    return {MetinAnahtari::sohbetUstasi, MetinAnahtari::sohbetUstasiAcik, "bubble.left.and.bubble.right.fill"};
 }
 }  // namespace
-std::string ad(Kisilik k) { return Dil::t(metni(k).ad); }
-std::string aciklama(Kisilik k) { return Dil::t(metni(k).aciklama); }
+std::string ad(Kisilik k) { return dil::t(metni(k).ad); }
+std::string aciklama(Kisilik k) { return dil::t(metni(k).aciklama); }
 const char* ikon(Kisilik k) { return metni(k).ikon; }
-}  // namespace KisilikGorunum
+}  // namespace kisilikGorunum
 
 namespace {
 
@@ -58,7 +58,7 @@ Parca parca(const char* rol, std::string metin = {}, std::string ikon = {}) {
     return {rol, std::move(metin), std::move(ikon)};
 }
 
-std::string yilMetni(int yil) { return Sayi::yalin(yil); }
+std::string yilMetni(int yil) { return sayi::yalin(yil); }
 std::string yilMetni(const YilOzeti& o) { return yilMetni(o.yil); }
 
 double oran(double pay, double payda) { return payda > 0 ? pay / payda : 0; }
@@ -66,23 +66,23 @@ double oran(double pay, double payda) { return payda > 0 ? pay / payda : 0; }
 // The letters of a person's avatar: the initials without their dots; none for
 // someone the data cannot name.
 std::string avatarHarfleri(const Veri& veri, int64_t kisi) {
-    std::string harfler = Ad::kisi(veri, kisi, true);
-    if (harfler == Dil::t(K::biri)) return {};
+    std::string harfler = ad::kisi(veri, kisi, true);
+    if (harfler == dil::t(MetinAnahtari::biri)) return {};
     std::erase(harfler, '.');
     return harfler;
 }
 
 struct MedyaTuru {
     MesajTuru tur;
-    K ad;
+    MetinAnahtari ad;
     const char* ikon;
 };
 // GIFs are counted in the summary but get no row.
-constexpr MedyaTuru medyaTurleri[] = {{MesajTuru::foto, K::foto, "photo.fill"},
-                                      {MesajTuru::video, K::video, "video.fill"},
-                                      {MesajTuru::ses, K::ses, "waveform"},
-                                      {MesajTuru::cikartma, K::cikartma, "face.smiling.inverse"},
-                                      {MesajTuru::belge, K::belge, "doc.fill"}};
+constexpr MedyaTuru medyaTurleri[] = {{MesajTuru::foto, MetinAnahtari::foto, "photo.fill"},
+                                      {MesajTuru::video, MetinAnahtari::video, "video.fill"},
+                                      {MesajTuru::ses, MetinAnahtari::ses, "waveform"},
+                                      {MesajTuru::cikartma, MetinAnahtari::cikartma, "face.smiling.inverse"},
+                                      {MesajTuru::belge, MetinAnahtari::belge, "doc.fill"}};
 
 int64_t medyaSayisi(const std::map<MesajTuru, int64_t>& sayilar, MesajTuru tur) {
     const auto it = sayilar.find(tur);
@@ -90,11 +90,11 @@ int64_t medyaSayisi(const std::map<MesajTuru, int64_t>& sayilar, MesajTuru tur) 
 }
 
 // Bars of both columns are measured against the largest row of either.
-Sutun medyaSutunu(K baslik, const std::map<MesajTuru, int64_t>& sayilar, int64_t enCok) {
-    Sutun sutun{Dil::t(baslik), {}};
+Sutun medyaSutunu(MetinAnahtari baslik, const std::map<MesajTuru, int64_t>& sayilar, int64_t enCok) {
+    Sutun sutun{dil::t(baslik), {}};
     for (const MedyaTuru& t : medyaTurleri) {
         const int64_t n = medyaSayisi(sayilar, t.tur);
-        sutun.satirlar.push_back({"", Dil::t(t.ad), Sayi::tam(n), t.ikon, oran(n, enCok), ""});
+        sutun.satirlar.push_back({"", dil::t(t.ad), sayi::tam(n), t.ikon, oran(n, enCok), ""});
     }
     return sutun;
 }
@@ -113,7 +113,7 @@ Resim resim(const char* tur, double pay, std::vector<std::string> etiketler = {}
     return r;
 }
 
-Resim olcek(double saniye) { return resim("olcek", olcekteYeri(saniye), {Sayi::sure(60), Sayi::sure(2 * 86400)}); }
+Resim olcek(double saniye) { return resim("olcek", olcekteYeri(saniye), {sayi::sure(60), sayi::sure(2 * 86400)}); }
 
 // A bar per value, with its labels; the first of the largest is lit.
 template <size_t N>
@@ -135,185 +135,185 @@ struct SayfaYazici {
     void ekle(const char* rol, std::string metin = {}, std::string ikon = {}) {
         s.parcalar.push_back(parca(rol, std::move(metin), std::move(ikon)));
     }
-    std::string kisi(int64_t i) const { return Ad::kisi(veri, i, gizle); }
+    std::string kisi(int64_t i) const { return ad::kisi(veri, i, gizle); }
     std::string basHarf(int64_t i) const { return avatarHarfleri(veri, i); }
     void resmet(Resim r) {
         ekle("resim");
         s.resim = std::move(r);
     }
     // "+18% vs 2024": the change from the previous year's figure, told by `metin`, led by its arrow.
-    void karsiDegisim(int64_t simdi, int64_t onceki, int oncekiYil, K metin = K::karsiDegisim) {
+    void karsiDegisim(int64_t simdi, int64_t onceki, int oncekiYil, MetinAnahtari metin = MetinAnahtari::karsiDegisim) {
         const double degisim = static_cast<double>(simdi - onceki) / static_cast<double>(onceki);
         const char* ok = simdi > onceki ? "arrow.up" : simdi < onceki ? "arrow.down" : "arrow.forward";
-        ekle("karsi", Dil::t(metin, {Sayi::degisim(degisim), yilMetni(oncekiYil)}), ok);
+        ekle("karsi", dil::t(metin, {sayi::degisim(degisim), yilMetni(oncekiYil)}), ok);
     }
 
     void giris() {
         ekle("bosluk");
         ekle("ikon", "bubble.left.and.text.bubble.right.fill");
-        ekle("buyuk", Dil::t(K::girisBaslik, {yilMetni(o)}));
+        ekle("buyuk", dil::t(MetinAnahtari::girisBaslik, {yilMetni(o)}));
         // The last covered second, so a span ending at midnight shows the day before.
-        ekle("alt", Dil::t(K::girisAralik, {Sayi::tarih(o.kapsamBaslangic, true), Sayi::tarih(o.kapsamBitis - 1, true)}));
+        ekle("alt", dil::t(MetinAnahtari::girisAralik, {sayi::tarih(o.kapsamBaslangic, true), sayi::tarih(o.kapsamBitis - 1, true)}));
         ekle("bosluk");
-        ekle("kucuk", Dil::t(K::girisGizlilik), "lock.shield.fill");
-        ekle("dipnot", Dil::t(K::girisMarka));
+        ekle("kucuk", dil::t(MetinAnahtari::girisGizlilik), "lock.shield.fill");
+        ekle("dipnot", dil::t(MetinAnahtari::girisMarka));
     }
 
     void toplam() {
         ekle("bosluk");
-        ekle("baslik", Dil::t(K::toplamUst));
-        s.parcalar.push_back({"sayac", Sayi::tam(o.toplam), "", o.toplam});
-        ekle("ikinci", Dil::t(K::toplamBirim));
+        ekle("baslik", dil::t(MetinAnahtari::toplamUst));
+        s.parcalar.push_back({"sayac", sayi::tam(o.toplam), "", o.toplam});
+        ekle("ikinci", dil::t(MetinAnahtari::toplamBirim));
         ekle("bosluk");
         std::vector<std::string> aylar;
-        for (int ay = 1; ay <= 12; ++ay) aylar.push_back(Sayi::ay(ay));
+        for (int ay = 1; ay <= 12; ++ay) aylar.push_back(sayi::ay(ay));
         resmet(cubuklar("aylar", o.aylar, std::move(aylar)));
-        ekle("alt", Dil::t(K::toplamGunluk, {Sayi::tam(o.gunlukOrtalama)}));
-        ekle("kucuk", Dil::t(K::toplamGonderilenGelen, {Sayi::tam(o.gonderilen), Sayi::tam(o.gelen)}));
+        ekle("alt", dil::t(MetinAnahtari::toplamGunluk, {sayi::tam(o.gunlukOrtalama)}));
+        ekle("kucuk", dil::t(MetinAnahtari::toplamGonderilenGelen, {sayi::tam(o.gonderilen), sayi::tam(o.gelen)}));
         if (const auto& g = o.oncekiYil) {
             karsiDegisim(o.toplam, g->toplam, g->yil);
-            if (g->gonderilen > 0) karsiDegisim(o.gonderilen, g->gonderilen, g->yil, K::karsiGonderilen);
+            if (g->gonderilen > 0) karsiDegisim(o.gonderilen, g->gonderilen, g->yil, MetinAnahtari::karsiGonderilen);
         }
     }
 
     void birinci() {
-        ekle("baslik", Dil::t(K::birinciUst));
+        ekle("baslik", dil::t(MetinAnahtari::birinciUst));
         if (o.enCokKisiler.empty()) {
-            ekle("alt", Dil::t(K::veriYok));
+            ekle("alt", dil::t(MetinAnahtari::veriYok));
             return;
         }
         resmet(resim("avatar", o.birinciKisiPayi, {}, basHarf(o.enCokKisiler[0].kisi)));
         ekle("buyuk", kisi(o.enCokKisiler[0].kisi));
-        ekle("ikinci", Dil::t(K::birinciMesaj, {Sayi::tam(o.enCokKisiler[0].sayi)}));
+        ekle("ikinci", dil::t(MetinAnahtari::birinciMesaj, {sayi::tam(o.enCokKisiler[0].sayi)}));
         ekle("bosluk");
-        ekle("alt", Dil::t(K::birinciPay, {Sayi::y(o.birinciKisiPayi)}));
+        ekle("alt", dil::t(MetinAnahtari::birinciPay, {sayi::yuzde(o.birinciKisiPayi)}));
         if (o.oncekiYil && o.oncekiYil->birinci) {
             const OncekiYil& g = *o.oncekiYil;
             karsiDegisim(o.enCokKisiler[0].sayi, g.birinci->sayi, g.yil);
             ekle("karsi", g.birinci->kisi == o.enCokKisiler[0].kisi
-                              ? Dil::t(K::karsiBirinciAyni, {yilMetni(g.yil)})
-                              : Dil::t(K::karsiBirinciFarkli, {yilMetni(g.yil), kisi(g.birinci->kisi)}));
+                              ? dil::t(MetinAnahtari::karsiBirinciAyni, {yilMetni(g.yil)})
+                              : dil::t(MetinAnahtari::karsiBirinciFarkli, {yilMetni(g.yil), kisi(g.birinci->kisi)}));
         }
     }
 
     void ilk5() {
-        ekle("baslik", Dil::t(K::ilk5Baslik));
+        ekle("baslik", dil::t(MetinAnahtari::ilk5Baslik));
         ekle("satirlar");
         for (size_t i = 0; i < o.enCokKisiler.size() && i < 5; ++i) {
             const KisiSayi& ks = o.enCokKisiler[i];
-            s.satirlar.push_back({Sayi::tam(static_cast<int64_t>(i) + 1), kisi(ks.kisi),
-                                  Dil::t(K::mesajSayisi, {Sayi::tam(ks.sayi)}), "",
+            s.satirlar.push_back({sayi::tam(static_cast<int64_t>(i) + 1), kisi(ks.kisi),
+                                  dil::t(MetinAnahtari::mesajSayisi, {sayi::tam(ks.sayi)}), "",
                                   oran(ks.sayi, o.enCokKisiler[0].sayi), basHarf(ks.kisi)});
         }
     }
 
     void grup() {
-        ekle("baslik", Dil::t(K::grupBaslik));
+        ekle("baslik", dil::t(MetinAnahtari::grupBaslik));
         if (o.enCokGruplar.empty()) {
-            ekle("alt", Dil::t(K::veriYok));
+            ekle("alt", dil::t(MetinAnahtari::veriYok));
             return;
         }
-        ekle("buyuk", Ad::grup(veri, o.enCokGruplar[0].kisi, gizle));
-        ekle("ikinci", Dil::t(K::mesajSayisi, {Sayi::tam(o.enCokGruplar[0].sayi)}));
+        ekle("buyuk", ad::grup(veri, o.enCokGruplar[0].kisi, gizle));
+        ekle("ikinci", dil::t(MetinAnahtari::mesajSayisi, {sayi::tam(o.enCokGruplar[0].sayi)}));
         ekle("bosluk");
         resmet(resim("halka", o.birinciGrupPayim));
-        ekle("alt", Dil::t(K::grupPay, {Sayi::y(o.birinciGrupPayim)}));
+        ekle("alt", dil::t(MetinAnahtari::grupPay, {sayi::yuzde(o.birinciGrupPayim)}));
     }
 
     void gun() {
-        ekle("baslik", Dil::t(K::gunBaslik));
+        ekle("baslik", dil::t(MetinAnahtari::gunBaslik));
         if (o.enYogunGun) {
             // An hour past the day's start stays inside the day whatever the clock change.
-            ekle("buyuk", Sayi::tarih(*o.enYogunGun + 3600, false));
-            ekle("ikinci", Dil::t(K::gunMesaj, {Sayi::tam(o.enYogunGunMesaj)}));
+            ekle("buyuk", sayi::tarih(*o.enYogunGun + 3600, false));
+            ekle("ikinci", dil::t(MetinAnahtari::gunMesaj, {sayi::tam(o.enYogunGunMesaj)}));
         }
         std::vector<std::string> saatler;
-        for (int h = 0; h < 24; ++h) saatler.push_back(Sayi::saat(h));
+        for (int h = 0; h < 24; ++h) saatler.push_back(sayi::saat(h));
         resmet(cubuklar("saatler", o.saatler, std::move(saatler)));
         ekle("bosluk");
-        ekle("alt", Dil::t(K::gunSaat, {Sayi::saat(o.enYogunSaat)}), "clock.fill");
+        ekle("alt", dil::t(MetinAnahtari::gunSaat, {sayi::saat(o.enYogunSaat)}), "clock.fill");
     }
 
     void medya() {
-        ekle("baslik", Dil::t(K::medyaBaslik));
+        ekle("baslik", dil::t(MetinAnahtari::medyaBaslik));
         ekle("sutunlar");
         int64_t enCok = 0;
         for (const MedyaTuru& t : medyaTurleri)
             enCok = std::max({enCok, medyaSayisi(o.medyaGonderilen, t.tur), medyaSayisi(o.medyaGelen, t.tur)});
-        s.sutunlar = {medyaSutunu(K::medyaGonderdin, o.medyaGonderilen, enCok),
-                      medyaSutunu(K::medyaAldin, o.medyaGelen, enCok)};
+        s.sutunlar = {medyaSutunu(MetinAnahtari::medyaGonderdin, o.medyaGonderilen, enCok),
+                      medyaSutunu(MetinAnahtari::medyaAldin, o.medyaGelen, enCok)};
         if (o.enCokMedyaGonderen) {
-            ekle("alt", Dil::t(K::medyaEnCok, {kisi(o.enCokMedyaGonderen->kisi), Sayi::tam(o.enCokMedyaGonderen->sayi)}));
+            ekle("alt", dil::t(MetinAnahtari::medyaEnCok, {kisi(o.enCokMedyaGonderen->kisi), sayi::tam(o.enCokMedyaGonderen->sayi)}));
         }
     }
 
     void hizli() {
         ekle("ikon", "bolt.fill");
-        ekle("baslik", Dil::t(K::hizliBaslik));
+        ekle("baslik", dil::t(MetinAnahtari::hizliBaslik));
         if (o.enHizliCevapVeren && o.enHizliCevapSuresi) {
             ekle("buyuk", kisi(*o.enHizliCevapVeren));
-            ekle("ikinci", Dil::t(K::hizliCumle, {Sayi::sure(*o.enHizliCevapSuresi)}));
+            ekle("ikinci", dil::t(MetinAnahtari::hizliCumle, {sayi::sure(*o.enHizliCevapSuresi)}));
             resmet(olcek(*o.enHizliCevapSuresi));
         }
     }
 
     void cevabim() {
         ekle("ikon", "arrowshape.turn.up.left.fill");
-        ekle("baslik", Dil::t(K::cevabimBaslik));
+        ekle("baslik", dil::t(MetinAnahtari::cevabimBaslik));
         if (o.benimOrtalamaCevabim) {
-            const std::string sure = Sayi::sure(*o.benimOrtalamaCevabim);
+            const std::string sure = sayi::sure(*o.benimOrtalamaCevabim);
             ekle("buyuk", sure);
-            ekle("ikinci", Dil::t(K::cevabimCumle, {sure}));
+            ekle("ikinci", dil::t(MetinAnahtari::cevabimCumle, {sure}));
             resmet(olcek(*o.benimOrtalamaCevabim));
         }
         if (o.benimOrtancaCevabim && o.oncekiYil && o.oncekiYil->benimOrtancaCevabim) {
-            ekle("karsi", Dil::t(K::karsiCevap, {Sayi::sure(*o.benimOrtancaCevabim), yilMetni(o.oncekiYil->yil),
-                                                 Sayi::sure(*o.oncekiYil->benimOrtancaCevabim)}));
+            ekle("karsi", dil::t(MetinAnahtari::karsiCevap, {sayi::sure(*o.benimOrtancaCevabim), yilMetni(o.oncekiYil->yil),
+                                                 sayi::sure(*o.oncekiYil->benimOrtancaCevabim)}));
         }
-        ekle("kucuk", Dil::t(K::cevabimAlt));
+        ekle("kucuk", dil::t(MetinAnahtari::cevabimAlt));
     }
 
     void baslat() {
         const double pay = o.baslatmaPayim.value_or(0);
-        ekle("baslik", Dil::t(K::baslatBaslik));
-        ekle("buyuk", Sayi::y(pay));
-        ekle("ikinci", Dil::t(K::baslatCumle, {Sayi::y(pay)}));
-        resmet(resim("iki", pay, {Sayi::y(pay), Sayi::y(1 - pay)}));
-        ekle("alt", Dil::t(pay > 0.55 ? K::baslatCok : pay < 0.45 ? K::baslatAz : K::baslatDengeli));
+        ekle("baslik", dil::t(MetinAnahtari::baslatBaslik));
+        ekle("buyuk", sayi::yuzde(pay));
+        ekle("ikinci", dil::t(MetinAnahtari::baslatCumle, {sayi::yuzde(pay)}));
+        resmet(resim("iki", pay, {sayi::yuzde(pay), sayi::yuzde(1 - pay)}));
+        ekle("alt", dil::t(pay > 0.55 ? MetinAnahtari::baslatCok : pay < 0.45 ? MetinAnahtari::baslatAz : MetinAnahtari::baslatDengeli));
         if (o.oncekiYil && o.oncekiYil->baslatmaPayim) {
-            ekle("karsi", Dil::t(K::karsiBaslat, {yilMetni(o.oncekiYil->yil), Sayi::y(*o.oncekiYil->baslatmaPayim)}));
+            ekle("karsi", dil::t(MetinAnahtari::karsiBaslat, {yilMetni(o.oncekiYil->yil), sayi::yuzde(*o.oncekiYil->baslatmaPayim)}));
         }
     }
 
     void yeni() {
-        ekle("baslik", Dil::t(K::yeniBaslik));
-        ekle("alt", Dil::t(K::yeniAlt, {yilMetni(o)}));
+        ekle("baslik", dil::t(MetinAnahtari::yeniBaslik));
+        ekle("alt", dil::t(MetinAnahtari::yeniAlt, {yilMetni(o)}));
         ekle("satirlar");
         for (size_t i = 0; i < o.yeniDostlar.size() && i < 3; ++i) {
-            s.satirlar.push_back({"", kisi(o.yeniDostlar[i].kisi), Sayi::tam(o.yeniDostlar[i].sayi), "sparkle", 0, ""});
+            s.satirlar.push_back({"", kisi(o.yeniDostlar[i].kisi), sayi::tam(o.yeniDostlar[i].sayi), "sparkle", 0, ""});
         }
     }
 
     void kisilik() {
-        ekle("baslik", Dil::t(K::kisilikBaslik));
-        ekle("ikon", KisilikGorunum::ikon(o.kisilik));
-        ekle("buyuk", KisilikGorunum::ad(o.kisilik));
-        ekle("alt", KisilikGorunum::aciklama(o.kisilik));
+        ekle("baslik", dil::t(MetinAnahtari::kisilikBaslik));
+        ekle("ikon", kisilikGorunum::ikon(o.kisilik));
+        ekle("buyuk", kisilikGorunum::ad(o.kisilik));
+        ekle("alt", kisilikGorunum::aciklama(o.kisilik));
     }
 
     void kart() {
-        ekle("baslik", Dil::t(K::kartBaslik, {yilMetni(o)}));
+        ekle("baslik", dil::t(MetinAnahtari::kartBaslik, {yilMetni(o)}));
         ekle("kart");
-        ekle("anahtarAdlar", Dil::t(K::kartAdlar));
-        ekle("anahtarGrupAdi", Dil::t(K::kartGrupAdi));
-        ekle("kaydet", Dil::t(K::kartKaydet));
-        ekle("paylas", Dil::t(K::kartPaylas));
+        ekle("anahtarAdlar", dil::t(MetinAnahtari::kartAdlar));
+        ekle("anahtarGrupAdi", dil::t(MetinAnahtari::kartGrupAdi));
+        ekle("kaydet", dil::t(MetinAnahtari::kartKaydet));
+        ekle("paylas", dil::t(MetinAnahtari::kartPaylas));
     }
 
     void bos() {
         ekle("ikon", "tray");
-        ekle("ikinci", Dil::t(K::bosYil, {yilMetni(o)}));
-        ekle("yillar", Dil::t(K::bosYillar));
+        ekle("ikinci", dil::t(MetinAnahtari::bosYil, {yilMetni(o)}));
+        ekle("yillar", dil::t(MetinAnahtari::bosYillar));
     }
 };
 
@@ -352,30 +352,30 @@ OzetKarti ozetKarti(const YilOzeti& o, const Veri& veri, const HikayeAyarlari& a
     OzetKarti kart;
     kart.ikon = "bubble.left.and.text.bubble.right.fill";
     kart.yil = yilMetni(o);
-    kart.toplam = Sayi::tam(o.toplam);
-    kart.mesaj = Dil::t(K::kartMesaj);
-    kart.kisilerBaslik = yerel::buyukHarf(Dil::t(K::kartKisiler));
+    kart.toplam = sayi::tam(o.toplam);
+    kart.mesaj = dil::t(MetinAnahtari::kartMesaj);
+    kart.kisilerBaslik = yerel::buyukHarf(dil::t(MetinAnahtari::kartKisiler));
     for (size_t i = 0; i < o.enCokKisiler.size() && i < 3; ++i) {
         const KisiSayi& ks = o.enCokKisiler[i];
-        kart.kisiler.push_back({Sayi::tam(static_cast<int64_t>(i) + 1),
-                                ayar.adlariGizle ? Dil::t(K::mesajSayisi, {Sayi::tam(ks.sayi)}) : Ad::kisi(veri, ks.kisi, !adlar),
+        kart.kisiler.push_back({sayi::tam(static_cast<int64_t>(i) + 1),
+                                ayar.adlariGizle ? dil::t(MetinAnahtari::mesajSayisi, {sayi::tam(ks.sayi)}) : ad::kisi(veri, ks.kisi, !adlar),
                                 "", "", 0, ""});
     }
     if (!o.enCokKisiler.empty()) {
         const KisiSayi& ilk = o.enCokKisiler[0];
-        kart.birinci = OzetKarti::Birinci{yerel::buyukHarf(Dil::t(K::birinciUst)),
-                                          ayar.adlariGizle ? "" : Ad::kisi(veri, ilk.kisi, !adlar),
+        kart.birinci = OzetKarti::Birinci{yerel::buyukHarf(dil::t(MetinAnahtari::birinciUst)),
+                                          ayar.adlariGizle ? "" : ad::kisi(veri, ilk.kisi, !adlar),
                                           ayar.adlariGizle ? "" : avatarHarfleri(veri, ilk.kisi),
-                                          Dil::t(K::birinciMesaj, {Sayi::tam(ilk.sayi)})};
+                                          dil::t(MetinAnahtari::birinciMesaj, {sayi::tam(ilk.sayi)})};
     }
-    kart.kisilik = {yerel::buyukHarf(Dil::t(K::kartKisilik)), KisilikGorunum::ad(o.kisilik)};
-    kart.kisilikIkon = KisilikGorunum::ikon(o.kisilik);
-    kart.saat = {yerel::buyukHarf(Dil::t(K::kartSaat)), Sayi::saat(o.enYogunSaat)};
+    kart.kisilik = {yerel::buyukHarf(dil::t(MetinAnahtari::kartKisilik)), kisilikGorunum::ad(o.kisilik)};
+    kart.kisilikIkon = kisilikGorunum::ikon(o.kisilik);
+    kart.saat = {yerel::buyukHarf(dil::t(MetinAnahtari::kartSaat)), sayi::saat(o.enYogunSaat)};
     if (!o.enCokGruplar.empty()) {
-        kart.grup = OzetKarti::Bilgi{yerel::buyukHarf(Dil::t(K::kartGrup)), Ad::grup(veri, o.enCokGruplar[0].kisi, !grupAdi)};
+        kart.grup = OzetKarti::Bilgi{yerel::buyukHarf(dil::t(MetinAnahtari::kartGrup)), ad::grup(veri, o.enCokGruplar[0].kisi, !grupAdi)};
     }
-    kart.imza = Dil::t(K::kartImza);
-    if (ayar.ornek) kart.ornek = Dil::t(K::ornekSeridi);
+    kart.imza = dil::t(MetinAnahtari::kartImza);
+    if (ayar.ornek) kart.ornek = dil::t(MetinAnahtari::ornekSeridi);
     return kart;
 }
 

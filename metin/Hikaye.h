@@ -60,11 +60,11 @@ struct Parca {
 // ad = the kind's name, ikon = the kind's symbol). ilk5 and media rows carry
 // their bar: `pay`, 0..1 of the page's largest count; ilk5 rows also the
 // letters of the person's avatar (`basHarf`, empty for someone unnamed).
-struct Satir {
+struct SayfaSatiri {
     std::string sira, ad, deger, ikon;
     double pay = 0;
     std::string basHarf;
-    bool operator==(const Satir&) const = default;
+    bool operator==(const SayfaSatiri&) const = default;
 };
 
 // The one picture of a page, with the figures it draws. By `tur`:
@@ -91,14 +91,14 @@ struct Resim {
 // A media column: its title over five rows (photos, videos, voice, stickers, documents).
 struct Sutun {
     std::string baslik;
-    std::vector<Satir> satirlar;
+    std::vector<SayfaSatiri> satirlar;
     bool operator==(const Sutun&) const = default;
 };
 
 struct SayfaMetni {
     RecapSayfa sayfa = RecapSayfa::bos;
     std::vector<Parca> parcalar;  // top to bottom
-    std::vector<Satir> satirlar;
+    std::vector<SayfaSatiri> satirlar;
     std::vector<Sutun> sutunlar;
     std::optional<Resim> resim;
 };
@@ -118,7 +118,7 @@ struct OzetKarti {
     std::string toplam;  // integer text of the year's messages
     std::string mesaj;   // the word under the total
     std::string kisilerBaslik;
-    std::vector<Satir> kisiler;  // up to three rows: sira "1".., ad (with names hidden: the count)
+    std::vector<SayfaSatiri> kisiler;  // up to three rows: sira "1".., ad (with names hidden: the count)
     // The person of the year: etiket the label, ad the name and basHarf the
     // avatar's letters (both empty with names hidden),
     // deger "1,234 messages together". Absent in a year without people.
@@ -149,11 +149,11 @@ struct HikayeAyarlari {
 OzetKarti ozetKarti(const YilOzeti&, const Veri&, const HikayeAyarlari&);
 
 // The personality's title, explanation and symbol.
-namespace KisilikGorunum {
+namespace kisilikGorunum {
 std::string ad(Kisilik);
 std::string aciklama(Kisilik);
 const char* ikon(Kisilik);
-}  // namespace KisilikGorunum
+}  // namespace kisilikGorunum
 
 
 // The whole story as terminal text: every page in order with its texts, the

@@ -19,7 +19,7 @@ void kartYaz(std::ostream& out, const OzetKarti& k) {
     satirlar(out, k.toplam + " " + k.mesaj, "  | ");
     if (k.birinci) satirlar(out, k.birinci->etiket + ": " + (k.birinci->ad.empty() ? "" : k.birinci->ad + ", ") + k.birinci->deger, "  | ");
     satirlar(out, k.kisilerBaslik, "  | ");
-    for (const Satir& kisi : k.kisiler) satirlar(out, kisi.sira + "  " + kisi.ad, "  |   ");
+    for (const SayfaSatiri& kisi : k.kisiler) satirlar(out, kisi.sira + "  " + kisi.ad, "  |   ");
     satirlar(out, k.kisilik.etiket + ": " + k.kisilik.deger, "  | ");
     satirlar(out, k.saat.etiket + ": " + k.saat.deger, "  | ");
     if (k.grup) satirlar(out, k.grup->etiket + ": " + k.grup->deger, "  | ");
@@ -37,26 +37,26 @@ std::string hikayeMetni(const YilOzeti& ozet, const Veri& veri, const HikayeAyar
         for (const Parca& p : s.parcalar) {
             if (p.rol == "bosluk" || p.rol == "ikon") continue;
             if (p.rol == "satirlar") {
-                for (const Satir& r : s.satirlar) {
+                for (const SayfaSatiri& r : s.satirlar) {
                     satirlar(out, (r.sira.empty() ? "" : r.sira + "  ") + r.ad + "  " + r.deger, "    ");
                 }
             } else if (p.rol == "sutunlar") {
                 for (const Sutun& sutun : s.sutunlar) {
                     satirlar(out, sutun.baslik);
-                    for (const Satir& r : sutun.satirlar) satirlar(out, r.ad + ": " + r.deger, "    ");
+                    for (const SayfaSatiri& r : sutun.satirlar) satirlar(out, r.ad + ": " + r.deger, "    ");
                 }
             } else if (p.rol == "yillar") {
                 const std::vector<int> onceki = oncekiYillar(yillar, ozet.yil);
                 if (onceki.empty()) continue;
                 std::string liste;
-                for (int y : onceki) liste += (liste.empty() ? "" : ", ") + Sayi::yalin(y);
+                for (int y : onceki) liste += (liste.empty() ? "" : ", ") + sayi::yalin(y);
                 satirlar(out, p.metin + " " + liste);
             } else if (p.rol == "resim") {
                 // The months and hours behind the charts, one a line; the other pictures restate the texts.
                 const Resim& r = *s.resim;
                 if (r.tur != "aylar" && r.tur != "saatler") continue;
                 for (size_t j = 0; j < r.sayilar.size(); ++j)
-                    satirlar(out, r.etiketler[j] + "  " + Sayi::tam(r.sayilar[j]), "    ");
+                    satirlar(out, r.etiketler[j] + "  " + sayi::tam(r.sayilar[j]), "    ");
             } else if (p.rol == "kart") {
                 kartYaz(out, ozetKarti(ozet, veri, ayar));
             } else {

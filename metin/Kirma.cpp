@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace orlivo::Kirma {
+namespace orlivo::kirma {
 
 std::string kelimeleriTut(const std::string& metin, const std::string& dil) {
     if (dil != "ja" && dil != "zh-Hans" && dil != "zh-Hant") return metin;
@@ -33,4 +33,4 @@ std::string kelimeleriTut(const std::string& metin, const std::string& dil) {
     return cikti;
 }
 
-}  // namespace orlivo::Kirma
+}  // namespace orlivo::kirma

@@ -5,11 +5,11 @@
 
 #include <string>
 
-namespace orlivo::Kirma {
+namespace orlivo::kirma {
 
 // `metin` with WORD JOINER (U+2060) between the characters of every
 // Japanese or Chinese word when `dil` is "ja", "zh-Hans" or "zh-Hant";
 // unchanged in every other language.
 std::string kelimeleriTut(const std::string& metin, const std::string& dil);
 
-}  // namespace orlivo::Kirma
+}  // namespace orlivo::kirma

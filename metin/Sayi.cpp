@@ -19,11 +19,11 @@ namespace orlivo {
 
 namespace {
 
-namespace sayi = icu::number;
+namespace icuSayi = icu::number;
 
 struct Bicimciler {
     icu::Locale yer;
-    sayi::LocalizedNumberFormatter tam, yalin, yuzde, isaretli;
+    icuSayi::LocalizedNumberFormatter tam, yalin, yuzde, isaretli;
 };
 
 std::string yerelKodu(const std::string& dil) { return dil == "pt" ? "pt-BR" : dil; }
@@ -33,22 +33,22 @@ const Bicimciler& bicimciler() {
     static std::mutex kilit;
     static std::map<std::string, std::unique_ptr<const Bicimciler>> hazir;
     const std::lock_guard<std::mutex> kilitli(kilit);
-    auto& b = hazir[Dil::secili()];
+    auto& b = hazir[dil::secili()];
     if (!b) {
         UErrorCode hata = U_ZERO_ERROR;
-        icu::Locale yer = icu::Locale::forLanguageTag(yerelKodu(Dil::secili()), hata);
+        icu::Locale yer = icu::Locale::forLanguageTag(yerelKodu(dil::secili()), hata);
         if (U_FAILURE(hata)) yer = icu::Locale::getEnglish();
-        const auto temel = sayi::NumberFormatter::withLocale(yer);
+        const auto temel = icuSayi::NumberFormatter::withLocale(yer);
         const auto yuzde = temel.unit(icu::MeasureUnit::getPercent())
-                               .scale(sayi::Scale::powerOfTen(2))
-                               .precision(sayi::Precision::maxFraction(0));
+                               .scale(icuSayi::Scale::powerOfTen(2))
+                               .precision(icuSayi::Precision::maxFraction(0));
         b = std::make_unique<const Bicimciler>(Bicimciler{
             yer, temel, temel.grouping(UNUM_GROUPING_OFF), yuzde, yuzde.sign(UNUM_SIGN_EXCEPT_ZERO)});
     }
     return *b;
 }
 
-std::string tamSayi(const sayi::LocalizedNumberFormatter& f, int64_t n) {
+std::string tamSayi(const icuSayi::LocalizedNumberFormatter& f, int64_t n) {
     UErrorCode hata = U_ZERO_ERROR;
     const icu::UnicodeString metin = f.formatInt(n, hata).toString(hata);
     return U_SUCCESS(hata) && !metin.isEmpty() ? yerel::utf8(metin) : std::to_string(n);
@@ -84,14 +84,14 @@ std::string yerel::buyukHarf(const std::string& metin) {
     return utf8(icu::UnicodeString::fromUTF8(metin).toUpper(bicim()));
 }
 
-std::string Sayi::yerel() { return yerelKodu(Dil::secili()); }
+std::string sayi::yerel() { return yerelKodu(dil::secili()); }
 
-std::string Sayi::tam(int64_t n) { return tamSayi(bicimciler().tam, n); }
+std::string sayi::tam(int64_t n) { return tamSayi(bicimciler().tam, n); }
 
-std::string Sayi::yalin(int64_t n) { return tamSayi(bicimciler().yalin, n); }
+std::string sayi::yalin(int64_t n) { return tamSayi(bicimciler().yalin, n); }
 
 namespace {
-std::string yuzdeMetni(const sayi::LocalizedNumberFormatter& f, double pay) {
+std::string yuzdeMetni(const icuSayi::LocalizedNumberFormatter& f, double pay) {
     UErrorCode hata = U_ZERO_ERROR;
     const icu::UnicodeString metin = f.formatDouble(pay, hata).toString(hata);
     if (U_SUCCESS(hata) && !metin.isEmpty()) return yerel::utf8(metin);
@@ -100,24 +100,24 @@ std::string yuzdeMetni(const sayi::LocalizedNumberFormatter& f, double pay) {
 }
 }  // namespace
 
-std::string Sayi::y(double pay) { return yuzdeMetni(bicimciler().yuzde, pay); }
+std::string sayi::yuzde(double pay) { return yuzdeMetni(bicimciler().yuzde, pay); }
 
-std::string Sayi::degisim(double oran) { return yuzdeMetni(bicimciler().isaretli, oran); }
+std::string sayi::degisim(double oran) { return yuzdeMetni(bicimciler().isaretli, oran); }
 
-std::string Sayi::sure(double saniye) {
-    if (!(saniye >= 60)) return Dil::t(K::birDakikadanAz);  // also NaN
-    if (saniye < 3600) return Dil::t(K::dakika, {yalin(std::llround(saniye / 60))});
-    return Dil::t(K::saat, {yalin(std::llround(std::min(saniye, 1e15) / 3600))});
+std::string sayi::sure(double saniye) {
+    if (!(saniye >= 60)) return dil::t(MetinAnahtari::birDakikadanAz);  // also NaN
+    if (saniye < 3600) return dil::t(MetinAnahtari::dakika, {yalin(std::llround(saniye / 60))});
+    return dil::t(MetinAnahtari::saat, {yalin(std::llround(std::min(saniye, 1e15) / 3600))});
 }
 
-std::string Sayi::saat(int saat) {
+std::string sayi::saat(int saat) {
     const double an = Takvim::gregoryen().an(2026, 1, 1, std::clamp(saat, 0, 23));
     return tarihBicimi(an, "jmm");
 }
 
-std::string Sayi::tarih(double an, bool yilli) { return tarihBicimi(an, yilli ? "dMMMMyyyy" : "dMMMM"); }
+std::string sayi::tarih(double an, bool yilli) { return tarihBicimi(an, yilli ? "dMMMMyyyy" : "dMMMM"); }
 
 // The middle of the month, away from any clock change at its edges.
-std::string Sayi::ay(int ay) { return tarihBicimi(Takvim::gregoryen().an(2026, std::clamp(ay, 1, 12), 15, 12), "LLL"); }
+std::string sayi::ay(int ay) { return tarihBicimi(Takvim::gregoryen().an(2026, std::clamp(ay, 1, 12), 15, 12), "LLL"); }
 
 }  // namespace orlivo

@@ -87,7 +87,7 @@ QVariantList Bulucu::ortakGruplar(const QVariantList& dahil, const QVariantList&
             {QStringLiteral("ayrildim"), s.ayrildim},
             {QStringLiteral("etiket"),
              QString::number(s.uyeler.size()) + QStringLiteral(" üye · ") +
-                 qs(Bicim::sayi(static_cast<double>(veri.aralik()[static_cast<size_t>(g)].size()))) +
+                 qs(bicim::sayi(static_cast<double>(veri.aralik()[static_cast<size_t>(g)].size()))) +
                  QStringLiteral(" mesaj")},
             {QStringLiteral("hedef"), grupHedefi(g)}});
     }
@@ -141,6 +141,6 @@ QVariantMap Bulucu::kisiSayiListesi(const std::vector<Arama::KisiOrtak>& liste) 
                                           static_cast<double>(std::max<int64_t>(liste[0].ortak, 1))));
     }
     return {{QStringLiteral("sayiMetni"),
-             qs(Bicim::sayi(static_cast<double>(liste.size()))) + QStringLiteral(" kişi")},
+             qs(bicim::sayi(static_cast<double>(liste.size()))) + QStringLiteral(" kişi")},
             {QStringLiteral("satirlar"), satirlar}};
 }

@@ -12,7 +12,7 @@ using namespace orlivo;
 SiraListesi::SiraListesi(Satirlar satirlar, QObject* parent)
     : QObject(parent), satirlar_(std::make_shared<const Satirlar>(std::move(satirlar))) {}
 
-QString SiraListesi::sayiMetni() const { return qs(Bicim::sayi(static_cast<double>(sayi()))); }
+QString SiraListesi::sayiMetni() const { return qs(bicim::sayi(static_cast<double>(sayi()))); }
 
 QVariantList SiraListesi::ilk(int adet) const {
     QVariantList sonuc;
@@ -29,7 +29,7 @@ QString SiraListesi::csvKaydet(const QUrl& dosya) const {
     const QString yol = csvYolu(dosya);
     if (yol.isEmpty()) return QStringLiteral("dosya seçilmedi");
     QSaveFile f(yol);
-    const std::string metin = Csv::siraListesi(*satirlar_);
+    const std::string metin = csv::siraListesi(*satirlar_);
     if (!f.open(QIODevice::WriteOnly) ||
         f.write(metin.data(), static_cast<qint64>(metin.size())) != static_cast<qint64>(metin.size()) ||
         !f.commit())

@@ -4,7 +4,7 @@
 #include "Platform.h"
 #include "Satir.h"
 #include "SiraListesi.h"
-#include "Tarih.h"
+#include "TarihYazisi.h"
 #include "Uygulama.h"
 #include "Zaman.h"
 
@@ -12,10 +12,10 @@ using namespace orlivo;
 
 namespace {
 
-QString sayiMetni(int64_t n) { return qs(Bicim::sayi(static_cast<double>(n))); }
+QString sayiMetni(int64_t n) { return qs(bicim::sayi(static_cast<double>(n))); }
 
 QString tarihMetni(const std::optional<double>& an) {
-    return an ? qs(Tarih::bicim(*an)) : QStringLiteral("—");
+    return an ? qs(tarih::bicim(*an)) : QStringLiteral("—");
 }
 
 QVariantMap bilgi(const QString& baslik, const QString& deger) {
@@ -91,17 +91,17 @@ void Tarayici::yukle(std::shared_ptr<const Analiz> analiz) {
 
 QStringList Tarayici::gunler() {
     QStringList s;
-    for (const char* g : Gunler::kisa) s.append(QString::fromUtf8(g));
+    for (const char* g : gunler::kisa) s.append(QString::fromUtf8(g));
     return s;
 }
 
 QStringList Tarayici::uzunGunler() {
     QStringList s;
-    for (const char* g : Gunler::uzun) s.append(QString::fromUtf8(g));
+    for (const char* g : gunler::uzun) s.append(QString::fromUtf8(g));
     return s;
 }
 
-QString Tarayici::sayi(double n) { return qs(Bicim::sayi(n)); }
+QString Tarayici::sayi(double n) { return qs(bicim::sayi(n)); }
 QString Tarayici::saat(int h) { return qs(saatMetni(h)); }
 
 QVariantMap Tarayici::kisiAyrinti(int k) const {
@@ -145,7 +145,7 @@ QVariantMap Tarayici::kisiAyrinti(int k) const {
                    tarihMetni(d.ilkMesaj)),
              bilgi(QStringLiteral("Son birebir mesaj"), tarihMetni(d.sonMesaj)),
              bilgi(QStringLiteral("Sana cevap süresi"),
-                   d.ortancaCevap ? QStringLiteral("≈ ") + qs(Bicim::sure(*d.ortancaCevap))
+                   d.ortancaCevap ? QStringLiteral("≈ ") + qs(bicim::sure(*d.ortancaCevap))
                                   : QStringLiteral("—"))}},
         {QStringLiteral("cumle"), cumle},
         {QStringLiteral("ortakBaslik"),

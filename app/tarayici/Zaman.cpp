@@ -14,7 +14,7 @@ std::string saatMetni(int saat) {
     return metin;
 }
 
-std::string yuzdeMetni(double pay) { return Bicim::yuzde(std::llround(100.0 * pay)); }
+std::string yuzdeMetni(double pay) { return bicim::yuzde(std::llround(100.0 * pay)); }
 
 ZamanOzeti zamanOzeti(const Analiz::IsiHaritasi& harita) {
     std::array<int64_t, 24> saatler{};
@@ -37,7 +37,7 @@ ZamanOzeti zamanOzeti(const Analiz::IsiHaritasi& harita) {
     const auto saat = std::max_element(saatler.begin(), saatler.end()) - saatler.begin();
     const auto gun = std::max_element(gunler.begin(), gunler.end()) - gunler.begin();
     o.enYogunSaat = saatMetni(static_cast<int>(saat));
-    o.enYogunGun = Gunler::uzun[gun];
+    o.enYogunGun = gunler::uzun[gun];
     int64_t gece = 0;
     for (int s = 0; s < 6; ++s) gece += saatler[s];
     o.gece = yuzdeMetni(static_cast<double>(gece) / static_cast<double>(o.genelToplam));

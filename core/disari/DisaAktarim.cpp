@@ -10,7 +10,7 @@
 #include "IstemciSaati.h"
 #include "Kimler.h"
 #include "Paralel.h"
-#include "Satir.h"
+#include "SatirBasi.h"
 #include "Takvim.h"
 #include "Tarih.h"
 

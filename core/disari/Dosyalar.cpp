@@ -12,7 +12,7 @@
 
 #include "Dosya.h"
 #include "OkumaHatasi.h"
-#include "Satir.h"
+#include "SatirBasi.h"
 
 namespace orlivo::disari {
 

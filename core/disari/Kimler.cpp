@@ -4,7 +4,7 @@
 #include <set>
 
 #include "OkumaHatasi.h"
-#include "Satir.h"
+#include "SatirBasi.h"
 
 namespace orlivo::disari {
 

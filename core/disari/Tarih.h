@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "Satir.h"
+#include "SatirBasi.h"
 #include "Takvim.h"
 
 namespace orlivo::disari {

@@ -11,7 +11,7 @@
 #include "Dosya.h"
 #include "WalGoruntusu.h"
 
-namespace orlivo::WhatsAppOkuyucu {
+namespace orlivo::whatsAppOkuyucu {
 
 namespace fs = std::filesystem;
 
@@ -130,4 +130,4 @@ DepoIzi depoIzi(const Kaynak::Dosya& dosya) {
     return izi(yol, walYolu);
 }
 
-}  // namespace orlivo::WhatsAppOkuyucu
+}  // namespace orlivo::whatsAppOkuyucu

@@ -10,7 +10,7 @@
 #include "SQLite.h"
 #include "Yedek.h"
 
-namespace orlivo::WhatsAppOkuyucu {
+namespace orlivo::whatsAppOkuyucu {
 
 // Opens the store read-only and never through SQLite's -wal and -shm, which a
 // read would change: a store in WAL mode is read in immutable mode when its
@@ -41,4 +41,4 @@ struct DepoIzi {
 };
 DepoIzi depoIzi(const Kaynak::Dosya& dosya);
 
-}  // namespace orlivo::WhatsAppOkuyucu
+}  // namespace orlivo::whatsAppOkuyucu

@@ -23,7 +23,7 @@
 #include "ParalelTarama.h"
 #include "YerTutucu.h"
 
-namespace orlivo::WhatsAppOkuyucu::android {
+namespace orlivo::whatsAppOkuyucu::android {
 
 namespace {
 
@@ -165,7 +165,7 @@ void kartlariOku(const std::string& yol, Calisma& c, const Okunan& o, OkumaOzeti
         return;
     }
     const std::string bolge = kendiBolgesi(c, o);
-    for (const RehberKarti& kart : WhatsAppOkuyucu::kartlariOku(*icerik))
+    for (const RehberKarti& kart : whatsAppOkuyucu::kartlariOku(*icerik))
         for (const std::string& n : kart.numaralar) {
             const auto k = numara::kimligi(n, bolge);
             if (!k) continue;
@@ -534,4 +534,4 @@ Veri oku(const Kaynak& kaynak, const std::function<void(const char*)>& bildir, d
     return derle(c, kisiler, std::move(sohbetler), std::move(parcalar), ozet);
 }
 
-}  // namespace orlivo::WhatsAppOkuyucu::android
+}  // namespace orlivo::whatsAppOkuyucu::android

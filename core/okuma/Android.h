@@ -12,7 +12,7 @@
 #include "Model.h"
 #include "Yedek.h"
 
-namespace orlivo::WhatsAppOkuyucu::android {
+namespace orlivo::whatsAppOkuyucu::android {
 
 // The kind of an Android message type (message_type, media_wa_type); none for
 // what is no message: system rows, deleted messages, calls, polls.
@@ -31,4 +31,4 @@ std::optional<Kaynak> bul(const std::string& klasor);
 // One read of an Android source; `ozet` holds what it found, also when it throws.
 Veri oku(const Kaynak& kaynak, const std::function<void(const char*)>& bildir, double simdi, OkumaOzeti& ozet);
 
-}  // namespace orlivo::WhatsAppOkuyucu::android
+}  // namespace orlivo::whatsAppOkuyucu::android

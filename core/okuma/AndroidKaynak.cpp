@@ -10,7 +10,7 @@
 #include "AndroidYedek.h"
 #include "Dosya.h"
 
-namespace orlivo::WhatsAppOkuyucu::android {
+namespace orlivo::whatsAppOkuyucu::android {
 
 namespace fs = std::filesystem;
 
@@ -118,4 +118,4 @@ std::optional<Kaynak> bul(const std::string& klasor) {
     return a;
 }
 
-}  // namespace orlivo::WhatsAppOkuyucu::android
+}  // namespace orlivo::whatsAppOkuyucu::android

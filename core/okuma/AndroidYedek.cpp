@@ -15,7 +15,7 @@
 #include "Dosya.h"
 #include "OkumaHatasi.h"
 
-namespace orlivo::WhatsAppOkuyucu::android {
+namespace orlivo::whatsAppOkuyucu::android {
 
 namespace {
 
@@ -372,4 +372,4 @@ Yedek yedekYaz(std::string_view depo, std::string_view verilen, std::string_view
     return {"msgstore.db.crypt14", sifreliYaz(depo, anahtar->dogrudan, iv, ust)};
 }
 
-}  // namespace orlivo::WhatsAppOkuyucu::android
+}  // namespace orlivo::whatsAppOkuyucu::android

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace orlivo::WhatsAppOkuyucu::android {
+namespace orlivo::whatsAppOkuyucu::android {
 
 inline constexpr size_t anahtarBoyu = 32, ivBoyu = 16, etiketBoyu = 16;
 
@@ -30,4 +30,4 @@ struct Yedek {
 // key file. Throws OkumaHatasi::yanlisAnahtar when `verilen` is no key.
 Yedek yedekYaz(std::string_view depo, std::string_view verilen, std::string_view iv);
 
-}  // namespace orlivo::WhatsAppOkuyucu::android
+}  // namespace orlivo::whatsAppOkuyucu::android

@@ -5,7 +5,7 @@
 #include "Paralel.h"
 #include "Takvim.h"
 
-namespace orlivo::WhatsAppOkuyucu {
+namespace orlivo::whatsAppOkuyucu {
 
 namespace {
 
@@ -85,4 +85,4 @@ Veri derle(kimlik::Calisma& c, kimlik::KisiDefteri& kisiler, std::vector<Sohbet>
     return Veri::parcalardan(std::move(kisiListesi), std::move(sohbetler), std::move(mesajlar));
 }
 
-}  // namespace orlivo::WhatsAppOkuyucu
+}  // namespace orlivo::whatsAppOkuyucu

@@ -13,7 +13,7 @@
 #include "ParalelTarama.h"
 #include "PkHarita.h"
 
-namespace orlivo::WhatsAppOkuyucu {
+namespace orlivo::whatsAppOkuyucu {
 
 // What the scan of one key range of a message table gives. The ranges are
 // joined in row order, so everything equals one scan of the whole table.
@@ -40,4 +40,4 @@ Veri derle(kimlik::Calisma& c, kimlik::KisiDefteri& kisiler, std::vector<Sohbet>
            std::vector<MesajParcasi> parcalar, OkumaOzeti& ozet,
            const std::function<void()>& adlandirmadanOnce = {});
 
-}  // namespace orlivo::WhatsAppOkuyucu
+}  // namespace orlivo::whatsAppOkuyucu

@@ -32,7 +32,7 @@ EskiRehber EskiRehber::oku(const SaltOkunurDB& db) {
                 [&](const SaltOkunurDB::Satir& s) {
                     const auto telefon = s.metin(0), ad = s.metin(2);
                     if (!telefon || !ad) return;
-                    if (std::string temiz = WhatsAppOkuyucu::kirp(*ad); !temiz.empty())
+                    if (std::string temiz = whatsAppOkuyucu::kirp(*ad); !temiz.empty())
                         numaralar.push_back({rakamlari(*telefon), s.tamsayi(1), std::move(temiz)});
                 });
     return EskiRehber(std::move(numaralar));

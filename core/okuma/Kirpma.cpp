@@ -3,7 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-namespace orlivo::WhatsAppOkuyucu {
+namespace orlivo::whatsAppOkuyucu {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::string kirpilmis(const SaltOkunurDB::Satir& s, int sutun) {
     return m ? kirp(*m) : std::string();
 }
 
-}  // namespace orlivo::WhatsAppOkuyucu
+}  // namespace orlivo::whatsAppOkuyucu

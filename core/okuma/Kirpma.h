@@ -5,11 +5,11 @@
 
 #include "SQLite.h"
 
-namespace orlivo::WhatsAppOkuyucu {
+namespace orlivo::whatsAppOkuyucu {
 
 // Without leading and trailing spaces and tabs; line breaks stay.
 std::string kirp(const std::string& s);
 // The column trimmed; empty when NULL.
 std::string kirpilmis(const SaltOkunurDB::Satir& s, int sutun);
 
-}  // namespace orlivo::WhatsAppOkuyucu
+}  // namespace orlivo::whatsAppOkuyucu

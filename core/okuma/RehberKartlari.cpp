@@ -6,7 +6,7 @@
 #include "Kirpma.h"
 #include "SQLite.h"
 
-namespace orlivo::WhatsAppOkuyucu {
+namespace orlivo::whatsAppOkuyucu {
 
 namespace {
 
@@ -135,4 +135,4 @@ std::vector<RehberKarti> kartlariOku(std::string_view vcf) {
     return kartlar;
 }
 
-}  // namespace orlivo::WhatsAppOkuyucu
+}  // namespace orlivo::whatsAppOkuyucu

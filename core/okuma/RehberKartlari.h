@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace orlivo::WhatsAppOkuyucu {
+namespace orlivo::whatsAppOkuyucu {
 
 struct RehberKarti {
     std::string ad;                     // FN, else N's parts in reading order
@@ -17,4 +17,4 @@ struct RehberKarti {
 // The cards that have a name and a number; anything else in the file is passed over.
 std::vector<RehberKarti> kartlariOku(std::string_view vcf);
 
-}  // namespace orlivo::WhatsAppOkuyucu
+}  // namespace orlivo::whatsAppOkuyucu

@@ -229,7 +229,7 @@ private slots:
         HikayeModeli m;
         m.setOzet(ozet(3, true), uzun);
         QVariantMap dolu = m.kart(true, true);
-        dolu["ornek"] = QString::fromStdString(Dil::t(K::ornekSeridi));
+        dolu["ornek"] = QString::fromStdString(dil::t(MetinAnahtari::ornekSeridi));
         KartPenceresi kart(dolu, QStringLiteral("9:16")), zemin(QVariantMap{}, QStringLiteral("9:16"));
         const QImage a = ciz(kart.kart()).convertToFormat(QImage::Format_ARGB32);
         const QImage b = ciz(zemin.kart()).convertToFormat(QImage::Format_ARGB32);
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(kaydedildi.wait(10000) || kaydedildi.count() == 1);
         QCOMPARE(kaydedildi.at(0).at(0).toBool(), false);
         QCOMPARE(kaydedildi.at(0).at(1).toString(), dosya);
-        QCOMPARE(kaydedildi.at(0).at(2).toString(), QString::fromStdString(Dil::t(K::klasorYok)));
+        QCOMPARE(kaydedildi.at(0).at(2).toString(), QString::fromStdString(dil::t(MetinAnahtari::klasorYok)));
         QString neden;
         QVERIFY(!KartGorseli::yaz(QImage(), QStringLiteral("/tmp/x.png"), &neden));
         QVERIFY(!neden.isEmpty());
@@ -365,10 +365,10 @@ private slots:
         const QString standart = QCoreApplication::translate("QPlatformTheme", "Cancel");
         qtCevirileriniKur(*QCoreApplication::instance(), QStringLiteral("tr"));
         QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != standart);
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromStdString(Dil::t(K::vazgec)));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromStdString(dil::t(MetinAnahtari::vazgec)));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Open"), QStringLiteral("Aç"));  // Qt's catalogue
-        QCOMPARE(QCoreApplication::translate("FileDialog", "File name"), QString::fromStdString(Dil::t(K::dialogDosyaAdi)));
-        QCOMPARE(QCoreApplication::translate("FileDialog", "Filter"), QString::fromStdString(Dil::t(K::dialogFiltre)));
+        QCOMPARE(QCoreApplication::translate("FileDialog", "File name"), QString::fromStdString(dil::t(MetinAnahtari::dialogDosyaAdi)));
+        QCOMPARE(QCoreApplication::translate("FileDialog", "Filter"), QString::fromStdString(dil::t(MetinAnahtari::dialogFiltre)));
         QCOMPARE(QCoreApplication::translate("FileDialog", "Other"), QStringLiteral("Other"));
         QCOMPARE(qtDilAdi(QStringLiteral("zh-Hant")), QStringLiteral("zh_TW"));
         QCOMPARE(qtDilAdi(QStringLiteral("pt")), QStringLiteral("pt_BR"));
@@ -402,7 +402,7 @@ private slots:
             QCOMPARE(u.durum(), Uygulama::Durum::Hazir);
             HikayeModeli m;
             m.setUygulama(&u);
-            QCOMPARE(m.kart(false, false)["ornek"].toString(), ornek ? QString::fromStdString(Dil::t(K::ornekSeridi)) : QString());
+            QCOMPARE(m.kart(false, false)["ornek"].toString(), ornek ? QString::fromStdString(dil::t(MetinAnahtari::ornekSeridi)) : QString());
         }
     }
 };

@@ -198,7 +198,7 @@ void TarayiciTesti::csvKaydi() {
     QFile f(yol);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray icerik = f.readAll();
-    QCOMPARE(icerik, QByteArray::fromStdString(Csv::siraListesi(satirlar_)));
+    QCOMPARE(icerik, QByteArray::fromStdString(csv::siraListesi(satirlar_)));
     QVERIFY(icerik.contains("2,kisi,1,\"Kaya, \"\"Ali\"\"\",999.5,1 mesaj\r\n"));
     QCOMPARE(icerik.count("\r\n"), 701);
 
@@ -685,7 +685,7 @@ void TarayiciTesti::donemDegisirkenEskiSonuclar() {
     QVERIFY(s.goster(QUrl(QStringLiteral("qrc:/Orlivo/qml/tarayici/AnaGorunum.qml"))));
     QCOMPARE(s.bul(QStringLiteral("ilkYil"))->property("text"),
              QStringLiteral("WhatsApp verisi: %1 bugüne")
-                 .arg(QString::fromStdString(orlivo::Bicim::sayidan(u->ilkYil().toInt()))));
+                 .arg(QString::fromStdString(orlivo::bicim::sayidan(u->ilkYil().toInt()))));
     const auto once = s.hepsi(QStringLiteral("kartSatiri"));
     QVERIFY(!once.isEmpty());
     const QString ilkSatir = once[0]->property("satir").toMap()["etiket"].toString();

@@ -109,9 +109,9 @@ void UygulamaTesti::hataVeYenidenDeneme() {
 
 // The recap words an error in its language, the browser in Turkish.
 void UygulamaTesti::hataMetniPencereninDilinde() {
-    const std::string dil = orlivo::Dil::secili();
-    orlivo::Dil::ayarla("en");
-    const auto geriAl = qScopeGuard([&] { orlivo::Dil::ayarla(dil); });
+    const std::string dil = orlivo::dil::secili();
+    orlivo::dil::ayarla("en");
+    const auto geriAl = qScopeGuard([&] { orlivo::dil::ayarla(dil); });
     const QString klasor = deneme::hataliKlasor(QStringLiteral("okunamadi"));
     Uygulama hikaye({QStringLiteral("--klasor"), klasor}, deneme::simdi);
     Uygulama tarayici({QStringLiteral("--klasor"), klasor, QStringLiteral("--tum")}, deneme::simdi);

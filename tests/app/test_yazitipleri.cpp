@@ -55,7 +55,7 @@ private slots:
 
 void YaziTipiTesti::aileler_data() {
     QTest::addColumn<QString>("dil");
-    for (const char* kod : orlivo::Dil::kodlar) QTest::newRow(kod) << QString(kod);
+    for (const char* kod : orlivo::dil::kodlar) QTest::newRow(kod) << QString(kod);
 }
 
 void YaziTipiTesti::aileler() {
@@ -64,12 +64,12 @@ void YaziTipiTesti::aileler() {
 }
 
 void YaziTipiTesti::dilMetinleri() {
-    for (const auto& [kod, tablo] : orlivo::Dil::tablo()) {
+    for (const auto& [kod, tablo] : orlivo::dil::tablo()) {
         const auto fontlar = hamlar(QString::fromStdString(kod));
         for (const auto& [anahtar, metin] : *tablo) {
             const QString eksik = eksikler(QString::fromStdString(metin), fontlar);
             QVERIFY2(eksik.isEmpty(),
-                     qPrintable(QString::fromStdString(kod + " " + orlivo::k::hamDeger(anahtar)) +
+                     qPrintable(QString::fromStdString(kod + " " + orlivo::metinAnahtari::hamDeger(anahtar)) +
                                 ": " + eksik));
         }
     }

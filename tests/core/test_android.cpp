@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using orlivo::MesajTuru;
 using orlivo::test::calistir;
-namespace android = orlivo::WhatsAppOkuyucu::android;
+namespace android = orlivo::whatsAppOkuyucu::android;
 
 namespace {
 

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using orlivo::OkumaHatasi;
 using orlivo::test::calistir;
-namespace android = orlivo::WhatsAppOkuyucu::android;
+namespace android = orlivo::whatsAppOkuyucu::android;
 
 namespace {
 

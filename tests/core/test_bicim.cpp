@@ -5,13 +5,13 @@
 
 #include "Bicim.h"
 
-namespace Bicim = orlivo::Bicim;
+namespace bicim = orlivo::bicim;
 
 TEST(Bicim, Sayi) {
     const std::pair<double, const char*> durumlar[] = {
         {0, "0"}, {999, "999"}, {1000, "1.000"}, {1234567, "1.234.567"}, {12.99, "12"}, {1e15, "1.000.000.000.000.000"},
     };
-    for (const auto& [x, beklenen] : durumlar) EXPECT_EQ(Bicim::sayi(x), beklenen) << x;
+    for (const auto& [x, beklenen] : durumlar) EXPECT_EQ(bicim::sayi(x), beklenen) << x;
 }
 
 TEST(Bicim, SureYuvarlar) {
@@ -20,7 +20,7 @@ TEST(Bicim, SureYuvarlar) {
         {90, "2 dk"},    {3599, "60 dk"},    {3600, "1 saat"},    {5399, "1 saat"},   {5400, "2 saat"},
         {360000, "100 saat"}, {3600000, "1000 saat"},
     };
-    for (const auto& [x, beklenen] : durumlar) EXPECT_EQ(Bicim::sure(x), beklenen) << x;
+    for (const auto& [x, beklenen] : durumlar) EXPECT_EQ(bicim::sure(x), beklenen) << x;
 }
 
 TEST(Bicim, OnceKeser) {
@@ -30,14 +30,14 @@ TEST(Bicim, OnceKeser) {
         {29.9 * gun, "29 gün önce"}, {30 * gun, "1 ay önce"}, {59 * gun, "1 ay önce"}, {60 * gun, "2 ay önce"},
         {364 * gun, "12 ay önce"}, {365 * gun, "1 yıl önce"}, {729 * gun, "1 yıl önce"}, {730 * gun, "2 yıl önce"},
     };
-    for (const auto& [x, beklenen] : durumlar) EXPECT_EQ(Bicim::once(x), beklenen) << x / gun;
+    for (const auto& [x, beklenen] : durumlar) EXPECT_EQ(bicim::once(x), beklenen) << x / gun;
 }
 
 TEST(Bicim, IpliklerArasindaPaylasilir) {
     std::vector<std::thread> iplikler;
     std::vector<std::string> sonuclar(8);
     for (size_t i = 0; i < sonuclar.size(); ++i)
-        iplikler.emplace_back([&, i] { sonuclar[i] = Bicim::sayi(1234567 + static_cast<double>(i)); });
+        iplikler.emplace_back([&, i] { sonuclar[i] = bicim::sayi(1234567 + static_cast<double>(i)); });
     for (auto& t : iplikler) t.join();
     for (size_t i = 0; i < sonuclar.size(); ++i) EXPECT_EQ(sonuclar[i], "1.234.5" + std::to_string(67 + i));
 }
@@ -49,7 +49,7 @@ TEST(Bicim, SayidanSonSesliVeSertSessizeUyar) {
         {2000, "2000'den"}, {2100, "2100'den"}, {1, "1'den"},         {6, "6'dan"},       {9, "9'dan"},
         {10, "10'dan"},     {0, "0'dan"},       {3000000, "3000000'dan"}, {-5, "-5'ten"},
     };
-    for (const auto& [sayi, beklenen] : durumlar) EXPECT_EQ(Bicim::sayidan(sayi), beklenen) << sayi;
+    for (const auto& [sayi, beklenen] : durumlar) EXPECT_EQ(bicim::sayidan(sayi), beklenen) << sayi;
 }
 
 TEST(Bicim, SayisiSonSesliyleDortluUyumaVeKaynastirmaya) {
@@ -63,5 +63,5 @@ TEST(Bicim, SayisiSonSesliyleDortluUyumaVeKaynastirmaya) {
         {110, "110'u"},     {2000, "2000'i"},    {2500, "2500'ü"},    {2026, "2026'sı"}, {12040, "12040'ı"},
         {-2, "-2'si"},
     };
-    for (const auto& [sayi, beklenen] : durumlar) EXPECT_EQ(Bicim::sayisi(sayi), beklenen) << sayi;
+    for (const auto& [sayi, beklenen] : durumlar) EXPECT_EQ(bicim::sayisi(sayi), beklenen) << sayi;
 }

@@ -17,8 +17,8 @@ TEST(Csv, AlanYalnizGerekinceTirnaklanir) {
         {"sonu\r", "\"sonu\r\""},
         {"; ve \t", "; ve \t"},
     };
-    for (const auto& [metin, beklenen] : durumlar) EXPECT_EQ(Csv::alan(metin), beklenen) << metin;
-    EXPECT_EQ(Csv::kayit({"a", "b,c", ""}), "a,\"b,c\",\r\n");
+    for (const auto& [metin, beklenen] : durumlar) EXPECT_EQ(csv::alan(metin), beklenen) << metin;
+    EXPECT_EQ(csv::kayit({"a", "b,c", ""}), "a,\"b,c\",\r\n");
 }
 
 TEST(Csv, FormulGibiAdlarKacirilir) {
@@ -32,48 +32,48 @@ TEST(Csv, FormulGibiAdlarKacirilir) {
         {"\uFF1D1+1", "'\uFF1D1+1"}, {"\uFF0B90", "'\uFF0B90"}, {"\uFF0D1", "'\uFF0D1"}, {"\uFF20a", "'\uFF20a"},
         {"Ali =1", "Ali =1"}, {"\uFEFFAli", "\uFEFFAli"},
     };
-    for (const auto& [metin, beklenen] : durumlar) EXPECT_EQ(Csv::ad(metin), beklenen) << metin;
-    EXPECT_EQ(Csv::siraListesi({{Hedef::kisi(0), "=1+1", 2, "2 mesaj"}}),
+    for (const auto& [metin, beklenen] : durumlar) EXPECT_EQ(csv::ad(metin), beklenen) << metin;
+    EXPECT_EQ(csv::siraListesi({{Hedef::kisi(0), "=1+1", 2, "2 mesaj"}}),
               "Sıra,Tür,No,Ad,Değer,Etiket\r\n1,kisi,0,'=1+1,2,2 mesaj\r\n");
 }
 
 TEST(Csv, SayilarVeAnlar) {
-    EXPECT_EQ(Csv::sayi(40), "40");
-    EXPECT_EQ(Csv::sayi(1234567), "1234567");
-    EXPECT_EQ(Csv::sayi(0.0001), "0.0001");
-    EXPECT_EQ(std::stod(Csv::sayi(23.0 / 30)), 23.0 / 30);  // reads back exactly
-    EXPECT_EQ(Csv::an(0), "1970-01-01T00:00:00Z");
-    EXPECT_EQ(Csv::an(1797638400.75), "2026-12-19T00:00:00Z");
+    EXPECT_EQ(csv::sayi(40), "40");
+    EXPECT_EQ(csv::sayi(1234567), "1234567");
+    EXPECT_EQ(csv::sayi(0.0001), "0.0001");
+    EXPECT_EQ(std::stod(csv::sayi(23.0 / 30)), 23.0 / 30);  // reads back exactly
+    EXPECT_EQ(csv::an(0), "1970-01-01T00:00:00Z");
+    EXPECT_EQ(csv::an(1797638400.75), "2026-12-19T00:00:00Z");
 }
 
 TEST(Csv, Tablolar) {
     const std::vector<SiraSatiri> satirlar{{Hedef::kisi(3), "Kaya, Ali", 40, "40 mesaj"},
                                            {Hedef::grup(7), "Aile", 0.5, "%50 o başlatıyor"}};
-    EXPECT_EQ(Csv::siraListesi(satirlar),
+    EXPECT_EQ(csv::siraListesi(satirlar),
               "Sıra,Tür,No,Ad,Değer,Etiket\r\n"
               "1,kisi,3,\"Kaya, Ali\",40,40 mesaj\r\n"
               "2,grup,7,Aile,0.5,%50 o başlatıyor\r\n");
-    EXPECT_EQ(Csv::siraListesi({}), "Sıra,Tür,No,Ad,Değer,Etiket\r\n");
+    EXPECT_EQ(csv::siraListesi({}), "Sıra,Tür,No,Ad,Değer,Etiket\r\n");
 
     Analiz::IsiHaritasi harita{};
     harita[0][9] = 1234;
     harita[6][23] = 5;
-    const std::string isi = Csv::isiHaritasi(harita);
+    const std::string isi = csv::isiHaritasi(harita);
     EXPECT_EQ(isi.substr(0, isi.find("\r\n")), "Gün,00,01,02,03,04,05,06,07,08,09,10,11,12,13,14,15,"
                                                "16,17,18,19,20,21,22,23");
     EXPECT_NE(isi.find("\r\nPazartesi,0,0,0,0,0,0,0,0,0,1234,0,"), std::string::npos);
     EXPECT_NE(isi.find("\r\nPazar,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,5\r\n"), std::string::npos);
 
-    EXPECT_EQ(Csv::yillar({{2019, {60, 40}}, {2024, {1, 0}}}),
+    EXPECT_EQ(csv::yillar({{2019, {60, 40}}, {2024, {1, 0}}}),
               "Yıl,Gelen,Senin yazdığın,Toplam\r\n2019,40,60,100\r\n2024,0,1,1\r\n");
 }
 
 TEST(Csv, DonemBaslangicsizdaBos) {
     const Veri veri({}, {}, {});
     const Analiz tum(veri, std::nullopt, 1797638400, Takvim::bolge("UTC"));
-    EXPECT_EQ(Csv::donem(tum, Donem::tum),
+    EXPECT_EQ(csv::donem(tum, Donem::tum),
               "Dönem,Başlangıç,Bitiş,Toplam mesaj,Senin yazdığın,Medya\r\n"
               "Tüm zamanlar,,2026-12-19T00:00:00Z,0,0,0\r\n");
     const Analiz ay(veri, 1797638400 - 30 * 86400.0, 1797638400, Takvim::bolge("UTC"));
-    EXPECT_NE(Csv::donem(ay, Donem::ay).find("Son 30 gün,2026-11-19T00:00:00Z,"), std::string::npos);
+    EXPECT_NE(csv::donem(ay, Donem::ay).find("Son 30 gün,2026-11-19T00:00:00Z,"), std::string::npos);
 }

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using orlivo::OkumaHatasi;
 using orlivo::test::calistir;
-namespace Okuyucu = orlivo::WhatsAppOkuyucu;
+namespace okuyucu = orlivo::whatsAppOkuyucu;
 
 namespace {
 
@@ -146,9 +146,9 @@ TEST(DisaAktarimDosyalari, LaterExportWinsAndCopiesCountOnce) {
     yaz(k / "notlar.txt", "alışveriş listesi\n");
     fs::create_symlink(k / "WhatsApp Chat with Mehmet.txt", k / "bag.txt");
 
-    const auto kaynak = Okuyucu::kaynakBul(g.yol);
+    const auto kaynak = okuyucu::kaynakBul(g.yol);
     EXPECT_EQ(kaynak.disaAktarimlar.size(), 3u);  // the link is the same file, the notes are no export
-    const auto [veri, ozet] = Okuyucu::oku(kaynak);
+    const auto [veri, ozet] = okuyucu::oku(kaynak);
     ASSERT_EQ(veri.sohbetler.size(), 2u);
     EXPECT_EQ(veri.mesajlar(0).size(), 5u);
     EXPECT_EQ(veri.mesajlar(1).size(), 2u);
@@ -157,7 +157,7 @@ TEST(DisaAktarimDosyalari, LaterExportWinsAndCopiesCountOnce) {
     EXPECT_TRUE(veri.mesajlar(0)[3].bendenMi());
 
     // The copy in a subfolder is read when given itself, and merges as one chat.
-    const auto tek = Okuyucu::oku((k / "kopya" / "WhatsApp Chat with Mehmet.txt").string());
+    const auto tek = okuyucu::oku((k / "kopya" / "WhatsApp Chat with Mehmet.txt").string());
     EXPECT_EQ(tek.first.mesajlar().size(), 2u);
 }
 
@@ -172,7 +172,7 @@ TEST(DisaAktarimDosyalari, WhoIsTheUser) {
         "18/03/2022, 14:56 - Ali created group \"Aile\"\n18/03/2022, 14:56 - Ali added you\n"
         "18/03/2022, 14:57 - Ali: naber\n18/03/2022, 15:00 - Veli: <Media omitted>\n"
         "18/03/2022, 15:01 - Veli: iyi\nher şey yolunda\n19/03/2022, 15:00 - You left\n");
-    const OkumaHatasi h = orlivo::test::hatasi([&] { Okuyucu::oku(dosya.string()); });
+    const OkumaHatasi h = orlivo::test::hatasi([&] { okuyucu::oku(dosya.string()); });
     EXPECT_EQ(h, OkumaHatasi::kimSensin({{"Veli", 2}, {"Ali", 1}}));
 
     const auto c = calistir(ORLIVO_RAPOR, {"--klasor", dosya.string()});

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Ifadeler.h"
-#include "Satir.h"
+#include "SatirBasi.h"
 #include "Tarih.h"
 
 using namespace orlivo;

@@ -20,7 +20,7 @@ constexpr double simdi = 1.7e9;  // 2023-11-14 22:13:20 UTC
 
 std::pair<Veri, OkumaOzeti> oku(DepoYapici& d, std::vector<std::string>* ilerleme = nullptr) {
     d.kapat();
-    return WhatsAppOkuyucu::oku(
+    return whatsAppOkuyucu::oku(
         d.klasor(), [&](const std::string& m) { if (ilerleme) ilerleme->push_back(m); }, simdi);
 }
 
@@ -206,12 +206,12 @@ TEST(Okuyucu, SampleFolderBesideTheProgramElseTheBuildTrees) {
     const fs::path program = fs::path(kok.yol) / "bin" / "orlivo";
     fs::create_directories(program.parent_path());
     std::ofstream(program.string()) << "";
-    const std::string yedek = WhatsAppOkuyucu::ornekKlasoru(program.string());
+    const std::string yedek = whatsAppOkuyucu::ornekKlasoru(program.string());
     EXPECT_EQ(yedek.rfind(kok.yol, 0), std::string::npos) << yedek;  // no sample beside it yet
     EXPECT_TRUE(yedek.ends_with("/share/orlivo/ornek-veri")) << yedek;
 
     const fs::path ornek = fs::canonical(kok.yol) / "share" / "orlivo" / "ornek-veri";
     fs::create_directories(ornek);
-    EXPECT_EQ(WhatsAppOkuyucu::ornekKlasoru(program.string()), ornek.string());
-    EXPECT_EQ(WhatsAppOkuyucu::ornekKlasoru("/yok/bin/orlivo"), yedek);
+    EXPECT_EQ(whatsAppOkuyucu::ornekKlasoru(program.string()), ornek.string());
+    EXPECT_EQ(whatsAppOkuyucu::ornekKlasoru("/yok/bin/orlivo"), yedek);
 }

@@ -56,7 +56,7 @@ TEST(OkuyucuBellek, AllocationsDoNotGrowWithMessages) {
         d.sohbetSql("COMMIT");
         d.kapat();
         const long once = ayirmalar.load();
-        const auto [v, oz] = WhatsAppOkuyucu::oku(d.klasor(), {}, simdi);
+        const auto [v, oz] = whatsAppOkuyucu::oku(d.klasor(), {}, simdi);
         EXPECT_EQ(v.mesajlar().size(), 2u * mesaj);
         return ayirmalar.load() - once;
     };

@@ -87,7 +87,7 @@ TEST(DegisenDepo, WriterReopeningPerBatchNeverTearsARead) {
     int durum = 0;
     while (waitpid(yazici, &durum, WNOHANG) == 0) {
         try {
-            const auto [v, oz] = WhatsAppOkuyucu::oku(d.klasor(), {}, simdi);
+            const auto [v, oz] = whatsAppOkuyucu::oku(d.klasor(), {}, simdi);
             ++okuma;
             degismez += oz.degismezAcildi;
             yarim += v.mesajlar().size() % 10 != 0;
@@ -133,7 +133,7 @@ TEST(DegisenDepo, RunningWriterSeesEveryCommitAndKeepsItsShm) {
         ASSERT_TRUE(fs::exists(d.sohbetYolu() + "-shm"));
         const auto once = goruntu(d.klasor());
         std::this_thread::sleep_for(20ms);  // a write would show in the times
-        const auto [v, oz] = WhatsAppOkuyucu::oku(d.klasor(), {}, simdi);
+        const auto [v, oz] = whatsAppOkuyucu::oku(d.klasor(), {}, simdi);
         EXPECT_EQ(v.mesajlar().size(), 10 * tur);
         EXPECT_FALSE(oz.degismezAcildi);
         EXPECT_EQ(goruntu(d.klasor()), once) << tur;
@@ -179,7 +179,7 @@ TEST(DiskteKopya, NeverMadeWhateverEndsTheRead) {
             setenv("TMPDIR", tmp.yol.c_str(), 1);
             const std::set<std::string> onceden = acikDosyalar();
             const std::string kok = fs::canonical(klasor.yol).string() + "/";
-            WhatsAppOkuyucu::oku(klasor.yol, [&](const std::string& m) {
+            whatsAppOkuyucu::oku(klasor.yol, [&](const std::string& m) {
                 if (m != "Mesajlar okunuyor") return;
                 for (const std::string& yol : acikDosyalar())
                     if (!onceden.contains(yol) && !yol.starts_with(kok)) _exit(3);
@@ -227,7 +227,7 @@ TEST(DiskteKopya, LeftoversOfEarlierVersionsAreRemovedAtStart) {
         fs::permissions(yol, c.izin);
     }
     setenv("TMPDIR", tmp.yol.c_str(), 1);
-    EXPECT_THROW(WhatsAppOkuyucu::oku(tmp.yol + "/yok", {}, simdi), OkumaHatasi);
+    EXPECT_THROW(whatsAppOkuyucu::oku(tmp.yol + "/yok", {}, simdi), OkumaHatasi);
     unsetenv("TMPDIR");
     for (const auto& c : durumlar) EXPECT_EQ(fs::exists(tmp.yol + "/" + c.ad), c.kalir) << c.ad;
     EXPECT_TRUE(fs::exists(tmp.yol + "/hedef/depo.sqlite"));
@@ -248,7 +248,7 @@ TEST(DiskteKopya, TmpdirMissingOrEmpty) {
         fs::create_directory(artik);
         fs::permissions(artik, fs::perms::owner_all, fs::perm_options::replace);
         setenv("TMPDIR", tmpdir, 1);
-        EXPECT_EQ(WhatsAppOkuyucu::oku(d.klasor(), {}, simdi).second.mesaj, 1) << tmpdir;
+        EXPECT_EQ(whatsAppOkuyucu::oku(d.klasor(), {}, simdi).second.mesaj, 1) << tmpdir;
         unsetenv("TMPDIR");
         EXPECT_FALSE(fs::exists(artik)) << tmpdir;
     }
@@ -280,7 +280,7 @@ TEST(DegisenDepo, DamageMetWhileTheStoreChangedIsReadAgain) {
             else if (deneme == 2) yaz(saglam.substr(100, 100));
         };
         try {
-            const auto [v, oz] = WhatsAppOkuyucu::oku(d.klasor(), ilerleme, simdi);
+            const auto [v, oz] = whatsAppOkuyucu::oku(d.klasor(), ilerleme, simdi);
             EXPECT_TRUE(durulur);
             EXPECT_EQ(v.mesajlar().size(), 3u);
             EXPECT_TRUE(oz.degismezAcildi);

@@ -172,7 +172,7 @@ TEST(DusmancaGirdi, PreferencesNeverCrashHangOrGrow) {
         fs::create_directories(fs::path(d.ayarYolu()).parent_path());
         c.hazirla(d.ayarYolu());
         EXPECT_EQ(cocukta([&] {
-                      const auto [v, oz] = WhatsAppOkuyucu::oku(d.klasor(), {}, simdi);
+                      const auto [v, oz] = whatsAppOkuyucu::oku(d.klasor(), {}, simdi);
                       return v.mesajlar().size() == 3 && oz.kendiKimlikAyardan == c.kimlik;
                   }),
                   0)
@@ -205,7 +205,7 @@ TEST(DusmancaGirdi, StoresThatAreNoFiles) {
         c.hazirla(d);
         EXPECT_EQ(cocukta([&] {
                       try {
-                          const auto [v, oz] = WhatsAppOkuyucu::oku(d.klasor(), {}, simdi);
+                          const auto [v, oz] = whatsAppOkuyucu::oku(d.klasor(), {}, simdi);
                           return !c.hata && oz.rehberOkunamadi && v.mesajlar().size() == 3;
                       } catch (const OkumaHatasi& h) {
                           if (c.hata == h) return true;
@@ -221,7 +221,7 @@ TEST(DusmancaGirdi, StoresThatAreNoFiles) {
 TEST(DusmancaGirdi, PathLongerThanPathMaxIsNotFound) {
     std::string klasor = "/tmp";
     while (klasor.size() <= PATH_MAX) klasor += "/uzun-bir-klasor-adi";
-    EXPECT_EQ(test::hatasi([&] { WhatsAppOkuyucu::oku(klasor, {}, simdi); }), OkumaHatasi::bulunamadi());
+    EXPECT_EQ(test::hatasi([&] { whatsAppOkuyucu::oku(klasor, {}, simdi); }), OkumaHatasi::bulunamadi());
 }
 
 // Both stores reached through links, their writer open: the -wal beside the
@@ -233,7 +233,7 @@ TEST(DusmancaGirdi, LinkedStoresAreReadWithTheirWal) {
     GeciciKlasor baglar("baglar");
     fs::create_symlink(d.sohbetYolu(), baglar.yol + "/ChatStorage.sqlite");
     fs::create_symlink(d.rehberYolu(), baglar.yol + "/ContactsV2.sqlite");
-    const auto [v, oz] = WhatsAppOkuyucu::oku(baglar.yol, {}, simdi);
+    const auto [v, oz] = whatsAppOkuyucu::oku(baglar.yol, {}, simdi);
     EXPECT_EQ(v.mesajlar().size(), 3u);
     ASSERT_EQ(v.kisiler.size(), 1u);
     EXPECT_EQ(v.kisiler[0].ad, "Ali");
@@ -264,7 +264,7 @@ TEST(DusmancaGirdi, RequiredTablesMustBeTables) {
         EXPECT_EQ(cocukta(
                       [&] {
                           try {
-                              WhatsAppOkuyucu::oku(d.klasor(), {}, simdi);
+                              whatsAppOkuyucu::oku(d.klasor(), {}, simdi);
                           } catch (const OkumaHatasi& h) {
                               return h == OkumaHatasi::okunamadi(1);
                           }
@@ -364,7 +364,7 @@ TEST(DusmancaGirdi, NoFileDescriptorLeftIsAResourceError) {
                   while (open("/dev/null", O_RDONLY) >= 0) {
                   }
                   try {
-                      WhatsAppOkuyucu::oku(d.klasor(), {}, simdi);
+                      whatsAppOkuyucu::oku(d.klasor(), {}, simdi);
                   } catch (const OkumaHatasi& h) {
                       if (h.tur == OkumaHatasi::Tur::kaynakYetersiz) return true;
                       std::fprintf(stderr, "OkumaHatasi %d(%d)\n", static_cast<int>(h.tur), h.kod);

@@ -18,7 +18,7 @@ const std::string tel1 = "905551110001@s.whatsapp.net", tel2 = "905551110002@s.w
 
 std::pair<Veri, OkumaOzeti> oku(DepoYapici& d) {
     d.kapat();
-    return WhatsAppOkuyucu::oku(d.klasor(), {}, simdi);
+    return whatsAppOkuyucu::oku(d.klasor(), {}, simdi);
 }
 
 std::vector<std::string> adlar(const Veri& v) {
@@ -70,7 +70,7 @@ TEST(Kimlik, BrokenAddressBookIsTolerated) {
         d.birebir(tel1, "Ali");
         d.kapat();
         std::ofstream(d.rehberYolu(), std::ios::binary) << icerik;
-        const auto [v, oz] = WhatsAppOkuyucu::oku(d.klasor(), {}, simdi);
+        const auto [v, oz] = whatsAppOkuyucu::oku(d.klasor(), {}, simdi);
         EXPECT_EQ(v.kisiler[0].ad, "Ali");
         // An empty file is an empty database without the contacts table.
         EXPECT_EQ(oz.rehberOkunamadi, *icerik != 0) << icerik;
@@ -365,7 +365,7 @@ TEST(Kimlik, MessagePushNamesMatchSqliteLatestPerMember) {
     EXPECT_EQ(sqlite, (std::map<int64_t, std::string>{{rA1, "A yeni"}, {rA2, "A ikinci"}, {rB, "B ilk"},
                                                        {rC, "C boş tarih 2"}, {rD, "D tarihli"}, {rE, " E sistem "},
                                                        {rF, " \t"}}));
-    const auto [v, oz] = WhatsAppOkuyucu::oku(d.klasor(), {}, simdi);
+    const auto [v, oz] = whatsAppOkuyucu::oku(d.klasor(), {}, simdi);
     EXPECT_EQ(adlar(v), (std::vector<std::string>{"~ A ikinci", "~ B ilk", "~ C boş tarih 2", "~ D tarihli",
                                                   "~ E sistem", "~ İlk"}));
     EXPECT_EQ(oz.kisiAdMesajdan, 5);

@@ -44,7 +44,7 @@ void doldur(DepoYapici& d) {
 
 OkumaHatasi okuHatasi(const std::string& klasor, std::vector<std::string>* ilerleme = nullptr) {
     return test::hatasi([&] {
-        WhatsAppOkuyucu::oku(klasor, [&](const std::string& m) { if (ilerleme) ilerleme->push_back(m); }, simdi);
+        whatsAppOkuyucu::oku(klasor, [&](const std::string& m) { if (ilerleme) ilerleme->push_back(m); }, simdi);
     });
 }
 
@@ -98,7 +98,7 @@ TEST(SaltOkuma, StoresInEveryJournalStateStayUntouched) {
         // Nothing goes to the temporary folder either.
         GeciciKlasor tmp("kopya");
         setenv("TMPDIR", tmp.yol.c_str(), 1);
-        const auto [v, oz] = WhatsAppOkuyucu::oku(klasor, {}, simdi);
+        const auto [v, oz] = whatsAppOkuyucu::oku(klasor, {}, simdi);
         unsetenv("TMPDIR");
         EXPECT_TRUE(fs::is_empty(tmp.yol)) << c.ad;
         EXPECT_EQ(v.mesajlar().size(), 3u) << c.ad;
@@ -127,7 +127,7 @@ TEST(SaltOkuma, FolderNamesWithUriCharacters) {
     GeciciKlasor kok("kopya");
     const std::string klasor = kok.yol + "/Grup ? # %41 ğüşİ";
     fs::copy(d.klasor(), klasor, fs::copy_options::recursive);
-    const auto [v, oz] = WhatsAppOkuyucu::oku(klasor, {}, simdi);
+    const auto [v, oz] = whatsAppOkuyucu::oku(klasor, {}, simdi);
     EXPECT_EQ(v.mesajlar().size(), 3u);
     EXPECT_EQ(v.kisiler.at(0).ad, "Ali");
     EXPECT_FALSE(oz.rehberOkunamadi);
@@ -172,7 +172,7 @@ TEST(SaltOkuma, CorruptedPagesNeverCrash) {
         for (size_t i = konum; i < std::min(bozuk.size(), konum + 512); ++i) bozuk[i] = static_cast<char>(i * 131);
         std::ofstream(d.sohbetYolu(), std::ios::binary | std::ios::trunc) << bozuk;
         try {
-            WhatsAppOkuyucu::oku(d.klasor(), {}, simdi);
+            whatsAppOkuyucu::oku(d.klasor(), {}, simdi);
         } catch (const OkumaHatasi& h) {
             EXPECT_EQ(h.tur, OkumaHatasi::Tur::okunamadi) << konum;
         }
@@ -209,7 +209,7 @@ TEST(SaltOkuma, UnreadableStoreIsAccessDenied) {
     fs::permissions(d.sohbetYolu(), fs::perms::owner_write);
     const auto sonuc = [&] {
         try {
-            WhatsAppOkuyucu::oku(d.klasor(), {}, simdi);
+            whatsAppOkuyucu::oku(d.klasor(), {}, simdi);
             return 0;
         } catch (const OkumaHatasi& h) {
             return h == OkumaHatasi::erisimYok(SQLITE_CANTOPEN) ? 1 : 2;
@@ -241,7 +241,7 @@ TEST(SaltOkuma, ShortLockIsWaitedOutLongLockIsBusy) {
         sqlite3_exec(sahip, "COMMIT", nullptr, nullptr, nullptr);
     });
     const auto bas = std::chrono::steady_clock::now();
-    EXPECT_EQ(WhatsAppOkuyucu::oku(d.klasor(), {}, simdi).first.mesajlar().size(), 3u);
+    EXPECT_EQ(whatsAppOkuyucu::oku(d.klasor(), {}, simdi).first.mesajlar().size(), 3u);
     EXPECT_GE(std::chrono::steady_clock::now() - bas, std::chrono::milliseconds(900));
     birakan.join();
 

@@ -79,7 +79,7 @@ TEST(Sema, ReadsWhatTheStoreHasAndCountsTheRest) {
         doldur(d);
         if (!c.sql.empty()) d.sohbetSql(c.sql);
         d.kapat();
-        const auto [v, oz] = WhatsAppOkuyucu::oku(d.klasor(), {}, simdi);
+        const auto [v, oz] = whatsAppOkuyucu::oku(d.klasor(), {}, simdi);
         EXPECT_EQ(oz.eksikler, c.eksikler);
         ASSERT_EQ(v.sohbetler.size(), 2u);  // the broadcast list is no chat, with or without a session type
         EXPECT_FALSE(v.sohbetler[0].grup);
@@ -97,10 +97,10 @@ TEST(Sema, WithoutTheRemovedFlagNoChatIsRemoved) {
     const auto silinen = d.sohbet(0, "905550000001@s.whatsapp.net", "Silinen", std::nullopt, 1);
     d.mesaj({.sohbet = silinen, .an = simdi - 10});
     d.kapat();
-    EXPECT_EQ(WhatsAppOkuyucu::oku(d.klasor(), {}, simdi).first.sohbetler.size(), 0u);
+    EXPECT_EQ(whatsAppOkuyucu::oku(d.klasor(), {}, simdi).first.sohbetler.size(), 0u);
     d.sohbetSql("ALTER TABLE ZWACHATSESSION DROP COLUMN ZREMOVED");
     d.kapat();
-    EXPECT_EQ(WhatsAppOkuyucu::oku(d.klasor(), {}, simdi).first.sohbetler.size(), 1u);
+    EXPECT_EQ(whatsAppOkuyucu::oku(d.klasor(), {}, simdi).first.sohbetler.size(), 1u);
 }
 
 TEST(Sema, AMissingRequiredTableOrColumnIsNamed) {
@@ -123,7 +123,7 @@ TEST(Sema, AMissingRequiredTableOrColumnIsNamed) {
         doldur(d);
         d.sohbetSql(c.sql);
         d.kapat();
-        EXPECT_EQ(test::hatasi([&] { WhatsAppOkuyucu::oku(d.klasor(), {}, simdi); }),
+        EXPECT_EQ(test::hatasi([&] { whatsAppOkuyucu::oku(d.klasor(), {}, simdi); }),
                   OkumaHatasi::bilinmeyenDuzen(c.tablo, c.sutun))
             << c.sql;
     }
@@ -132,7 +132,7 @@ TEST(Sema, AMissingRequiredTableOrColumnIsNamed) {
 TEST(Sema, AStoreWithoutTablesIsEmpty) {
     const test::GeciciKlasor k("sema-bos");
     std::ofstream(k.yol + "/ChatStorage.sqlite");  // 0 bytes
-    EXPECT_EQ(test::hatasi([&] { WhatsAppOkuyucu::oku(k.yol, {}, simdi); }), OkumaHatasi::bosDepo());
+    EXPECT_EQ(test::hatasi([&] { whatsAppOkuyucu::oku(k.yol, {}, simdi); }), OkumaHatasi::bosDepo());
 }
 
 // Typed numbers name an identity by the longest ending their digits share

@@ -35,7 +35,7 @@ struct Iplik {
 
 std::pair<Veri, OkumaOzeti> oku(const std::string& klasor, int iplik) {
     const Iplik i(iplik);
-    return WhatsAppOkuyucu::oku(klasor, {}, simdi);
+    return whatsAppOkuyucu::oku(klasor, {}, simdi);
 }
 
 void ayniOkuma(const std::pair<Veri, OkumaOzeti>& a, const std::pair<Veri, OkumaOzeti>& b) {
@@ -235,7 +235,7 @@ TEST(Paralel, IplikBaslamayincaAzIplikleSurer) {
         try {
             paralel::calistir(16, 8, [&](size_t, size_t) { ++yapilan; });
             if (yapilan != 16) _exit(3);
-            if (WhatsAppOkuyucu::oku(d.klasor(), {}, 1.7e9).second.mesaj != 100) _exit(4);
+            if (whatsAppOkuyucu::oku(d.klasor(), {}, 1.7e9).second.mesaj != 100) _exit(4);
         } catch (...) {
             _exit(5);
         }

@@ -300,7 +300,7 @@ TEST_F(Rapor, CsvDosyalariJsonIleAyniSatirlar) {
             const std::string tur = s["hedef"].contains("kisi") ? "kisi" : "grup";
             EXPECT_EQ(k[1], tur);
             EXPECT_EQ(k[2], std::to_string(s["hedef"][tur].get<int64_t>()));
-            EXPECT_EQ(k[3], orlivo::Csv::ad(s["ad"].get<std::string>()));
+            EXPECT_EQ(k[3], orlivo::csv::ad(s["ad"].get<std::string>()));
             EXPECT_EQ(std::stod(k[4]), s["deger"].get<double>()) << liste << " " << i;
             EXPECT_EQ(k[5], s["etiket"]);
         }

@@ -5,8 +5,8 @@
 #include "Numara.h"
 #include "RehberKartlari.h"
 
-using orlivo::WhatsAppOkuyucu::kartlariOku;
-using orlivo::WhatsAppOkuyucu::RehberKarti;
+using orlivo::whatsAppOkuyucu::kartlariOku;
+using orlivo::whatsAppOkuyucu::RehberKarti;
 namespace numara = orlivo::numara;
 
 namespace {

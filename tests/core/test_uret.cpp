@@ -65,7 +65,7 @@ TEST(Uret, IstemcininDeposuGibiDurur) {
 TEST(Uret, OkuyucuSozVerilenSayilariBulur) {
     const GeciciKlasor gecici("uret-oku");
     const auto k = uret(gecici.yol, simdi, {"--tohum", "11", "--mesaj", "4321"});
-    const auto [veri, o] = orlivo::WhatsAppOkuyucu::oku(k.string(), {}, std::stod(simdi));
+    const auto [veri, o] = orlivo::whatsAppOkuyucu::oku(k.string(), {}, std::stod(simdi));
     EXPECT_EQ(o.mesaj, 4321);
     EXPECT_EQ(veri.mesajlar().size(), 4321u);
     EXPECT_FALSE(o.rehberOkunamadi);
@@ -93,7 +93,7 @@ TEST(Uret, RehbersizVeTercihsizKlasorDeOkunur) {
     const auto k = uret(gecici.yol, simdi, {"--mesaj", "1500", "--rehber", "0", "--tercih", "0"});
     EXPECT_FALSE(fs::exists(k / "ContactsV2.sqlite"));
     EXPECT_FALSE(fs::exists(k / tercihYolu));
-    const auto [veri, o] = orlivo::WhatsAppOkuyucu::oku(k.string(), {}, std::stod(simdi));
+    const auto [veri, o] = orlivo::whatsAppOkuyucu::oku(k.string(), {}, std::stod(simdi));
     EXPECT_EQ(o.kisiRehberden, 0);
     EXPECT_EQ(o.kendiKimlikAyardan, 0);
     EXPECT_EQ(o.kendiKimlikUyelikten, 1);
@@ -113,7 +113,7 @@ TEST(Uret, OrnekHerListeyiVeHerSayfayiDoldurur) {
         const fs::path k = gecici.yol;
         ASSERT_EQ(calistir(ORLIVO_URET, {"--ornek", "--cikti", k.string(), "--simdi", an}).kod, 0);
         const double simdi = std::stod(an);
-        const auto [veri, o] = orlivo::WhatsAppOkuyucu::oku(k.string(), {}, simdi);
+        const auto [veri, o] = orlivo::whatsAppOkuyucu::oku(k.string(), {}, simdi);
         EXPECT_GE(o.kisi, 40);
         EXPECT_GE(o.grup, 12);
         for (std::optional<double> bas : {std::optional<double>(), std::optional<double>(simdi - 31536000)}) {
@@ -164,8 +164,8 @@ TEST(Uret, EskiBicimAyniDunyayiVerir) {
     EXPECT_FALSE(fs::exists(eski / "ChatStorage.sqlite"));
 
     const double an = std::stod(simdi);
-    const auto [ev, eo] = orlivo::WhatsAppOkuyucu::oku(eski.string(), {}, an);
-    const auto [bv, bo] = orlivo::WhatsAppOkuyucu::oku(bugun.string(), {}, an);
+    const auto [ev, eo] = orlivo::whatsAppOkuyucu::oku(eski.string(), {}, an);
+    const auto [bv, bo] = orlivo::whatsAppOkuyucu::oku(bugun.string(), {}, an);
     EXPECT_EQ(eo.mesaj, bo.mesaj);
     EXPECT_EQ(eo.birebir, bo.birebir);
     EXPECT_EQ(eo.grup, bo.grup);
@@ -181,7 +181,7 @@ TEST(Uret, EskiBicimAyniDunyayiVerir) {
     // Every person the old address book names is named so in today's one too.
     const GeciciKlasor tamGecici("uret-eski-tam");
     const fs::path tam = uret(tamGecici.yol, simdi, {"--tohum", "3", "--mesaj", "3000"});
-    const orlivo::Veri tv = orlivo::WhatsAppOkuyucu::oku(tam.string(), {}, an).first;
+    const orlivo::Veri tv = orlivo::whatsAppOkuyucu::oku(tam.string(), {}, an).first;
     int64_t ayni = 0;
     for (const orlivo::Kisi& k : ev.kisiler) {
         if (!k.rehberde) continue;
@@ -193,7 +193,7 @@ TEST(Uret, EskiBicimAyniDunyayiVerir) {
     }
     EXPECT_EQ(ayni, eo.kisiRehberden);
 
-    const auto [yv, yo] = orlivo::WhatsAppOkuyucu::oku(yedek.string(), {}, an);
+    const auto [yv, yo] = orlivo::whatsAppOkuyucu::oku(yedek.string(), {}, an);
     EXPECT_EQ(yo.mesaj, eo.mesaj);
     EXPECT_EQ(yo.kisiRehberden, eo.kisiRehberden);
     EXPECT_EQ(yo.kendiKimlikAyardan, 1);

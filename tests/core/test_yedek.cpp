@@ -20,7 +20,7 @@ using orlivo::Kaynak;
 using orlivo::OkumaHatasi;
 using orlivo::test::calistir;
 using orlivo::test::yaz;
-namespace Okuyucu = orlivo::WhatsAppOkuyucu;
+namespace okuyucu = orlivo::whatsAppOkuyucu;
 
 namespace {
 
@@ -51,7 +51,7 @@ int64_t mesajSatirlari(const fs::path& db) {
 }
 
 OkumaHatasi hatasi(const fs::path& klasor) {
-    return orlivo::test::hatasi([&] { Okuyucu::kaynakBul(klasor.string()); });
+    return orlivo::test::hatasi([&] { okuyucu::kaynakBul(klasor.string()); });
 }
 
 class Yedek : public ::testing::Test {
@@ -118,14 +118,14 @@ TEST_F(Yedek, AyniVeriKlasorleAyniRaporuVerirVeDegismez) {
 // the temporary folder, by a failed read neither.
 TEST_F(Yedek, WalIleDiskteKopyaYok) {
     uret(kok_ / "kopyali", {"--yedek", "--wal"});
-    const Kaynak k = Okuyucu::kaynakBul((kok_ / "kopyali").string());
+    const Kaynak k = okuyucu::kaynakBul((kok_ / "kopyali").string());
     ASSERT_FALSE(k.sohbet.wal.empty());
     orlivo::test::GeciciKlasor tmp("kopya");
     setenv("TMPDIR", tmp.yol.c_str(), 1);
-    EXPECT_EQ(Okuyucu::oku(k, {}, std::stod(simdi)).second.mesaj, 1500);
+    EXPECT_EQ(okuyucu::oku(k, {}, std::stod(simdi)).second.mesaj, 1500);
     EXPECT_TRUE(fs::is_empty(tmp.yol));
     std::ofstream(k.sohbet.yol, std::ios::trunc) << "bozuk";
-    EXPECT_THROW(Okuyucu::oku(k, {}, std::stod(simdi)), OkumaHatasi);
+    EXPECT_THROW(okuyucu::oku(k, {}, std::stod(simdi)), OkumaHatasi);
     EXPECT_TRUE(fs::is_empty(tmp.yol));
     unsetenv("TMPDIR");
 }
@@ -138,7 +138,7 @@ TEST_F(Yedek, TarihsizYedeklerdenManifestinZamaniyleEnYenisi) {
         fs::remove(k / ad / "Info.plist");
     }
     fs::last_write_time(k / "a" / "Manifest.db", fs::last_write_time(k / "b" / "Manifest.db") + std::chrono::hours(1));
-    const Kaynak secilen = Okuyucu::kaynakBul(k.string());
+    const Kaynak secilen = okuyucu::kaynakBul(k.string());
     EXPECT_EQ(secilen.yol, (k / "a").string());
     EXPECT_FALSE(secilen.yedekTarihi);
 }
@@ -175,15 +175,15 @@ TEST_F(Yedek, IsletmeIstemcisiVeRehbersizYedek) {
     yaz(isletme / "Manifest.db",
         "UPDATE Files SET domain = 'AppDomainGroup-group.net.whatsapp.WhatsAppSMB.shared', relativePath = "
         "replace(relativePath, 'WhatsApp.shared.plist', 'WhatsAppSMB.shared.plist') WHERE domain = '" + alan + "'");
-    const Kaynak k = Okuyucu::kaynakBul(isletme.string());
+    const Kaynak k = okuyucu::kaynakBul(isletme.string());
     EXPECT_EQ(k.istemci, "WhatsApp Business");
-    const auto [veri, ozet] = Okuyucu::oku(k, {}, std::stod(simdi));
+    const auto [veri, ozet] = okuyucu::oku(k, {}, std::stod(simdi));
     EXPECT_EQ(ozet.kendiKimlikAyardan, 1) << "the business client's own preferences file";
     EXPECT_EQ(ozet.mesaj, 1500);
 
     const fs::path rehbersiz = kopya("rehbersiz");
     yaz(rehbersiz / "Manifest.db", "DELETE FROM Files WHERE relativePath = 'ContactsV2.sqlite'");
-    const auto [v, o] = Okuyucu::oku(rehbersiz.string(), {}, std::stod(simdi));
+    const auto [v, o] = okuyucu::oku(rehbersiz.string(), {}, std::stod(simdi));
     EXPECT_EQ(o.rehberKisi, 0);
     EXPECT_FALSE(o.rehberOkunamadi);
     EXPECT_EQ(o.mesaj, 1500);
@@ -209,7 +209,7 @@ TEST_F(Yedek, YedekTarihiYalnizAnlamliYillarda) {
         std::ofstream(k / "Info.plist", std::ios::trunc)
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
                "<key>Last Backup Date</key><date>" << c.deger << "</date></dict></plist>\n";
-        EXPECT_EQ(Okuyucu::kaynakBul(k.string()).yedekTarihi, c.tarih) << c.deger;
+        EXPECT_EQ(okuyucu::kaynakBul(k.string()).yedekTarihi, c.tarih) << c.deger;
     }
 }
 
@@ -220,7 +220,7 @@ TEST_F(Yedek, OkunamayanEnYeniYedekAtlanirVeSoylenir) {
     fs::create_directories(k);
     uret(k / "eski", {"--yedek"}, birAyOnce);
     uret(k / "yeni", {"--yedek", "--sifreli"});
-    const Kaynak secilen = Okuyucu::kaynakBul(k.string());
+    const Kaynak secilen = okuyucu::kaynakBul(k.string());
     EXPECT_EQ(secilen.yol, (k / "eski").string());
     ASSERT_EQ(secilen.atlananlar.size(), 1u);
     EXPECT_EQ(secilen.atlananlar[0].yol, (k / "yeni").string());
@@ -241,13 +241,13 @@ TEST_F(Yedek, KimlikUygulamaKlasorununTercihinden) {
     yaz(y / "Manifest.db",
         "UPDATE Files SET domain = 'AppDomain-net.whatsapp.WhatsApp', relativePath = "
         "'Library/Preferences/net.whatsapp.WhatsApp.plist' WHERE relativePath LIKE '%WhatsApp.shared.plist'");
-    const Kaynak k = Okuyucu::kaynakBul(y.string());
+    const Kaynak k = okuyucu::kaynakBul(y.string());
     EXPECT_FALSE(k.ayarlar.empty());
-    EXPECT_EQ(Okuyucu::oku(k, {}, std::stod(simdi)).second.kendiKimlikAyardan, 1);
+    EXPECT_EQ(okuyucu::oku(k, {}, std::stod(simdi)).second.kendiKimlikAyardan, 1);
 
     const fs::path klasor = kok_ / "uygulama-tercihi-klasor";
     fs::copy(kok_ / "klasor", klasor, fs::copy_options::recursive);
     const fs::path tercihler = klasor / "Library/Preferences";
     fs::rename(tercihler / "group.net.whatsapp.WhatsApp.shared.plist", tercihler / "net.whatsapp.WhatsApp.plist");
-    EXPECT_EQ(Okuyucu::oku(klasor.string(), {}, std::stod(simdi)).second.kendiKimlikAyardan, 1);
+    EXPECT_EQ(okuyucu::oku(klasor.string(), {}, std::stod(simdi)).second.kendiKimlikAyardan, 1);
 }

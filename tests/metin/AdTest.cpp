@@ -16,7 +16,7 @@ Veri kisilerle(const std::vector<std::string>& adlar) {
 }  // namespace
 
 TEST(Ad, PeopleAreCleanedAndPlaceholdersBecomeSomeone) {
-    Dil::ayarla("tr");  // initials upper-case without the Turkish dotted İ
+    dil::ayarla("tr");  // initials upper-case without the Turkish dotted İ
     struct Durum {
         std::string ad, gorunen, gizli;
     };
@@ -40,30 +40,30 @@ TEST(Ad, PeopleAreCleanedAndPlaceholdersBecomeSomeone) {
     const Veri veri = kisilerle(adlar);
     for (size_t i = 0; i < std::size(durumlar); ++i) {
         SCOPED_TRACE(durumlar[i].ad);
-        EXPECT_EQ(Ad::kisi(veri, static_cast<int64_t>(i), false), durumlar[i].gorunen);
-        EXPECT_EQ(Ad::kisi(veri, static_cast<int64_t>(i), true), durumlar[i].gizli);
+        EXPECT_EQ(ad::kisi(veri, static_cast<int64_t>(i), false), durumlar[i].gorunen);
+        EXPECT_EQ(ad::kisi(veri, static_cast<int64_t>(i), true), durumlar[i].gizli);
     }
-    EXPECT_EQ(Ad::kisi(veri, -1, false), "Biri");
-    EXPECT_EQ(Ad::kisi(veri, static_cast<int64_t>(adlar.size()), false), "Biri");
+    EXPECT_EQ(ad::kisi(veri, -1, false), "Biri");
+    EXPECT_EQ(ad::kisi(veri, static_cast<int64_t>(adlar.size()), false), "Biri");
 }
 
 TEST(Ad, GroupsShowTheirNameOnlyWhenNamedAndNotHidden) {
-    Dil::ayarla("tr");
+    dil::ayarla("tr");
     const Veri veri({}, {{0, true, "Aile 🏡", std::nullopt, false, {}}, {1, true, "Adsız grup", std::nullopt, false, {}},
                          {2, true, "", std::nullopt, false, {}}},
                     {});
-    EXPECT_EQ(Ad::grup(veri, 0, false), "Aile 🏡");
-    EXPECT_EQ(Ad::grup(veri, 0, true), "Bir grup");
-    EXPECT_EQ(Ad::grup(veri, 1, false), "Bir grup");
-    EXPECT_EQ(Ad::grup(veri, 2, false), "Bir grup");
-    EXPECT_EQ(Ad::grup(veri, 3, false), "Bir grup");
-    EXPECT_EQ(Ad::grup(veri, -1, false), "Bir grup");
+    EXPECT_EQ(ad::grup(veri, 0, false), "Aile 🏡");
+    EXPECT_EQ(ad::grup(veri, 0, true), "Bir grup");
+    EXPECT_EQ(ad::grup(veri, 1, false), "Bir grup");
+    EXPECT_EQ(ad::grup(veri, 2, false), "Bir grup");
+    EXPECT_EQ(ad::grup(veri, 3, false), "Bir grup");
+    EXPECT_EQ(ad::grup(veri, -1, false), "Bir grup");
 }
 
 TEST(Ad, CleaningDropsOnlyFormatCharacters) {
-    EXPECT_EQ(Ad::temizle("\u202aAli\u202c \u2066Veli\u2069\ufeff"), "Ali Veli");
-    EXPECT_EQ(Ad::temizle("a\u00adb"), "ab");  // soft hyphen is Cf too
-    EXPECT_EQ(Ad::temizle("Zoë ❤\ufe0f"), "Zoë ❤\ufe0f");  // variation selectors are not Cf
-    EXPECT_EQ(Ad::basHarfler("   "), Dil::t(K::biri));
-    EXPECT_EQ(Ad::basHarfler("Ayşe"), "A.");
+    EXPECT_EQ(ad::temizle("\u202aAli\u202c \u2066Veli\u2069\ufeff"), "Ali Veli");
+    EXPECT_EQ(ad::temizle("a\u00adb"), "ab");  // soft hyphen is Cf too
+    EXPECT_EQ(ad::temizle("Zoë ❤\ufe0f"), "Zoë ❤\ufe0f");  // variation selectors are not Cf
+    EXPECT_EQ(ad::basHarfler("   "), dil::t(MetinAnahtari::biri));
+    EXPECT_EQ(ad::basHarfler("Ayşe"), "A.");
 }

@@ -21,16 +21,16 @@ std::vector<std::string> yerTutucular(const std::string& metin) {
 }  // namespace
 
 TEST(Dil, EveryTableHasEveryKeyWithTheEnglishPlaceholders) {
-    ASSERT_EQ(Dil::tablo().size(), std::size(Dil::kodlar));
-    for (const char* kod : Dil::kodlar) {
+    ASSERT_EQ(dil::tablo().size(), std::size(dil::kodlar));
+    for (const char* kod : dil::kodlar) {
         SCOPED_TRACE(kod);
-        const Dil::Tablo& tablo = *Dil::tablo().at(kod);
-        EXPECT_EQ(tablo.size(), std::size(k::allCases));
-        for (K anahtar : k::allCases) {
-            SCOPED_TRACE(k::hamDeger(anahtar));
+        const dil::Tablo& tablo = *dil::tablo().at(kod);
+        EXPECT_EQ(tablo.size(), std::size(metinAnahtari::allCases));
+        for (MetinAnahtari anahtar : metinAnahtari::allCases) {
+            SCOPED_TRACE(metinAnahtari::hamDeger(anahtar));
             const auto it = tablo.find(anahtar);
             ASSERT_NE(it, tablo.end());
-            const std::string& ingilizce = Dil::en().at(anahtar);
+            const std::string& ingilizce = dil::en().at(anahtar);
             EXPECT_FALSE(it->second.empty());
             EXPECT_EQ(yerTutucular(it->second), yerTutucular(ingilizce));
             if (ingilizce.find("Orlivo") != std::string::npos) {
@@ -43,31 +43,31 @@ TEST(Dil, EveryTableHasEveryKeyWithTheEnglishPlaceholders) {
 // Every key has a name of its own that reads back to it, exactly as written.
 TEST(Dil, KeysHaveDistinctNamesThatReadBack) {
     std::set<std::string> adlar;
-    for (K anahtar : k::allCases) {
-        const std::string ad = k::hamDeger(anahtar);
+    for (MetinAnahtari anahtar : metinAnahtari::allCases) {
+        const std::string ad = metinAnahtari::hamDeger(anahtar);
         EXPECT_FALSE(ad.empty());
         EXPECT_TRUE(adlar.insert(ad).second) << "twice: " << ad;
-        EXPECT_EQ(k::hamDegerden(ad), anahtar) << ad;
+        EXPECT_EQ(metinAnahtari::hamDegerden(ad), anahtar) << ad;
     }
-    EXPECT_EQ(k::hamDegerden("girisbaslik"), std::nullopt);
-    EXPECT_EQ(k::hamDegerden(""), std::nullopt);
-    EXPECT_EQ(Dil::tr().at(K::izinAdim3), "3. Buraya dönüp \"Yeniden dene\"ye bas.");
-    EXPECT_EQ(Dil::en().at(K::girisBaslik), "Your %@\nin chats");
+    EXPECT_EQ(metinAnahtari::hamDegerden("girisbaslik"), std::nullopt);
+    EXPECT_EQ(metinAnahtari::hamDegerden(""), std::nullopt);
+    EXPECT_EQ(dil::tr().at(MetinAnahtari::izinAdim3), "3. Buraya dönüp \"Yeniden dene\"ye bas.");
+    EXPECT_EQ(dil::en().at(MetinAnahtari::girisBaslik), "Your %@\nin chats");
 }
 
 // The tables keep the Mac's texts; a build for Linux shows the other forms.
 TEST(Dil, TextsOfThisSystem) {
-    Dil::ayarla("en");
-    const std::pair<K, K> ciftler[] = {{K::girisGizlilik, K::girisGizlilikLinux},
-                                       {K::hataBulunamadi, K::hataBulunamadiLinux},
-                                       {K::ayarlariAc, K::ayarlariAcLinux}};
+    dil::ayarla("en");
+    const std::pair<MetinAnahtari, MetinAnahtari> ciftler[] = {{MetinAnahtari::girisGizlilik, MetinAnahtari::girisGizlilikLinux},
+                                       {MetinAnahtari::hataBulunamadi, MetinAnahtari::hataBulunamadiLinux},
+                                       {MetinAnahtari::ayarlariAc, MetinAnahtari::ayarlariAcLinux}};
     for (const auto& [macte, linuxta] : ciftler)
-        EXPECT_EQ(Dil::t(macte), Dil::en().at(platform::mac ? macte : linuxta)) << k::hamDeger(macte);
-    EXPECT_EQ(Dil::en().at(K::girisGizlilik), "Nothing leaves this Mac. Message texts are never read.");
+        EXPECT_EQ(dil::t(macte), dil::en().at(platform::mac ? macte : linuxta)) << metinAnahtari::hamDeger(macte);
+    EXPECT_EQ(dil::en().at(MetinAnahtari::girisGizlilik), "Nothing leaves this Mac. Message texts are never read.");
     if (!platform::mac) {
-        EXPECT_EQ(Dil::t(K::girisGizlilik), "Nothing leaves this computer. Message texts are never read.");
+        EXPECT_EQ(dil::t(MetinAnahtari::girisGizlilik), "Nothing leaves this computer. Message texts are never read.");
     }
-    EXPECT_EQ(Dil::t(K::hataOkuma), Dil::en().at(K::hataOkuma));
+    EXPECT_EQ(dil::t(MetinAnahtari::hataOkuma), dil::en().at(MetinAnahtari::hataOkuma));
 }
 
 TEST(Dil, ChoosesTheFirstSupportedPreferredLanguage) {
@@ -95,10 +95,10 @@ TEST(Dil, ChoosesTheFirstSupportedPreferredLanguage) {
         {{"ar-EG"}, "ar"},
     };
     for (const auto& d : durumlar) {
-        EXPECT_EQ(Dil::sec(d.tercihler), d.beklenen) << testing::PrintToString(d.tercihler);
+        EXPECT_EQ(dil::sec(d.tercihler), d.beklenen) << testing::PrintToString(d.tercihler);
     }
     // Every table code chooses itself, so a chosen code can be set again.
-    for (const char* kod : Dil::kodlar) EXPECT_EQ(Dil::sec({kod}), kod);
+    for (const char* kod : dil::kodlar) EXPECT_EQ(dil::sec({kod}), kod);
 }
 
 TEST(Dil, ReadsThePreferredLanguagesFromTheEnvironment) {
@@ -106,30 +106,30 @@ TEST(Dil, ReadsThePreferredLanguagesFromTheEnvironment) {
     setenv("LC_ALL", "", 1);
     setenv("LC_MESSAGES", "tr_TR.UTF-8@euro", 1);
     setenv("LANG", "de_DE.UTF-8", 1);
-    EXPECT_EQ(Dil::ortamTercihleri(), (std::vector<std::string>{"sv-SE", "pt-BR", "tr-TR"}));
+    EXPECT_EQ(dil::ortamTercihleri(), (std::vector<std::string>{"sv-SE", "pt-BR", "tr-TR"}));
     unsetenv("LANGUAGE");
     unsetenv("LC_MESSAGES");
     setenv("LANG", "C.UTF-8", 1);
-    EXPECT_TRUE(Dil::ortamTercihleri().empty());
+    EXPECT_TRUE(dil::ortamTercihleri().empty());
     setenv("LANG", "POSIX", 1);
-    EXPECT_EQ(Dil::sec(Dil::ortamTercihleri()), "en");
+    EXPECT_EQ(dil::sec(dil::ortamTercihleri()), "en");
 }
 
 TEST(Dil, LooksUpAndFillsInTheChosenLanguage) {
-    Dil::ayarla("tr_TR");
-    EXPECT_EQ(Dil::secili(), "tr");
-    EXPECT_EQ(Dil::t(K::geri), "Geri");
-    EXPECT_EQ(Dil::t(K::birinciMesaj, {"1.234"}), "Birlikte 1.234 mesaj");
-    Dil::ayarla("zh-Hant-TW");
-    EXPECT_EQ(Dil::secili(), "zh-Hant");
-    Dil::ayarla("xx");
-    EXPECT_EQ(Dil::secili(), "en");
-    EXPECT_EQ(Dil::t(K::medyaEnCok, {"Ayşe", "12"}), "Most media from Ayşe (12)");
+    dil::ayarla("tr_TR");
+    EXPECT_EQ(dil::secili(), "tr");
+    EXPECT_EQ(dil::t(MetinAnahtari::geri), "Geri");
+    EXPECT_EQ(dil::t(MetinAnahtari::birinciMesaj, {"1.234"}), "Birlikte 1.234 mesaj");
+    dil::ayarla("zh-Hant-TW");
+    EXPECT_EQ(dil::secili(), "zh-Hant");
+    dil::ayarla("xx");
+    EXPECT_EQ(dil::secili(), "en");
+    EXPECT_EQ(dil::t(MetinAnahtari::medyaEnCok, {"Ayşe", "12"}), "Most media from Ayşe (12)");
 }
 
 TEST(Dil, FillingDoesNotReadPlaceholdersInsideArguments) {
-    EXPECT_EQ(Dil::doldur("%@ – %@", {"%@x", "y"}), "%@x – y");
-    EXPECT_EQ(Dil::doldur("code %d.", {"14"}), "code 14.");
-    EXPECT_EQ(Dil::doldur("%@ and %@", {"one"}), "one and %@");
-    EXPECT_EQ(Dil::doldur("100%", {"x"}), "100%");
+    EXPECT_EQ(dil::doldur("%@ – %@", {"%@x", "y"}), "%@x – y");
+    EXPECT_EQ(dil::doldur("code %d.", {"14"}), "code 14.");
+    EXPECT_EQ(dil::doldur("%@ and %@", {"one"}), "one and %@");
+    EXPECT_EQ(dil::doldur("100%", {"x"}), "100%");
 }

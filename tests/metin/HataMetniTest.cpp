@@ -77,9 +77,9 @@ TEST(HataMetni, TurkishForEveryCase) {
 }
 
 TEST(HataMetni, EveryLanguageWordsEveryCase) {
-    const std::string dil = Dil::secili();
-    for (const char* kod : Dil::kodlar) {
-        Dil::ayarla(kod);
+    const std::string dil = dil::secili();
+    for (const char* kod : dil::kodlar) {
+        dil::ayarla(kod);
         for (const OkumaHatasi& h : hatalar) {
             const HataMetni m = hataMetni(h);
             EXPECT_FALSE(m.baslik.empty() || m.adim.empty()) << kod << " " << m.baslik;
@@ -90,9 +90,9 @@ TEST(HataMetni, EveryLanguageWordsEveryCase) {
             EXPECT_NE(m.baslik.find(h.sutun), std::string::npos) << kod << " " << m.baslik;
         }
     }
-    Dil::ayarla("en");
+    dil::ayarla("en");
     EXPECT_EQ(hataMetni(OkumaHatasi::bilinmeyenDuzen("ZWAMESSAGE", "ZISFROMME")).baslik,
               "The chat database's ZWAMESSAGE table has no ZISFROMME column.");
     EXPECT_EQ(hataMetni(OkumaHatasi::okunamadi(26)).ayrinti, "SQLite code 26");
-    Dil::ayarla(dil);
+    dil::ayarla(dil);
 }

@@ -88,20 +88,20 @@ TEST(Hikaye, PagesWithoutTheirFigureAreLeftOut) {
 }
 
 TEST(Hikaye, StarterVerdictTreatsTheBoundsAsBalanced) {
-    Dil::ayarla("en");
-    const std::pair<double, K> durumlar[] = {{0.449, K::baslatAz},      {0.45, K::baslatDengeli}, {0.5, K::baslatDengeli},
-                                             {0.55, K::baslatDengeli},  {0.551, K::baslatCok},    {1.0, K::baslatCok},
-                                             {0.0, K::baslatAz}};
+    dil::ayarla("en");
+    const std::pair<double, MetinAnahtari> durumlar[] = {{0.449, MetinAnahtari::baslatAz},      {0.45, MetinAnahtari::baslatDengeli}, {0.5, MetinAnahtari::baslatDengeli},
+                                             {0.55, MetinAnahtari::baslatDengeli},  {0.551, MetinAnahtari::baslatCok},    {1.0, MetinAnahtari::baslatCok},
+                                             {0.0, MetinAnahtari::baslatAz}};
     YilOzeti o = tamOzet();
     for (const auto& [pay, hukum] : durumlar) {
         o.baslatmaPayim = pay;
-        EXPECT_EQ(tekMetin(sayfaMetni(RecapSayfa::baslat, o, ornekVeri(), false), "alt"), Dil::t(hukum)) << pay;
+        EXPECT_EQ(tekMetin(sayfaMetni(RecapSayfa::baslat, o, ornekVeri(), false), "alt"), dil::t(hukum)) << pay;
     }
 }
 
 TEST(Hikaye, PagesReadTheFiguresInTheChosenLanguage) {
     ASSERT_TRUE(bolge);
-    Dil::ayarla("en");
+    dil::ayarla("en");
     const YilOzeti o = tamOzet();
     const Veri veri = ornekVeri();
     auto sayfa = [&](RecapSayfa s) { return sayfaMetni(s, o, veri, false); };
@@ -127,25 +127,25 @@ TEST(Hikaye, PagesReadTheFiguresInTheChosenLanguage) {
 
     const SayfaMetni ilk5 = sayfa(RecapSayfa::ilk5);
     ASSERT_EQ(ilk5.satirlar.size(), 5u);
-    EXPECT_EQ(ilk5.satirlar[1], (Satir{"2", "Mert Can", "800 messages", "", 800.0 / 900, "MC"}));
+    EXPECT_EQ(ilk5.satirlar[1], (SayfaSatiri{"2", "Mert Can", "800 messages", "", 800.0 / 900, "MC"}));
 
     // Only stickers sent: the other kinds show 0; GIFs have no row.
     const SayfaMetni medya = sayfa(RecapSayfa::medya);
     ASSERT_EQ(medya.sutunlar.size(), 2u);
     std::vector<std::string> gonderilen;
-    for (const Satir& s : medya.sutunlar[0].satirlar) gonderilen.push_back(s.ad + "=" + s.deger);
+    for (const SayfaSatiri& s : medya.sutunlar[0].satirlar) gonderilen.push_back(s.ad + "=" + s.deger);
     EXPECT_EQ(gonderilen, (std::vector<std::string>{"Photos=0", "Videos=0", "Voice notes=0", "Stickers=7", "Documents=0"}));
     EXPECT_EQ(medya.sutunlar[1].satirlar[0].deger, "10");
     EXPECT_EQ(tekMetin(medya, "alt"), "Most media from Deniz (10)");
 
-    Dil::ayarla("tr");
+    dil::ayarla("tr");
     EXPECT_EQ(tekMetin(sayfaMetni(RecapSayfa::giris, o, veri, false), "alt"), "1 Ocak 2025 – 31 Aralık 2025");
     EXPECT_EQ(tekMetin(sayfaMetni(RecapSayfa::grup, o, veri, false), "alt"), "Senin payın: %40");
 }
 
 // Each picture gets the figures it draws, in the page's place for it.
 TEST(Hikaye, PicturesCarryTheirFigures) {
-    Dil::ayarla("en");
+    dil::ayarla("en");
     YilOzeti o = tamOzet();
     Veri veri = ornekVeri();
     auto resim = [&](RecapSayfa s, bool gizle = false) {
@@ -197,13 +197,13 @@ TEST(Hikaye, PicturesCarryTheirFigures) {
 }
 
 TEST(Hikaye, EmptyListsShowNotEnoughData) {
-    Dil::ayarla("en");
+    dil::ayarla("en");
     YilOzeti o = tamOzet();
     o.enCokKisiler.clear();
     o.enCokGruplar.clear();
     o.enYogunGun.reset();
     for (RecapSayfa s : {RecapSayfa::birinci, RecapSayfa::grup}) {
-        EXPECT_EQ(tekMetin(sayfaMetni(s, o, ornekVeri(), false), "alt"), Dil::t(K::veriYok));
+        EXPECT_EQ(tekMetin(sayfaMetni(s, o, ornekVeri(), false), "alt"), dil::t(MetinAnahtari::veriYok));
     }
     EXPECT_TRUE(metinler(sayfaMetni(RecapSayfa::gun, o, ornekVeri(), false), "buyuk").empty());
     EXPECT_EQ(tekMetin(sayfaMetni(RecapSayfa::bos, o, ornekVeri(), false), "ikinci"),
@@ -212,7 +212,7 @@ TEST(Hikaye, EmptyListsShowNotEnoughData) {
 
 // The comparison lines against the previous year, on the pages that have one.
 TEST(Hikaye, ComparesWithThePreviousYear) {
-    Dil::ayarla("en");
+    dil::ayarla("en");
     const Veri veri = ornekVeri();
     YilOzeti o = tamOzet();
     o.benimOrtancaCevabim = 240;
@@ -241,9 +241,9 @@ TEST(Hikaye, ComparesWithThePreviousYear) {
               (std::vector<std::string>{"+12% vs 2024", "In 2024 it was M.C."}));
 
     // The year in the locale's digits, as everywhere else.
-    Dil::ayarla("ar");
+    dil::ayarla("ar");
     EXPECT_EQ(metinler(sayfaMetni(RecapSayfa::toplam, o, veri, false), "karsi")[0], "\u061C+٢٣٪\u061C مقارنة بـ ٢٠٢٤");
-    Dil::ayarla("en");
+    dil::ayarla("en");
 }
 
 // A duration abbreviated with a period ("2 Std.") must not end a sentence in "..".
@@ -251,19 +251,19 @@ TEST(Hikaye, DurationsDoNotDoubleTheFullStop) {
     YilOzeti o = tamOzet();
     o.benimOrtalamaCevabim = 2 * 3600;
     o.enHizliCevapSuresi = 2 * 3600;
-    for (const char* kod : Dil::kodlar) {
-        Dil::ayarla(kod);
+    for (const char* kod : dil::kodlar) {
+        dil::ayarla(kod);
         for (RecapSayfa s : {RecapSayfa::cevabim, RecapSayfa::hizli}) {
             for (const Parca& p : sayfaMetni(s, o, ornekVeri(), false).parcalar) {
                 EXPECT_EQ(p.metin.find(".."), std::string::npos) << kod << ": " << p.metin;
             }
         }
     }
-    Dil::ayarla("en");
+    dil::ayarla("en");
 }
 
 TEST(Hikaye, HidingNamesShowsInitialsAndAGroup) {
-    Dil::ayarla("en");
+    dil::ayarla("en");
     const YilOzeti o = tamOzet();
     const Veri veri = ornekVeri();
     auto gizli = [&](RecapSayfa s) { return sayfaMetni(s, o, veri, true); };
@@ -277,14 +277,14 @@ TEST(Hikaye, HidingNamesShowsInitialsAndAGroup) {
 }
 
 TEST(Hikaye, CardShowsNamesOnlyWhenAskedFor) {
-    Dil::ayarla("tr");
+    dil::ayarla("tr");
     YilOzeti o = tamOzet();
     const Veri veri = ornekVeri();
     const OzetKarti acik = ozetKarti(o, veri, {.kartAdlar = true, .kartGrupAdi = true});
     EXPECT_EQ(acik.yil, "2025");
     EXPECT_EQ(acik.toplam, "12.345");
     EXPECT_EQ(acik.kisilerBaslik, "EN ÇOK YAZIŞTIKLARIN");
-    EXPECT_EQ(acik.kisiler, (std::vector<Satir>{{"1", "Ayşe Yılmaz", "", "", 0, ""}, {"2", "Mert Can", "", "", 0, ""}, {"3", "Deniz", "", "", 0, ""}}));
+    EXPECT_EQ(acik.kisiler, (std::vector<SayfaSatiri>{{"1", "Ayşe Yılmaz", "", "", 0, ""}, {"2", "Mert Can", "", "", 0, ""}, {"3", "Deniz", "", "", 0, ""}}));
     EXPECT_EQ(acik.kisilik, (OzetKarti::Bilgi{"KİŞİLİK", "Gece Kuşu"}));
     EXPECT_EQ(acik.saat, (OzetKarti::Bilgi{"EN YOĞUN SAAT", "21:00"}));
     ASSERT_TRUE(acik.grup);
@@ -292,7 +292,7 @@ TEST(Hikaye, CardShowsNamesOnlyWhenAskedFor) {
     EXPECT_EQ(acik.imza, "Orlivo ile yapıldı");
 
     const OzetKarti kapali = ozetKarti(o, veri, {});
-    EXPECT_EQ(kapali.kisiler, (std::vector<Satir>{{"1", "A.Y.", "", "", 0, ""}, {"2", "M.C.", "", "", 0, ""}, {"3", "D.", "", "", 0, ""}}));
+    EXPECT_EQ(kapali.kisiler, (std::vector<SayfaSatiri>{{"1", "A.Y.", "", "", 0, ""}, {"2", "M.C.", "", "", 0, ""}, {"3", "D.", "", "", 0, ""}}));
     EXPECT_EQ(kapali.grup->deger, "Bir grup");
 
     // The person of the year leads the card: by name, or by initials with their avatar.
@@ -303,7 +303,7 @@ TEST(Hikaye, CardShowsNamesOnlyWhenAskedFor) {
     // The story's hide-names mode wins over both switches and names nobody,
     // not even by initials: the rows keep their counts.
     const OzetKarti gizli = ozetKarti(o, veri, HikayeAyarlari{.adlariGizle = true, .kartAdlar = true, .kartGrupAdi = true});
-    EXPECT_EQ(gizli.kisiler, (std::vector<Satir>{{"1", "900 mesaj", "", "", 0, ""}, {"2", "800 mesaj", "", "", 0, ""},
+    EXPECT_EQ(gizli.kisiler, (std::vector<SayfaSatiri>{{"1", "900 mesaj", "", "", 0, ""}, {"2", "800 mesaj", "", "", 0, ""},
                                                  {"3", "700 mesaj", "", "", 0, ""}}));
     EXPECT_EQ(gizli.birinci, (OzetKarti::Birinci{"YILIN KİŞİSİ", "", "", "Birlikte 900 mesaj"}));
     EXPECT_EQ(gizli.grup, kapali.grup);
@@ -311,7 +311,7 @@ TEST(Hikaye, CardShowsNamesOnlyWhenAskedFor) {
 
     // A card of the sample data says so.
     EXPECT_EQ(acik.ornek, "");
-    EXPECT_EQ(ozetKarti(o, veri, {.ornek = true}).ornek, Dil::t(K::ornekSeridi));
+    EXPECT_EQ(ozetKarti(o, veri, {.ornek = true}).ornek, dil::t(MetinAnahtari::ornekSeridi));
 
     o.enCokKisiler.resize(2);
     o.enCokGruplar.clear();
@@ -323,7 +323,7 @@ TEST(Hikaye, CardShowsNamesOnlyWhenAskedFor) {
 }
 
 TEST(Hikaye, TerminalTextHasEveryPageInOrder) {
-    Dil::ayarla("en");
+    dil::ayarla("en");
     const std::string metin = hikayeMetni(tamOzet(), ornekVeri(), {.adlariGizle = false, .kartAdlar = true, .kartGrupAdi = false});
     size_t onceki = 0;
     for (const char* parca : {"[1/13] giris", "Your 2025\n  in chats", "[2/13] toplam", "12,345", "    Jan  900",
@@ -343,8 +343,8 @@ TEST(Hikaye, TerminalTextHasEveryPageInOrder) {
 }
 
 TEST(Hikaye, BackgroundsPerPage) {
-    EXPECT_EQ(Arkaplan::renk(RecapSayfa::giris), (Arkaplan::Gradyan{{0.36, 0.16, 0.85}, {0.93, 0.29, 0.60}}));
-    EXPECT_EQ(Arkaplan::renk(RecapSayfa::kart), Arkaplan::renk(RecapSayfa::bos));
+    EXPECT_EQ(arkaplan::renk(RecapSayfa::giris), (arkaplan::Gradyan{{0.36, 0.16, 0.85}, {0.93, 0.29, 0.60}}));
+    EXPECT_EQ(arkaplan::renk(RecapSayfa::kart), arkaplan::renk(RecapSayfa::bos));
     EXPECT_STREQ(sayfaAdi(RecapSayfa::ilk5), "ilk5");
     EXPECT_STREQ(sayfaAdi(RecapSayfa::bos), "bos");
 }

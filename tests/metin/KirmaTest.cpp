@@ -17,9 +17,9 @@ std::string birlesiksiz(std::string s) {
 }  // namespace
 
 TEST(Kirma, JapaneseWordsHoldTogetherAndNothingElseChanges) {
-    EXPECT_EQ(Kirma::kelimeleriTut("メッセージ", "ja"), "メ" + wj + "ッ" + wj + "セ" + wj + "ー" + wj + "ジ");
+    EXPECT_EQ(kirma::kelimeleriTut("メッセージ", "ja"), "メ" + wj + "ッ" + wj + "セ" + wj + "ー" + wj + "ジ");
     const std::string cumle = "OrlivoはWhatsAppのチャットから一年のまとめと統計を作ります。";
-    const std::string tutulan = Kirma::kelimeleriTut(cumle, "ja");
+    const std::string tutulan = kirma::kelimeleriTut(cumle, "ja");
     EXPECT_EQ(birlesiksiz(tutulan), cumle);
     EXPECT_NE(tutulan.find("チ" + wj + "ャ" + wj + "ッ" + wj + "ト"), std::string::npos);
     EXPECT_NE(tutulan.find("Orlivoは"), std::string::npos);  // no joiner in or after a Latin word
@@ -29,10 +29,10 @@ TEST(Kirma, JapaneseWordsHoldTogetherAndNothingElseChanges) {
 TEST(Kirma, ChineseWordsHoldTogetherOtherLanguagesAreLeftAlone) {
     for (const char* dil : {"zh-Hans", "zh-Hant"}) {
         const std::string metin = "年度回顾和统计";
-        const std::string tutulan = Kirma::kelimeleriTut(metin, dil);
+        const std::string tutulan = kirma::kelimeleriTut(metin, dil);
         EXPECT_EQ(birlesiksiz(tutulan), metin) << dil;
         EXPECT_NE(tutulan, metin) << dil;
     }
     for (const char* dil : {"en", "tr", "ko", "ar"})
-        EXPECT_EQ(Kirma::kelimeleriTut("メッセージ 年度 Mesaj", dil), "メッセージ 年度 Mesaj") << dil;
+        EXPECT_EQ(kirma::kelimeleriTut("メッセージ 年度 Mesaj", dil), "メッセージ 年度 Mesaj") << dil;
 }

@@ -33,36 +33,36 @@ TEST(Sayi, FormatsInTheChosenLanguage) {
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.dil);
-        Dil::ayarla(d.dil);
-        EXPECT_EQ(Sayi::tam(1234567), d.tam);
-        EXPECT_EQ(Sayi::yalin(1032), d.yalin);
-        EXPECT_EQ(Sayi::y(0.456), d.yuzde);
-        EXPECT_EQ(Sayi::saat(14), d.saat);
-        EXPECT_EQ(Sayi::tarih(birMart2025Ogle, true), d.tarih);
-        EXPECT_EQ(Sayi::tarih(birMart2025Ogle, false), d.tarihYilsiz);
-        EXPECT_EQ(Sayi::sure(90), d.dakika);
-        EXPECT_EQ(Sayi::sure(5400), d.saatSure);
+        dil::ayarla(d.dil);
+        EXPECT_EQ(sayi::tam(1234567), d.tam);
+        EXPECT_EQ(sayi::yalin(1032), d.yalin);
+        EXPECT_EQ(sayi::yuzde(0.456), d.yuzde);
+        EXPECT_EQ(sayi::saat(14), d.saat);
+        EXPECT_EQ(sayi::tarih(birMart2025Ogle, true), d.tarih);
+        EXPECT_EQ(sayi::tarih(birMart2025Ogle, false), d.tarihYilsiz);
+        EXPECT_EQ(sayi::sure(90), d.dakika);
+        EXPECT_EQ(sayi::sure(5400), d.saatSure);
     }
 }
 
 TEST(Sayi, DurationsRoundToMinutesThenHours) {
-    Dil::ayarla("en");
+    dil::ayarla("en");
     const std::pair<double, const char*> durumlar[] = {
         {-5, "a minute"},   {0, "a minute"},  {59.9, "a minute"}, {60, "1 min"},
         {89.9, "1 min"},    {90, "2 min"},    {3599, "60 min"},   {3600, "1 h"},
         {5399, "1 h"},      {5400, "2 h"},    {172800, "48 h"},
     };
-    for (const auto& [saniye, beklenen] : durumlar) EXPECT_EQ(Sayi::sure(saniye), beklenen) << saniye;
-    EXPECT_EQ(Sayi::sure(std::nan("")), "a minute");
+    for (const auto& [saniye, beklenen] : durumlar) EXPECT_EQ(sayi::sure(saniye), beklenen) << saniye;
+    EXPECT_EQ(sayi::sure(std::nan("")), "a minute");
 }
 
 TEST(Sayi, PortugueseFormatsAsBrazil) {
-    Dil::ayarla("pt-PT");
-    EXPECT_EQ(Sayi::yerel(), "pt-BR");
-    Dil::ayarla("en");
-    EXPECT_EQ(Sayi::yerel(), "en");
-    EXPECT_EQ(Sayi::saat(0), "12:00\u202fAM");
-    EXPECT_EQ(Sayi::saat(99), "11:00\u202fPM");  // out of range is held to the day
-    EXPECT_EQ(Sayi::y(1), "100%");
-    EXPECT_EQ(Sayi::y(0), "0%");
+    dil::ayarla("pt-PT");
+    EXPECT_EQ(sayi::yerel(), "pt-BR");
+    dil::ayarla("en");
+    EXPECT_EQ(sayi::yerel(), "en");
+    EXPECT_EQ(sayi::saat(0), "12:00\u202fAM");
+    EXPECT_EQ(sayi::saat(99), "11:00\u202fPM");  // out of range is held to the day
+    EXPECT_EQ(sayi::yuzde(1), "100%");
+    EXPECT_EQ(sayi::yuzde(0), "0%");
 }

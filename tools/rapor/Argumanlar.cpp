@@ -48,7 +48,7 @@ std::optional<T> sayiOku(const std::string& metin, T en, T cok) {
 
 // A language the recap has a table for: the choice must not fall back to English.
 bool dilVar(const std::string& kod) {
-    if (orlivo::Dil::sec({kod}) != "en") return true;
+    if (orlivo::dil::sec({kod}) != "en") return true;
     std::string dil = kod.substr(0, kod.find_first_of("-_"));
     for (char& c : dil) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return dil == "en";
@@ -121,7 +121,7 @@ std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, s
 
 std::string klasorSec(const Ayarlar& a, const std::string& programYolu) {
     if (a.klasor) return *a.klasor;
-    return a.ornek ? orlivo::WhatsAppOkuyucu::ornekKlasoru(programYolu) : orlivo::WhatsAppOkuyucu::varsayilanKlasor();
+    return a.ornek ? orlivo::whatsAppOkuyucu::ornekKlasoru(programYolu) : orlivo::whatsAppOkuyucu::varsayilanKlasor();
 }
 
 }  // namespace rapor

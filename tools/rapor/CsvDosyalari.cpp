@@ -16,11 +16,11 @@ std::vector<std::string> csvYaz(const Hesap& h, const std::string& klasor) {
     const Analiz& a = *h.analiz;
     std::vector<std::pair<std::string, std::string>> dosyalar;
     for (const auto& [ad, liste] : Analiz::listeler)
-        dosyalar.emplace_back(std::string(ad) + ".csv", Csv::siraListesi((a.*liste)()));
-    dosyalar.emplace_back("isiHaritasi.csv", Csv::isiHaritasi(a.isiHaritasi));
-    dosyalar.emplace_back("isiHaritasiBenim.csv", Csv::isiHaritasi(a.isiHaritasiBenim));
-    dosyalar.emplace_back("yillar.csv", Csv::yillar(a.yillar));
-    dosyalar.emplace_back("donem.csv", Csv::donem(a, h.donem));
+        dosyalar.emplace_back(std::string(ad) + ".csv", csv::siraListesi((a.*liste)()));
+    dosyalar.emplace_back("isiHaritasi.csv", csv::isiHaritasi(a.isiHaritasi));
+    dosyalar.emplace_back("isiHaritasiBenim.csv", csv::isiHaritasi(a.isiHaritasiBenim));
+    dosyalar.emplace_back("yillar.csv", csv::yillar(a.yillar));
+    dosyalar.emplace_back("donem.csv", csv::donem(a, h.donem));
 
     std::error_code hata;
     fs::create_directories(klasor, hata);

@@ -19,7 +19,7 @@ orlivo::HazirlikIstegi istek(const Ayarlar& a, double simdi, std::string anahtar
 }
 
 orlivo::Hazirlik hazirla(const std::string& klasor, const Ayarlar& a, double suAn, std::string anahtar) {
-    const orlivo::Kaynak kaynak = orlivo::WhatsAppOkuyucu::kaynakBul(klasor);
+    const orlivo::Kaynak kaynak = orlivo::whatsAppOkuyucu::kaynakBul(klasor);
     const double simdi = orlivo::kaynakSimdisi(kaynak, a.simdi, suAn);
     return orlivo::hazirla(kaynak, istek(a, simdi, std::move(anahtar)), simdi);
 }

@@ -224,7 +224,7 @@ json kaynak(const orlivo::Kaynak& k) {
                       : k.tur == T::disaAktarim ? "disaAktarim"
                                                 : "klasor"},
               {"yol", k.yol},
-              {"yedekTarihi", k.yedekTarihi ? json(orlivo::Csv::an(*k.yedekTarihi)) : json(nullptr)},
+              {"yedekTarihi", k.yedekTarihi ? json(orlivo::csv::an(*k.yedekTarihi)) : json(nullptr)},
               {"istemci", k.istemci}};
     if (k.tur == T::disaAktarim) j["dosya"] = k.disaAktarimlar.size();
     return j;

@@ -13,7 +13,7 @@
 #include "Hesap.h"
 #include "Hikaye.h"
 #include "Json.h"
-#include "Metin.h"
+#include "RaporMetni.h"
 #include "Paralel.h"
 #include "OkumaHatasi.h"
 
@@ -21,11 +21,11 @@ namespace {
 
 // The error in words, then the small print: SQLite's code and the folder read.
 void hataYaz(const orlivo::OkumaHatasi& h, const std::string& klasor) {
-    using orlivo::Dil::doldur;
+    using orlivo::dil::doldur;
     const orlivo::HataMetni m = orlivo::hataMetniTurkce(h);
     std::cerr << "orlivo-rapor: " << m.baslik << " " << m.adim << "\n"
               << "orlivo-rapor: " << (m.ayrinti.empty() ? "" : m.ayrinti + ", ")
-              << doldur(orlivo::Dil::turkce(orlivo::K::denenenKlasor), {h.yol.empty() ? klasor : h.yol}) << "\n";
+              << doldur(orlivo::dil::turkce(orlivo::MetinAnahtari::denenenKlasor), {h.yol.empty() ? klasor : h.yol}) << "\n";
 }
 
 std::string programYolu(const char* argv0) {
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         std::cout << kullanim;
         return 0;
     }
-    if (ayarlar->dil) orlivo::Dil::ayarla(*ayarlar->dil);
+    if (ayarlar->dil) orlivo::dil::ayarla(*ayarlar->dil);
     if (ayarlar->paralel) orlivo::paralel::ayarla(*ayarlar->paralel);
     const std::string klasor = klasorSec(*ayarlar, programYolu(argv[0]));
     std::string anahtar;

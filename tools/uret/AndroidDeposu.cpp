@@ -391,10 +391,10 @@ void androidYedegiYaz(const std::filesystem::path& depo, const std::filesystem::
         return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     };
     std::string iv;
-    for (size_t i = 0; i < orlivo::WhatsAppOkuyucu::android::ivBoyu; ++i) iv += static_cast<char>(zar.tamsayi(0, 255));
-    orlivo::WhatsAppOkuyucu::android::Yedek yedek;
+    for (size_t i = 0; i < orlivo::whatsAppOkuyucu::android::ivBoyu; ++i) iv += static_cast<char>(zar.tamsayi(0, 255));
+    orlivo::whatsAppOkuyucu::android::Yedek yedek;
     try {
-        yedek = orlivo::WhatsAppOkuyucu::android::yedekYaz(oku(depo), oku(anahtarDosyasi), iv);
+        yedek = orlivo::whatsAppOkuyucu::android::yedekYaz(oku(depo), oku(anahtarDosyasi), iv);
     } catch (const orlivo::OkumaHatasi&) {
         throw std::runtime_error("anahtar ne 64 onaltılık hane ne anahtar dosyası: " + anahtarDosyasi.string());
     }

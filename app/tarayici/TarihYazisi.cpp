@@ -1,10 +1,10 @@
-#include "Tarih.h"
+#include "TarihYazisi.h"
 
 #include <unicode/smpdtfmt.h>
 
 #include <memory>
 
-namespace orlivo::Tarih {
+namespace orlivo::tarih {
 
 namespace {
 
@@ -31,4 +31,4 @@ std::string bicim(double an) {
     return sonuc;
 }
 
-}  // namespace orlivo::Tarih
+}  // namespace orlivo::tarih

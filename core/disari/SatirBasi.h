@@ -11,7 +11,7 @@
 
 namespace orlivo::disari {
 
-// The two layouts of an export, one row each of the table in Satir.cpp.
+// The two layouts of an export, one row each of the table in SatirBasi.cpp.
 enum class Duzen : uint8_t { iphone, android };
 
 // Kept for every message until the file's date order is known, so small.

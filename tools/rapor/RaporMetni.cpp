@@ -1,4 +1,4 @@
-#include "Metin.h"
+#include "RaporMetni.h"
 
 #include <sstream>
 
@@ -11,7 +11,7 @@ using namespace orlivo;
 
 namespace {
 
-std::string sayi(int64_t n) { return Bicim::sayi(static_cast<double>(n)); }
+std::string sayi(int64_t n) { return bicim::sayi(static_cast<double>(n)); }
 
 // " a: 1, b: 2" for a map of counts.
 template <class F>
@@ -62,7 +62,7 @@ std::string raporMetni(const Hesap& h, const std::string& klasor) {
     std::ostringstream o;
     o << "Klasör: " << klasor << "\n";
     const Kaynak& k = h.kaynak;
-    const std::string tarih = k.yedekTarihi ? " (" + orlivo::Csv::an(*k.yedekTarihi) + ")" : std::string();
+    const std::string tarih = k.yedekTarihi ? " (" + orlivo::csv::an(*k.yedekTarihi) + ")" : std::string();
     if (k.tur == Kaynak::Tur::yedek)
         o << "Kaynak: " << k.istemci << ", iPhone yedeği " << k.yol << tarih << "\n";
     else if (k.tur == Kaynak::Tur::android)

@@ -1,4 +1,4 @@
-#include "Satir.h"
+#include "SatirBasi.h"
 
 #include <unicode/dtfmtsym.h>
 #include <unicode/locid.h>

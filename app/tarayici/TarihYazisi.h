@@ -3,9 +3,9 @@
 
 #include <string>
 
-namespace orlivo::Tarih {
+namespace orlivo::tarih {
 
 // an: seconds since 1970-01-01 UTC.
 std::string bicim(double an);
 
-}  // namespace orlivo::Tarih
+}  // namespace orlivo::tarih
