@@ -9,4 +9,8 @@
 // code) picks the CJK variant, so Japanese, Korean and Chinese get their forms.
 QStringList yaziAileleri(const QString& dil);
 // Makes the first family the application font, the others its fallbacks.
+// The CJK fonts are only recommended by the package: when `dil` is Japanese,
+// Korean or Chinese and its font is not installed, the recap is told in
+// English instead of in boxes (the chosen language becomes "en", and stderr
+// says why).
 void yaziTipleriniKur(const QString& dil);

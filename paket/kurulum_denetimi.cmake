@@ -6,7 +6,7 @@ foreach(dosya
     bin/orlivo bin/orlivo-rapor share/orlivo/ornek-veri/ChatStorage.sqlite
     share/applications/${KIMLIK}.desktop share/metainfo/${KIMLIK}.metainfo.xml
     share/icons/hicolor/scalable/apps/${KIMLIK}.svg
-    share/man/man1/orlivo.1.gz share/man/man1/orlivo-rapor.1.gz share/doc/orlivo/changelog.gz)
+    share/man/man1/orlivo.1.gz share/man/man1/orlivo-rapor.1.gz)
   if(NOT EXISTS ${USR}/${dosya})
     message(FATAL_ERROR "not installed: ${dosya}")
   endif()

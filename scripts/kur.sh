@@ -13,7 +13,7 @@ paketler=(
   qml6-module-qttest qt6-translations-l10n
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-material-design-icons-iconfont
   xvfb xauth
-  fontconfig desktop-file-utils appstream dpkg-dev
+  fontconfig desktop-file-utils appstream dpkg-dev build-essential debhelper lintian reuse
   clang libclang-rt-14-dev
 )
 eksik=()

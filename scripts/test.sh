@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up, builds and runs every test: once in the normal build,
 # the core tests again under AddressSanitizer + UndefinedBehaviorSanitizer and
-# under ThreadSanitizer, then every fuzzing target for a minute. Every build
-# treats compiler warnings as errors.
+# under ThreadSanitizer, then every fuzzing target for a minute, then the
+# Debian packages with lintian, and the licence check. Every build treats
+# compiler warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/kur.sh
@@ -22,3 +23,13 @@ TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan.supp" ctest --test-di
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DORLIVO_FUZZ=ON -DORLIVO_APP=OFF -DORLIVO_TESTS=OFF -DORLIVO_BENCH=OFF -DORLIVO_WERROR=ON
 cmake --build build-fuzz --target fuzz_ayarlar fuzz_sohbet fuzz_rehber fuzz_manifest fuzz_android fuzz_yedek fuzz_disari
 bash fuzz/calistir.sh build-fuzz 60
+
+# The Debian packages, built as Debian builds them (without their tests: the
+# same ones ran above), and lintian on them: every tag it finds is fixed or
+# argued in debian/*lintian-overrides.
+DEB_BUILD_OPTIONS=nocheck bash scripts/paket.sh
+lintian --pedantic --fail-on error,warning,info,pedantic build-paket/orlivo_*.changes
+
+# Every file names its copyright and licence (REUSE): last, so that all of the
+# above has run when a new file still lacks its header.
+reuse lint

@@ -1,45 +1,13 @@
 // Every text of every recap language, and emoji in names, must find a glyph
 // in the application font or one of its fallbacks: no missing-glyph boxes.
-#include <QFont>
 #include <QGlyphRun>
 #include <QGuiApplication>
-#include <QRawFont>
 #include <QTextLayout>
 #include <QtTest>
 
 #include "Dil.h"
-#include "YaziTipleri.h"
-
-namespace {
-
-QList<QRawFont> hamlar(const QString& dil) {
-    QList<QRawFont> sonuc;
-    for (const QString& aile : yaziAileleri(dil)) {
-        QFont f(aile);
-        f.setPixelSize(13);
-        QRawFont ham = QRawFont::fromFont(f);
-        if (ham.familyName() == aile) sonuc << ham;  // not some other font standing in
-    }
-    return sonuc;
-}
-
-// The characters of `metin` that no font of the list can draw.
-QString eksikler(const QString& metin, const QList<QRawFont>& fontlar) {
-    QString eksik;
-    for (char32_t c : metin.toUcs4()) {
-        // Joiners, direction marks and variation selectors draw nothing themselves.
-        const auto kategori = QChar::category(c);
-        if (kategori == QChar::Other_Format || kategori == QChar::Mark_NonSpacing ||
-            QChar::isSpace(c))
-            continue;
-        bool var = std::any_of(fontlar.begin(), fontlar.end(),
-                               [c](const QRawFont& f) { return f.supportsCharacter(c); });
-        if (!var) eksik += QString::fromUcs4(&c, 1);
-    }
-    return eksik;
-}
-
-}  // namespace
+#include "Metin.h"
+#include "test_yazitipleri.h"
 
 class YaziTipiTesti : public QObject {
     Q_OBJECT
@@ -58,9 +26,13 @@ void YaziTipiTesti::aileler_data() {
     for (const char* kod : orlivo::dil::kodlar) QTest::newRow(kod) << QString(kod);
 }
 
+// With every font installed, every language keeps its own texts.
 void YaziTipiTesti::aileler() {
     QFETCH(QString, dil);
     QCOMPARE(hamlar(dil).size(), yaziAileleri(dil).size());
+    Metin::dilSec({dil});
+    yaziTipleriniKur(dil);
+    QCOMPARE(Metin::dil(), dil);
 }
 
 void YaziTipiTesti::dilMetinleri() {
