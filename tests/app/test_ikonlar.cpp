@@ -32,27 +32,31 @@ void IkonTesti::tablodakilerinGlyphiVar() {
     }
 }
 
-// Symbol names in the sources: dotted names such as "person.2.fill"
-// anywhere, and single words given to an icon property in QML.
+// Symbol names in the sources of the views and of the recap's texts: dotted
+// names such as "person.2.fill" anywhere, and single words given to an icon
+// property in QML or to an icon field or part in C++.
 void IkonTesti::kullanilanlarTabloda() {
     const QRegularExpression noktali(QStringLiteral(R"re("([a-z]+(?:\.[a-z0-9]+)+)")re"));
     const QRegularExpression ozellik(
         QStringLiteral(R"re(\b(?:ad|ikon|sembol)\s*:\s*"([a-z][a-z0-9.]*)")re"));
+    const QRegularExpression alan(QStringLiteral(R"re((?:\bikon\s*=|"ikon",)\s*"([a-z][a-z0-9.]*)")re"));
     const QSet<QString> dosyaUzantilari{"png", "qml", "sqlite", "db", "plist", "ttf", "js", "h"};
-    QDirIterator it(QStringLiteral(ORLIVO_APP_KAYNAGI), {"*.qml", "*.cpp", "*.h"}, QDir::Files,
-                    QDirIterator::Subdirectories);
     int bulunan = 0;
-    while (it.hasNext()) {
-        QFile f(it.next());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QString metin = QString::fromUtf8(f.readAll());
-        for (const auto* kalip : {&noktali, &ozellik}) {
-            for (const auto& m : kalip->globalMatch(metin)) {
-                const QString ad = m.captured(1);
-                if (dosyaUzantilari.contains(ad.section('.', -1))) continue;
-                if (ad.startsWith(QLatin1String("org."))) continue;  // a reverse-DNS id, such as a settings schema
-                ++bulunan;
-                QVERIFY2(Ikonlar::bul(ad), qPrintable(ad + " in " + f.fileName()));
+    for (const char* oda : {"app", "metin"}) {
+        QDirIterator it(QStringLiteral(ORLIVO_KAYNAGI "/") + QLatin1String(oda), {"*.qml", "*.cpp", "*.h"},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString metin = QString::fromUtf8(f.readAll());
+            for (const auto* kalip : {&noktali, &ozellik, &alan}) {
+                for (const auto& m : kalip->globalMatch(metin)) {
+                    const QString ad = m.captured(1);
+                    if (dosyaUzantilari.contains(ad.section('.', -1))) continue;
+                    if (ad.startsWith(QLatin1String("org."))) continue;  // a reverse-DNS id, such as a settings schema
+                    ++bulunan;
+                    QVERIFY2(Ikonlar::bul(ad), qPrintable(ad + " in " + f.fileName()));
+                }
             }
         }
     }
