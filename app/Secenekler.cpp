@@ -25,7 +25,7 @@ struct Secenek {
     std::variant<bool Secenekler::*, std::optional<QString> Secenekler::*> alan;
 };
 const Secenek secenekler[] = {
-    {"help", &Secenekler::yardim},   {"tum", &Secenekler::tum},   {"ornek", &Secenekler::ornek},
+    {"help", &Secenekler::yardim},   {"tum", &Secenekler::tum},       {"ornek", &Secenekler::ornek},
     {"klasor", &Secenekler::klasor}, {"rehber", &Secenekler::rehber}, {"yil", &Secenekler::yilMetni},
     {"kart", &Secenekler::kart},     {"oran", &Secenekler::oran},
 };
@@ -56,7 +56,7 @@ Secenekler Secenekler::oku(const QStringList& argumanlar) {
     for (const Secenek& s : secenekler) {
         const QString ad = QString::fromLatin1(s.ad);
         if (const auto* anahtar = std::get_if<bool Secenekler::*>(&s.alan)) {
-            sonuc.**anahtar = ayristirici.isSet(ad);
+            sonuc.*(*anahtar) = ayristirici.isSet(ad);
             continue;
         }
         std::optional<QString>& deger = sonuc.*std::get<std::optional<QString> Secenekler::*>(s.alan);

@@ -43,8 +43,8 @@ void IkonTesti::kullanilanlarTabloda() {
     const QSet<QString> dosyaUzantilari{"png", "qml", "sqlite", "db", "plist", "ttf", "js", "h"};
     int bulunan = 0;
     for (const char* oda : {"app", "metin"}) {
-        QDirIterator it(QStringLiteral(ORLIVO_KAYNAGI "/") + QLatin1String(oda), {"*.qml", "*.cpp", "*.h"},
-                        QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(QStringLiteral(ORLIVO_KAYNAGI "/") + QLatin1String(oda), {"*.qml", "*.cpp", "*.h"}, QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
             QVERIFY(f.open(QIODevice::ReadOnly));
