@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include "DenemeOrtami.h"
+#include "Hikaye.h"
 #include "Ikonlar.h"
 
 class IkonTesti : public QObject {
@@ -14,6 +16,7 @@ class IkonTesti : public QObject {
 private slots:
     void tablodakilerinGlyphiVar();
     void kullanilanlarTabloda();
+    void sayfalardakilerTabloda();
     void bilinmeyenAdBos();
 };
 
@@ -61,6 +64,36 @@ void IkonTesti::kullanilanlarTabloda() {
         }
     }
     QVERIFY(bulunan > 0);
+}
+
+// The symbols a whole recap carries, page by page and on its card: also those
+// the texts give as single words in a row, which the scan above cannot tell
+// from other words.
+void IkonTesti::sayfalardakilerTabloda() {
+    using namespace orlivo;
+    const auto u = deneme::yuklu(deneme::depo(7, 10000));  // a year with every page
+    QCOMPARE(u->durum(), Uygulama::Durum::Hazir);
+    const YilOzeti& ozet = *u->yilOzeti();
+    const Veri& veri = *u->veri();
+    const std::vector<RecapSayfa> sayfaSirasi = sayfalar(ozet);
+    QCOMPARE(sayfaSirasi.size(), std::size(recapSayfa::allCases) - 1);  // all but the empty year
+
+    QStringList adlar;
+    const auto ekle = [&](const std::string& ad) {
+        if (!ad.empty()) adlar << QString::fromStdString(ad);
+    };
+    for (const RecapSayfa s : sayfaSirasi) {
+        const SayfaMetni m = sayfaMetni(s, ozet, veri, false);
+        for (const Parca& p : m.parcalar) ekle(p.rol == "ikon" ? p.metin : p.ikon);
+        for (const SayfaSatiri& r : m.satirlar) ekle(r.ikon);
+        for (const Sutun& c : m.sutunlar)
+            for (const SayfaSatiri& r : c.satirlar) ekle(r.ikon);
+    }
+    const OzetKarti kart = ozetKarti(ozet, veri, {});
+    ekle(kart.ikon);
+    ekle(kart.kisilikIkon);
+    for (const Kisilik k : kisilik::allCases) ekle(kisilikGorunum::ikon(k));
+    for (const QString& ad : adlar) QVERIFY2(Ikonlar::bul(ad), qPrintable(ad));
 }
 
 void IkonTesti::bilinmeyenAdBos() {
