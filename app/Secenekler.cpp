@@ -1,6 +1,7 @@
 #include "Secenekler.h"
 
 #include <QCommandLineParser>
+#include <variant>
 
 const char* const Secenekler::yardimMetni =
     "Kullanım: orlivo [seçenekler]\n"
@@ -16,36 +17,52 @@ const char* const Secenekler::yardimMetni =
     "                  --kart için kartın biçimi (1080x1350, 1080x1920 ya da 1080x1080)\n"
     "  --help          bu yardımı göster\n";
 
+namespace {
+
+// Every option with its field: a switch sets a flag, any other takes a value.
+struct Secenek {
+    const char* ad;
+    std::variant<bool Secenekler::*, std::optional<QString> Secenekler::*> alan;
+};
+const Secenek secenekler[] = {
+    {"help", &Secenekler::yardim},   {"tum", &Secenekler::tum},       {"ornek", &Secenekler::ornek},
+    {"klasor", &Secenekler::klasor}, {"rehber", &Secenekler::rehber}, {"yil", &Secenekler::yilMetni},
+    {"kart", &Secenekler::kart},     {"oran", &Secenekler::oran},
+};
+
+}  // namespace
+
+std::optional<int> Secenekler::yil() const {
+    bool tamam = false;
+    const int y = yilMetni.value_or(QString()).toInt(&tamam);
+    if (tamam && y >= 1970 && y <= 9999) return y;
+    return std::nullopt;
+}
+
 Secenekler Secenekler::oku(const QStringList& argumanlar) {
     QCommandLineParser ayristirici;
-    const QCommandLineOption yardim(QStringLiteral("help")), tum(QStringLiteral("tum")),
-        ornek(QStringLiteral("ornek")), klasor(QStringLiteral("klasor"), {}, QStringLiteral("DIZIN")),
-        rehber(QStringLiteral("rehber"), {}, QStringLiteral("DOSYA")),
-        yil(QStringLiteral("yil"), {}, QStringLiteral("YYYY")), kart(QStringLiteral("kart"), {}, QStringLiteral("DOSYA")),
-        oran(QStringLiteral("oran"), {}, QStringLiteral("4:5|9:16|1:1"));
-    ayristirici.addOptions({yardim, tum, ornek, klasor, rehber, yil, kart, oran});
+    for (const Secenek& s : secenekler) {
+        QCommandLineOption o(QString::fromLatin1(s.ad));
+        if (std::holds_alternative<std::optional<QString> Secenekler::*>(s.alan))
+            o.setValueName(QStringLiteral("DEGER"));
+        ayristirici.addOption(o);
+    }
     // The first argument is taken for the program's name: a leading option
     // must not be lost, so a name goes in front; a real one becomes an ignored
     // positional argument.
     ayristirici.parse(QStringList{QStringLiteral("orlivo")} + argumanlar);
 
-    // An option whose value is missing counts as given, with an empty value.
-    const auto verildi = [&](const QCommandLineOption& o) {
-        return ayristirici.isSet(o) || argumanlar.contains(QStringLiteral("--") + o.names().first());
-    };
-    Secenekler s;
-    s.yardim = ayristirici.isSet(yardim);
-    s.tum = ayristirici.isSet(tum);
-    s.ornek = ayristirici.isSet(ornek);
-    s.klasor = ayristirici.value(klasor);
-    s.rehber = ayristirici.value(rehber);
-    s.yilVerildi = verildi(yil);
-    bool tamam = false;
-    const int y = ayristirici.value(yil).toInt(&tamam);
-    if (tamam && y >= 1970 && y <= 9999) s.yil = y;
-    s.kartVerildi = verildi(kart);
-    s.kart = ayristirici.value(kart);
-    s.oranVerildi = verildi(oran);
-    s.oran = ayristirici.value(oran);
-    return s;
+    Secenekler sonuc;
+    for (const Secenek& s : secenekler) {
+        const QString ad = QString::fromLatin1(s.ad);
+        if (const auto* anahtar = std::get_if<bool Secenekler::*>(&s.alan)) {
+            sonuc.*(*anahtar) = ayristirici.isSet(ad);
+            continue;
+        }
+        std::optional<QString>& deger = sonuc.*std::get<std::optional<QString> Secenekler::*>(s.alan);
+        if (ayristirici.isSet(ad)) deger = ayristirici.value(ad);
+        // The parser drops an option whose value is missing; it counts as given, empty.
+        else if (argumanlar.contains(QStringLiteral("--") + ad)) deger = QString();
+    }
+    return sonuc;
 }

@@ -9,14 +9,16 @@
 
 struct Secenekler {
     bool yardim = false, tum = false, ornek = false;
-    QString klasor;  // empty when not given
-    QString rehber;  // an address-book export (.vcf); empty when not given
-    bool yilVerildi = false;
-    std::optional<int> yil;  // the year given, when it is a valid one
-    bool kartVerildi = false;
-    QString kart;
-    bool oranVerildi = false;
-    QString oran;
+    // An option with a value is absent when not given, and empty when given
+    // without its value.
+    std::optional<QString> klasor;
+    std::optional<QString> rehber;  // an address-book export (.vcf)
+    std::optional<QString> yilMetni;
+    std::optional<QString> kart;
+    std::optional<QString> oran;
+
+    // The year of --yil, when it is a valid one.
+    std::optional<int> yil() const;
 
     // From the arguments, with or without the program's name in front.
     static Secenekler oku(const QStringList& argumanlar);

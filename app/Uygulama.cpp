@@ -64,18 +64,17 @@ struct Uygulama::Yukleme {
     QString atlananYedekler;
 };
 
-Uygulama::Uygulama(const QStringList& argumanlar, std::optional<double> simdi, QObject* parent)
+Uygulama::Uygulama(const Secenekler& secenekler, std::optional<double> simdi, QObject* parent)
     : QObject(parent),
       verilenSimdi_(simdi),
       acilis_(QDateTime::currentMSecsSinceEpoch() / 1000.0),
       simdi_(simdi.value_or(acilis_)) {
-    const Secenekler secenekler = Secenekler::oku(argumanlar);
     ornek_ = secenekler.ornek;
     tumIstatistikler_ = secenekler.tum;
-    klasor_ = secenekler.klasor;
-    yilSecildi_ = secenekler.yil.has_value();
-    rehber_ = secenekler.rehber;
-    yil_ = secenekler.yil.value_or(YilOzeti::ozetYili(simdi_, Takvim::gregoryen()));
+    klasor_ = secenekler.klasor.value_or(QString());
+    yilSecildi_ = secenekler.yil().has_value();
+    rehber_ = secenekler.rehber.value_or(QString());
+    yil_ = secenekler.yil().value_or(YilOzeti::ozetYili(simdi_, Takvim::gregoryen()));
     klasorSecildi_ = ornek_ || !klasor_.isEmpty();
     if (klasor_.isEmpty()) klasor_ = ornek_ ? ornekKlasoru() : QString::fromStdString(whatsAppOkuyucu::varsayilanKlasor());
 }

@@ -18,6 +18,7 @@
 #include "Hedef.h"
 #include "Model.h"
 #include "OkumaHatasi.h"
+#include "Secenekler.h"
 #include "YilOzeti.h"
 
 class Uygulama : public QObject {
@@ -90,9 +91,9 @@ public:
     enum class Donem { Tum, Yil, Ay };
     Q_ENUM(Donem)
 
-    // Reads --ornek, --tum, --klasor DIR, --rehber FILE and --yil YYYY from the
-    // arguments; `simdi` holds for every source, a backup too.
-    explicit Uygulama(const QStringList& argumanlar, std::optional<double> simdi = std::nullopt,
+    // Takes --ornek, --tum, --klasor DIR, --rehber FILE and --yil YYYY from the
+    // command line; `simdi` holds for every source, a backup too.
+    explicit Uygulama(const Secenekler& secenekler, std::optional<double> simdi = std::nullopt,
                       QObject* parent = nullptr);
     // Waits for running background work, which reports back to this object.
     ~Uygulama() override;

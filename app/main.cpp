@@ -33,21 +33,21 @@ int main(int argc, char** argv) {
         return 0;
     }
     // Bad values are told before Qt starts, so a terminal without a display hears why.
-    if (secenekler.yilVerildi && !secenekler.yil) {
+    if (secenekler.yilMetni && !secenekler.yil()) {
         std::fputs("--yil bir yıl ister (ör. 2025)\n", stderr);
         return 2;
     }
-    if (secenekler.kartVerildi) {
-        if (secenekler.kart.isEmpty()) {
+    if (secenekler.kart) {
+        if (secenekler.kart->isEmpty()) {
             std::fputs("--kart bir dosya adı ister\n", stderr);
             return 2;
         }
-        if (secenekler.oranVerildi && !KartGorseli::oranlar().contains(secenekler.oran)) {
+        if (secenekler.oran && !KartGorseli::oranlar().contains(*secenekler.oran)) {
             std::fputs("--oran 4:5, 9:16 ya da 1:1 olmalı\n", stderr);
             return 2;
         }
     }
-    if (secenekler.kartVerildi && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (secenekler.kart && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // ORLIVO_PARALEL=N fixes the threads of the read and the analysis; 1 is single-threaded.
     bool paralelVerildi = false;
@@ -61,13 +61,12 @@ int main(int argc, char** argv) {
 
     Metin::dilSec(QLocale::system().uiLanguages());
     yaziTipleriniKur(Metin::dil());
-    Uygulama uygulama(argumanlar);
+    Uygulama uygulama(secenekler);
     // The browser speaks Turkish, its dialogs too.
     qtCevirileriniKur(app, uygulama.tumIstatistikler() ? QStringLiteral("tr") : Metin::dil());
 
-    if (secenekler.kartVerildi) {
-        const QString& oran = secenekler.oran;
-        return kartKomutu(uygulama, secenekler.kart, oran.isEmpty() ? QStringLiteral("4:5") : oran);
+    if (secenekler.kart) {
+        return kartKomutu(uygulama, *secenekler.kart, secenekler.oran.value_or(QStringLiteral("4:5")));
     }
 
     Ortam::varsayilanYap(&uygulama);

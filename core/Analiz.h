@@ -57,6 +57,7 @@ struct AnalizSayaclari {
 
     void boyutla(size_t kisiSayisi, size_t sohbetSayisi);
     void ekle(const AnalizSayaclari& diger);  // the same size
+    bool operator==(const AnalizSayaclari&) const = default;
 };
 
 class Analiz : public AnalizSayaclari {
@@ -122,6 +123,9 @@ public:
     // Everyone's at once, in one pass over the chats: the records kisiAyrinti gives one by one.
     std::vector<KisiAyrinti> kisiAyrintilari() const;
     GrupAyrinti grupAyrinti(size_t grup) const;
+
+    // The same counters over the same Veri (the same object) and period.
+    bool operator==(const Analiz&) const = default;
 
 private:
     void sayaclar(const Takvim& takvim);

@@ -91,6 +91,7 @@ public:
     const std::vector<Aralik>& aralik() const { return aralik_; }
     // The messages of one chat, in time order; the index must be valid.
     std::span<const Mesaj> mesajlar(size_t sohbet) const;
+    bool operator==(const Veri&) const = default;
 
 private:
     void siraya(std::vector<std::vector<Mesaj>> parcalar);

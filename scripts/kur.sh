@@ -14,7 +14,7 @@ paketler=(
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-material-design-icons-iconfont
   xvfb xauth
   fontconfig desktop-file-utils appstream dpkg-dev build-essential debhelper lintian reuse
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 eksik=()
 for p in "${paketler[@]}"; do

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Sets everything up, builds and runs every test: once in the normal build,
-# the core tests again under AddressSanitizer + UndefinedBehaviorSanitizer and
-# under ThreadSanitizer, then every fuzzing target for a minute, then the
-# Debian packages with lintian, and the licence check. Every build treats
-# compiler warnings as errors.
+# Sets everything up, checks the layout of the C++ files, builds and runs
+# every test: once in the normal build, the core tests again under
+# AddressSanitizer + UndefinedBehaviorSanitizer and under ThreadSanitizer,
+# then every fuzzing target for a minute, then the Debian packages with
+# lintian, and the licence check. Every build treats compiler warnings as
+# errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/kur.sh
 export QT_QPA_PLATFORM=offscreen
+# Every C++ file keeps the layout of .clang-format: any change it would make fails.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 cmake -S . -B build -G Ninja -DORLIVO_WERROR=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"

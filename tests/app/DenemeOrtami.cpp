@@ -97,7 +97,7 @@ bool durulsun(QQuickWindow& pencere) {
 }
 
 std::unique_ptr<Uygulama> yuklu(const QString& klasor, const QStringList& ekler) {
-    auto u = std::make_unique<Uygulama>(QStringList{QStringLiteral("--klasor"), klasor} + ekler,
+    auto u = std::make_unique<Uygulama>(Secenekler::oku(QStringList{QStringLiteral("--klasor"), klasor} + ekler),
                                         simdi);
     u->yukle();
     bekle(*u);
@@ -141,7 +141,7 @@ QString Deneme::androidYedegi() const {
 }
 
 Uygulama* Deneme::uygulama(const QStringList& argumanlar) {
-    return new Uygulama(argumanlar, deneme::simdi, this);
+    return new Uygulama(Secenekler::oku(argumanlar), deneme::simdi, this);
 }
 
 void Deneme::kaydet() {

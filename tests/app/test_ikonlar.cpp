@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include "DenemeOrtami.h"
+#include "Hikaye.h"
 #include "Ikonlar.h"
 
 class IkonTesti : public QObject {
@@ -14,6 +16,7 @@ class IkonTesti : public QObject {
 private slots:
     void tablodakilerinGlyphiVar();
     void kullanilanlarTabloda();
+    void sayfalardakilerTabloda();
     void bilinmeyenAdBos();
 };
 
@@ -32,31 +35,65 @@ void IkonTesti::tablodakilerinGlyphiVar() {
     }
 }
 
-// Symbol names in the sources: dotted names such as "person.2.fill"
-// anywhere, and single words given to an icon property in QML.
+// Symbol names in the sources of the views and of the recap's texts: dotted
+// names such as "person.2.fill" anywhere, and single words given to an icon
+// property in QML or to an icon field or part in C++.
 void IkonTesti::kullanilanlarTabloda() {
     const QRegularExpression noktali(QStringLiteral(R"re("([a-z]+(?:\.[a-z0-9]+)+)")re"));
     const QRegularExpression ozellik(
         QStringLiteral(R"re(\b(?:ad|ikon|sembol)\s*:\s*"([a-z][a-z0-9.]*)")re"));
+    const QRegularExpression alan(QStringLiteral(R"re((?:\bikon\s*=|"ikon",)\s*"([a-z][a-z0-9.]*)")re"));
     const QSet<QString> dosyaUzantilari{"png", "qml", "sqlite", "db", "plist", "ttf", "js", "h"};
-    QDirIterator it(QStringLiteral(ORLIVO_APP_KAYNAGI), {"*.qml", "*.cpp", "*.h"}, QDir::Files,
-                    QDirIterator::Subdirectories);
     int bulunan = 0;
-    while (it.hasNext()) {
-        QFile f(it.next());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QString metin = QString::fromUtf8(f.readAll());
-        for (const auto* kalip : {&noktali, &ozellik}) {
-            for (const auto& m : kalip->globalMatch(metin)) {
-                const QString ad = m.captured(1);
-                if (dosyaUzantilari.contains(ad.section('.', -1))) continue;
-                if (ad.startsWith(QLatin1String("org."))) continue;  // a reverse-DNS id, such as a settings schema
-                ++bulunan;
-                QVERIFY2(Ikonlar::bul(ad), qPrintable(ad + " in " + f.fileName()));
+    for (const char* oda : {"app", "metin"}) {
+        QDirIterator it(QStringLiteral(ORLIVO_KAYNAGI "/") + QLatin1String(oda), {"*.qml", "*.cpp", "*.h"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString metin = QString::fromUtf8(f.readAll());
+            for (const auto* kalip : {&noktali, &ozellik, &alan}) {
+                for (const auto& m : kalip->globalMatch(metin)) {
+                    const QString ad = m.captured(1);
+                    if (dosyaUzantilari.contains(ad.section('.', -1))) continue;
+                    if (ad.startsWith(QLatin1String("org."))) continue;  // a reverse-DNS id, such as a settings schema
+                    ++bulunan;
+                    QVERIFY2(Ikonlar::bul(ad), qPrintable(ad + " in " + f.fileName()));
+                }
             }
         }
     }
     QVERIFY(bulunan > 0);
+}
+
+// The symbols a whole recap carries, page by page and on its card: also those
+// the texts give as single words in a row, which the scan above cannot tell
+// from other words.
+void IkonTesti::sayfalardakilerTabloda() {
+    using namespace orlivo;
+    const auto u = deneme::yuklu(deneme::depo(7, 10000));  // a year with every page
+    QCOMPARE(u->durum(), Uygulama::Durum::Hazir);
+    const YilOzeti& ozet = *u->yilOzeti();
+    const Veri& veri = *u->veri();
+    const std::vector<RecapSayfa> sayfaSirasi = sayfalar(ozet);
+    QCOMPARE(sayfaSirasi.size(), std::size(recapSayfa::allCases) - 1);  // all but the empty year
+
+    QStringList adlar;
+    const auto ekle = [&](const std::string& ad) {
+        if (!ad.empty()) adlar << QString::fromStdString(ad);
+    };
+    for (const RecapSayfa s : sayfaSirasi) {
+        const SayfaMetni m = sayfaMetni(s, ozet, veri, false);
+        for (const Parca& p : m.parcalar) ekle(p.rol == "ikon" ? p.metin : p.ikon);
+        for (const SayfaSatiri& r : m.satirlar) ekle(r.ikon);
+        for (const Sutun& c : m.sutunlar)
+            for (const SayfaSatiri& r : c.satirlar) ekle(r.ikon);
+    }
+    const OzetKarti kart = ozetKarti(ozet, veri, {});
+    ekle(kart.ikon);
+    ekle(kart.kisilikIkon);
+    for (const Kisilik k : kisilik::allCases) ekle(kisilikGorunum::ikon(k));
+    for (const QString& ad : adlar) QVERIFY2(Ikonlar::bul(ad), qPrintable(ad));
 }
 
 void IkonTesti::bilinmeyenAdBos() {

@@ -382,7 +382,7 @@ private slots:
     void kartKomutu() {
         QFETCH(bool, hatali);
         const QString klasor = hatali ? deneme::hataliKlasor(QStringLiteral("bulunamadi")) : deneme::depo();
-        Uygulama u({QStringLiteral("orlivo"), QStringLiteral("--klasor"), klasor}, deneme::simdi);
+        Uygulama u(Secenekler::oku({QStringLiteral("orlivo"), QStringLiteral("--klasor"), klasor}), deneme::simdi);
         QTemporaryDir cikti;
         const QString dosya = cikti.filePath(QStringLiteral("kart.png"));
         const int sonuc = ::kartKomutu(u, dosya);
@@ -396,7 +396,7 @@ private slots:
         for (const bool ornek : {false, true}) {
             const QStringList arg = {QStringLiteral("orlivo"), ornek ? QStringLiteral("--ornek") : QStringLiteral("--klasor"),
                                      ornek ? QString() : deneme::depo()};
-            Uygulama u(ornek ? arg.mid(0, 2) : arg, deneme::simdi);
+            Uygulama u(Secenekler::oku(ornek ? arg.mid(0, 2) : arg), deneme::simdi);
             u.yukle();
             QVERIFY(deneme::bekle(u));
             QCOMPARE(u.durum(), Uygulama::Durum::Hazir);

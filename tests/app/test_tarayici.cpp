@@ -125,7 +125,7 @@ private:
     std::shared_ptr<const Arama> arama_;
     Tarayici tarayici_;
     Bulucu bulucu_;
-    Uygulama uygulama_{QStringList{}, deneme::simdi};  // secim and donem only
+    Uygulama uygulama_{Secenekler{}, deneme::simdi};  // secim and donem only
 };
 
 void TarayiciTesti::initTestCase() {
@@ -641,7 +641,7 @@ void TarayiciTesti::hataGorunumu() {
 // list ends above the footer. The window is shown before loading, as the
 // program does, so the first year's line appears only later.
 void TarayiciTesti::altBilgiSatirlariUstUsteBinmez() {
-    Uygulama u({QStringLiteral("--klasor"), deneme::depo(7, 3000), QStringLiteral("--tum")}, deneme::simdi);
+    Uygulama u(Secenekler::oku({QStringLiteral("--klasor"), deneme::depo(7, 3000), QStringLiteral("--tum")}), deneme::simdi);
     TarayiciSahnesi s(&u);
     QVERIFY(s.goster(QUrl(QStringLiteral("qrc:/Orlivo/qml/tarayici/AnaGorunum.qml")), {}, {980, 680}));
     u.yukle();

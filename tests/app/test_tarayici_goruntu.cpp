@@ -86,7 +86,7 @@ void TarayiciGoruntuTesti::sure(const char* ne, QElapsedTimer& saat) {
 
 void TarayiciGoruntuTesti::yukleniyorVeHatalar() {
     QVERIFY(goster(std::make_unique<Uygulama>(
-        QStringList{QStringLiteral("--ornek"), QStringLiteral("--tum")}, deneme::simdi)));
+        Secenekler::oku({QStringLiteral("--ornek"), QStringLiteral("--tum")}), deneme::simdi)));
     QVERIFY(sahne_->bul("yukleniyor"));
     sahne_->resim(QStringLiteral("yukleniyor"));
 

@@ -51,7 +51,7 @@ void UygulamaTesti::baslangic() {
     QFETCH(bool, ornek);
     QFETCH(bool, tum);
     QFETCH(QString, klasor);
-    Uygulama u(argumanlar, 1234.5);
+    Uygulama u(Secenekler::oku(argumanlar), 1234.5);
     QCOMPARE(u.durum(), Uygulama::Durum::Yukleniyor);
     QCOMPARE(u.yukleniyorMetni(), "Başlıyor");
     QCOMPARE(u.ornek(), ornek);
@@ -69,7 +69,7 @@ void UygulamaTesti::baslangic() {
 
 void UygulamaTesti::ornekKaynakKlasorunde() {
     // The tests sit in <build>/bin beside the program, the sample in <build>/share/orlivo.
-    Uygulama u({"--ornek"});
+    Uygulama u(Secenekler::oku({"--ornek"}));
     QCOMPARE(u.klasor(), QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                          "/../share/orlivo/ornek-veri"));
     auto y = deneme::yuklu(u.klasor());
@@ -113,8 +113,8 @@ void UygulamaTesti::hataMetniPencereninDilinde() {
     orlivo::dil::ayarla("en");
     const auto geriAl = qScopeGuard([&] { orlivo::dil::ayarla(dil); });
     const QString klasor = deneme::hataliKlasor(QStringLiteral("okunamadi"));
-    Uygulama hikaye({QStringLiteral("--klasor"), klasor}, deneme::simdi);
-    Uygulama tarayici({QStringLiteral("--klasor"), klasor, QStringLiteral("--tum")}, deneme::simdi);
+    Uygulama hikaye(Secenekler::oku({QStringLiteral("--klasor"), klasor}), deneme::simdi);
+    Uygulama tarayici(Secenekler::oku({QStringLiteral("--klasor"), klasor, QStringLiteral("--tum")}), deneme::simdi);
     for (Uygulama* u : {&hikaye, &tarayici}) {
         u->yukle();
         QVERIFY(deneme::bekle(*u));
@@ -130,7 +130,7 @@ void UygulamaTesti::gecIlerlemeYokSayilir() {
         QMetaObject::invokeMethod(&u, "ilerlemeGoster", Q_ARG(QString, metin));
     };
     for (const QString& klasor : {deneme::hataliKlasor("bulunamadi"), deneme::depo()}) {
-        Uygulama u({"--klasor", klasor}, deneme::simdi);
+        Uygulama u(Secenekler::oku({"--klasor", klasor}), deneme::simdi);
         u.yukle();
         ilerleme(u, "Sohbetler okunuyor");  // the result is still queued
         QCOMPARE(u.yukleniyorMetni(), "Sohbetler okunuyor");
@@ -206,10 +206,10 @@ void UygulamaTesti::eskiAnalizVerisiniYasatir() {
 // --yil picks the recap's year; choosing another recomputes it, and a
 // choice overtaken by a newer one is dropped.
 void UygulamaTesti::yilSecimi() {
-    QCOMPARE(Secenekler::oku({"orlivo", "--yil", "2024"}).yil, std::optional<int>(2024));
+    QCOMPARE(Secenekler::oku({"orlivo", "--yil", "2024"}).yil(), std::optional<int>(2024));
     for (const QStringList& yanlis : {QStringList{"--yil", "yirmi"}, {"--yil", "1800"}, {"--yil"}}) {
         const Secenekler s = Secenekler::oku(yanlis);
-        QVERIFY2(s.yilVerildi && !s.yil, qPrintable(yanlis.join(' ')));
+        QVERIFY2(s.yilMetni && !s.yil(), qPrintable(yanlis.join(' ')));
     }
 
     auto u = deneme::yuklu(deneme::depo(), {"--yil", "2024"});
@@ -232,7 +232,7 @@ void UygulamaTesti::yilSecimi() {
 // Without a moment given, a backup is read as on the day it was made, and
 // its recap year is the one that day suggests; a folder is read as now.
 void UygulamaTesti::yedekKendiTarihinde() {
-    Uygulama u({QStringLiteral("--klasor"), deneme::yedek()});
+    Uygulama u(Secenekler::oku({QStringLiteral("--klasor"), deneme::yedek()}));
     QVERIFY(u.simdi() > deneme::simdi + 86400);  // made now, later than the backup
     QSignalSpy yilDegisti(&u, &Uygulama::yilDegisti);
     u.yukle();
@@ -278,7 +278,7 @@ void UygulamaTesti::kimSensinSecimi() {
 // the recap opens on the newest year with enough messages and keeps the one
 // it passed over, until the user chooses a year.
 void UygulamaTesti::sessizYilYerineDoluYil() {
-    Uygulama u({"--klasor", deneme::depo()}, deneme::simdi + 4 * 365 * 86400.0);
+    Uygulama u(Secenekler::oku({"--klasor", deneme::depo()}), deneme::simdi + 4 * 365 * 86400.0);
     u.yukle();
     QVERIFY(deneme::bekle(u));
     QCOMPARE(u.durum(), Uygulama::Durum::Hazir);

@@ -38,12 +38,89 @@ std::pair<Veri, OkumaOzeti> oku(const std::string& klasor, int iplik) {
     return whatsAppOkuyucu::oku(klasor, {}, simdi);
 }
 
+// gtest prints a struct as its bytes: a failed comparison of whole values
+// names the fields that differ, with both values. A field missing from these
+// lists still fails the comparison, only unnamed.
+template <class T>
+void fark(std::string& metin, const char* alan, const T& x, const T& y) {
+    if (!(x == y))
+        metin += std::string("\n  ") + alan + ": " + ::testing::PrintToString(x) + " / " + ::testing::PrintToString(y);
+}
+#define FARK(alan) fark(metin, #alan, x.alan, y.alan)
+std::string bitir(const std::string& metin) { return metin.empty() ? " in a field not named here" : metin; }
+
+std::string farklar(const Veri& x, const Veri& y) {
+    std::string metin;
+    FARK(kisiler);
+    FARK(sohbetler);
+    FARK(mesajlar());
+    FARK(aralik());
+    return bitir(metin);
+}
+
+std::string farklar(const OkumaOzeti& x, const OkumaOzeti& y) {
+    std::string metin;
+    FARK(rehberKisi);
+    FARK(kisi);
+    FARK(kisiRehberden);
+    FARK(kisiSohbetAdindan);
+    FARK(kisiProfilAdindan);
+    FARK(kisiNumaradan);
+    FARK(kisiTaninmayan);
+    FARK(birebir);
+    FARK(grup);
+    FARK(grupAyrildimDurum);
+    FARK(grupAyrildimUyelik);
+    FARK(grupAyrildimIkisi);
+    FARK(benimKimlik);
+    FARK(mesaj);
+    FARK(grupMesajiGondereniBilinmeyen);
+    FARK(sayilmayanTip);
+    FARK(ayniGruptaAyniAdFarkliKisi);
+    FARK(yillar);
+    FARK(degismezAcildi);
+    FARK(kisiAdMesajdan);
+    FARK(kisiAdUyeden);
+    FARK(tarihiGecersiz);
+    FARK(kendiKimlikAyardan);
+    FARK(kendiKimlikUyelikten);
+    FARK(kendiSohbetimAtlandi);
+    FARK(rehberOkunamadi);
+    FARK(mesajTablosu);
+    FARK(eksikler);
+    FARK(tarihSirasiDigerDosyadan);
+    FARK(tarihSirasiYerelden);
+    return bitir(metin);
+}
+
+std::string farklar(const Analiz& x, const Analiz& y) {
+    std::string metin;
+    FARK(birebirBenden);
+    FARK(birebirOndan);
+    FARK(medyaOndan);
+    FARK(grupMesajiOndan);
+    FARK(grupMedyaOndan);
+    FARK(grupToplam);
+    FARK(grupBenden);
+    FARK(grupMedya);
+    FARK(isiHaritasi);
+    FARK(isiHaritasiBenim);
+    FARK(yillar);
+    FARK(toplamMesaj);
+    FARK(toplamBenden);
+    FARK(toplamMedya);
+    FARK(baslangic);
+    FARK(simdi);
+    FARK(benBaslattim);
+    FARK(oBaslatti);
+    FARK(cevapSureleri);
+    return bitir(metin);
+}
+#undef FARK
+
 void ayniOkuma(const std::pair<Veri, OkumaOzeti>& a, const std::pair<Veri, OkumaOzeti>& b) {
-    EXPECT_EQ(a.first.kisiler, b.first.kisiler);
-    EXPECT_EQ(a.first.sohbetler, b.first.sohbetler);
-    EXPECT_EQ(a.first.mesajlar(), b.first.mesajlar());
-    EXPECT_EQ(a.first.aralik(), b.first.aralik());
-    EXPECT_TRUE(a.second == b.second);
+    EXPECT_TRUE(a.first == b.first) << farklar(a.first, b.first);
+    EXPECT_TRUE(a.second == b.second) << farklar(a.second, b.second);
 }
 
 }  // namespace
@@ -119,23 +196,7 @@ TEST_F(ParalelUretilmis, OkumaVeAnalizHerIplikSayisindaAyni) {
             const Iplik i(8);
             b.emplace(tek.first, baslangic, simdi, takvim);
         }
-        const AnalizSayaclari &x = *a, &y = *b;
-        EXPECT_EQ(x.birebirBenden, y.birebirBenden);
-        EXPECT_EQ(x.birebirOndan, y.birebirOndan);
-        EXPECT_EQ(x.medyaOndan, y.medyaOndan);
-        EXPECT_EQ(x.grupMesajiOndan, y.grupMesajiOndan);
-        EXPECT_EQ(x.grupMedyaOndan, y.grupMedyaOndan);
-        EXPECT_EQ(x.grupToplam, y.grupToplam);
-        EXPECT_EQ(x.grupBenden, y.grupBenden);
-        EXPECT_EQ(x.grupMedya, y.grupMedya);
-        EXPECT_EQ(x.isiHaritasi, y.isiHaritasi);
-        EXPECT_EQ(x.isiHaritasiBenim, y.isiHaritasiBenim);
-        EXPECT_EQ(x.yillar, y.yillar);
-        EXPECT_EQ(x.toplamMesaj, y.toplamMesaj);
-        EXPECT_EQ(x.toplamMedya, y.toplamMedya);
-        EXPECT_EQ(a->benBaslattim, b->benBaslattim);
-        EXPECT_EQ(a->oBaslatti, b->oBaslatti);
-        EXPECT_EQ(a->cevapSureleri, b->cevapSureleri);
+        EXPECT_TRUE(*a == *b) << farklar(*a, *b);
     }
 }
 

@@ -150,6 +150,23 @@ TEST(Uret, HataliArgumanlar) {
     }
 }
 
+// Both tools word a bad command line alike: the option and what is wrong with it.
+TEST(Uret, AraclarHataliArgumaniAyniSozlerleSoyler) {
+    const std::pair<std::vector<std::string>, std::string> durumlar[] = {
+        {{"--simdi", "1700000000", "--bilinmeyen"}, "bilinmeyen argüman: --bilinmeyen"},
+        {{"--simdi"}, "--simdi bir değer bekliyor"},
+        {{"--simdi", "yarin"}, "geçersiz değer: --simdi yarin"},
+    };
+    for (const char* program : {ORLIVO_URET, ORLIVO_RAPOR}) {
+        for (const auto& [argumanlar, satir] : durumlar) {
+            const auto c = calistir(program, argumanlar);
+            EXPECT_EQ(c.kod, 2) << program;
+            EXPECT_EQ(c.hata.substr(0, c.hata.find('\n')),
+                      fs::path(program).filename().string() + ": " + satir);
+        }
+    }
+}
+
 // The 2012 shape reads like the same world of today without its address
 // book: the same chats, people and messages, the names of the old address
 // book by their numbers, and the user's identity from OwnJabberID. As a

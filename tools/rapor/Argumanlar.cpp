@@ -1,13 +1,9 @@
 #include "Argumanlar.h"
 
-#include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <limits>
-#include <string_view>
-#include <utility>
 
 #include "Dil.h"
+#include "KomutSatiri.h"
 #include "Okuyucu.h"
 
 namespace rapor {
@@ -36,16 +32,6 @@ const char* const kullanim =
 
 namespace {
 
-// The whole of `metin` as a number from `en` to `cok`; NaN lies in no range.
-template <class T>
-std::optional<T> sayiOku(const std::string& metin, T en, T cok) {
-    T deger{};
-    const char* son = metin.data() + metin.size();
-    const auto [p, hata] = std::from_chars(metin.data(), son, deger);
-    if (hata != std::errc() || p != son || !(deger >= en && deger <= cok)) return std::nullopt;
-    return deger;
-}
-
 // A language the recap has a table for: the choice must not fall back to English.
 bool dilVar(const std::string& kod) {
     if (orlivo::dil::sec({kod}) != "en") return true;
@@ -54,62 +40,39 @@ bool dilVar(const std::string& kod) {
     return dil == "en";
 }
 
-// The options whose value is any text but an empty one, each with its field.
-constexpr std::pair<std::string_view, std::optional<std::string> Ayarlar::*> metinSecenekleri[] = {
-    {"--klasor", &Ayarlar::klasor}, {"--csv", &Ayarlar::csv},       {"--anahtar", &Ayarlar::anahtar},
-    {"--ben", &Ayarlar::ben},       {"--rehber", &Ayarlar::rehber},
-};
-
 }  // namespace
 
 std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, std::string& hata) {
+    using namespace komutSatiri;
     Ayarlar a;
-    for (size_t i = 0; i < argumanlar.size(); ++i) {
-        const std::string& x = argumanlar[i];
-        if (x == "--ornek") a.ornek = true;
-        else if (x == "--json") a.json = true;
-        else if (x == "--ayrinti") a.ayrinti = true;
-        else if (x == "--hikaye") a.hikaye = true;
-        else if (x == "--help" || x == "-h") a.yardim = true;
-        else if (const auto metin = std::find_if(std::begin(metinSecenekleri), std::end(metinSecenekleri),
-                                                 [&](const auto& m) { return m.first == x; });
-                 metin != std::end(metinSecenekleri) || x == "--simdi" || x == "--donem" || x == "--dil" ||
-                 x == "--paralel" || x == "--yil") {
-            if (i + 1 == argumanlar.size()) {
-                hata = x + " bir değer bekliyor";
-                return std::nullopt;
-            }
-            const std::string& d = argumanlar[++i];
-            bool tamam = true;
-            if (metin != std::end(metinSecenekleri)) {
-                a.*(metin->second) = d;
-                tamam = !d.empty();
-            } else if (x == "--simdi") {  // any finite time
-                a.simdi = sayiOku(d, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
-                tamam = a.simdi.has_value();
-            } else if (x == "--donem") {
-                const auto donem = orlivo::donem::vakaAdindan(d);
-                tamam = donem.has_value();
-                if (tamam) a.donem = *donem;
-            } else if (x == "--paralel") {
-                a.paralel = sayiOku(d, 1, 64);
-                tamam = a.paralel.has_value();
-            } else if (x == "--yil") {
-                a.yil = sayiOku(d, 1970, 9999);
-                tamam = a.yil.has_value();
-            } else {
-                a.dil = d;
-                tamam = dilVar(d);
-            }
-            if (!tamam) {
-                hata = "geçersiz değer: " + x + " " + d;
-                return std::nullopt;
-            }
-        } else {
-            hata = "bilinmeyen argüman: " + x;
-            return std::nullopt;
-        }
-    }
+    const Secenek secenekler[] = {
+        bayrak("--ornek", a.ornek),
+        bayrak("--json", a.json),
+        bayrak("--ayrinti", a.ayrinti),
+        bayrak("--hikaye", a.hikaye),
+        bayrak("--help", a.yardim),
+        bayrak("-h", a.yardim),
+        metin("--klasor", a.klasor),
+        metin("--csv", a.csv),
+        metin("--anahtar", a.anahtar),
+        metin("--ben", a.ben),
+        metin("--rehber", a.rehber),
+        sayi("--simdi", a.simdi),  // any finite time
+        sayi("--paralel", a.paralel, 1, 64),
+        sayi("--yil", a.yil, 1970, 9999),
+        degerli("--donem",
+                [&](const std::string& d) {
+                    const auto donem = orlivo::donem::vakaAdindan(d);
+                    if (donem) a.donem = *donem;
+                    return donem.has_value();
+                }),
+        degerli("--dil",
+                [&](const std::string& d) {
+                    a.dil = d;
+                    return dilVar(d);
+                }),
+    };
+    if (!oku(secenekler, argumanlar, hata)) return std::nullopt;
     if (a.klasor && a.ornek) hata = "--klasor ile --ornek birlikte kullanılamaz";
     else if (a.dil && !a.hikaye) hata = "--dil yalnız --hikaye ile kullanılır";
     else if (a.yil && !a.hikaye && !a.json) hata = "--yil yalnız --hikaye ya da --json ile kullanılır";

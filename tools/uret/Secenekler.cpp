@@ -1,8 +1,8 @@
 #include "Secenekler.h"
 
 #include "DisaAktarimYazici.h"
+#include "KomutSatiri.h"
 
-#include <charconv>
 #include <ctime>
 
 namespace uret {
@@ -42,13 +42,6 @@ constexpr int64_t ornekMesaj = 60000;
 constexpr double enErkenSimdi = 1483228800;  // 2017-01-01
 constexpr double enGecSimdi = 253402300799;  // 9999-12-31 23:59:59, still a time_t and a calendar year
 
-template <class T>
-bool sayiOku(const std::string& metin, T& deger) {
-    const char* son = metin.data() + metin.size();
-    auto [p, hata] = std::from_chars(metin.data(), son, deger);
-    return hata == std::errc() && p == son;
-}
-
 bool bayrakOku(const std::string& metin, bool& deger) {
     if (metin != "0" && metin != "1") return false;
     deger = metin == "1";
@@ -58,71 +51,46 @@ bool bayrakOku(const std::string& metin, bool& deger) {
 }  // namespace
 
 std::optional<Secenekler> secenekleriOku(const std::vector<std::string>& argumanlar, std::string& hata) {
+    using namespace komutSatiri;
     Secenekler s;
     std::optional<uint64_t> tohum;
     std::optional<int64_t> mesaj;
     std::optional<double> simdi;
     bool duzenVar = false, yerelVerildi = false;
-    for (size_t i = 0; i < argumanlar.size(); ++i) {
-        const std::string& a = argumanlar[i];
-        if (bool* bayrak = a == "--ornek"   ? &s.ornek
-                           : a == "--help"    ? &s.yardim
-                           : a == "--wal"     ? &s.wal
-                           : a == "--yedek"   ? &s.yedek
-                           : a == "--sifreli" ? &s.sifreli
-                           : a == "--android" ? &s.android
-                           : a == "--eski-duzen" ? &s.eskiDuzen
-                           : a == "--eski"    ? &s.eski
-                           : a == "--disari-aktar" ? &s.disariAktar
-                           : a == "--vcf"     ? &s.vcf
-                                              : nullptr) {
-            *bayrak = true;
-            continue;
-        }
-        if (i + 1 == argumanlar.size()) {
-            hata = "eksik değer: " + a;
-            return std::nullopt;
-        }
-        const std::string& d = argumanlar[++i];
-        bool tamam = true;
-        if (a == "--cikti") {
-            s.cikti = d;
-            tamam = !d.empty();
-        } else if (a == "--tohum") {
-            tohum.emplace();
-            tamam = sayiOku(d, *tohum);
-        } else if (a == "--mesaj") {
-            mesaj.emplace();
-            tamam = sayiOku(d, *mesaj) && *mesaj >= 0;
-        } else if (a == "--simdi") {
-            simdi.emplace();
-            // The made-up history reaches back more than seven years, and
-            // the client's dates start in 2009. The range also keeps out nan and inf.
-            tamam = sayiOku(d, *simdi) && *simdi >= enErkenSimdi && *simdi <= enGecSimdi;
-        } else if (a == "--rehber") {
-            tamam = bayrakOku(d, s.rehber);
-        } else if (a == "--sifreli-yedek") {
-            s.sifreliYedek = d;
-            tamam = !d.empty();
-        } else if (a == "--tercih") {
-            tamam = bayrakOku(d, s.tercih);
-        } else if (a == "--duzen") {
-            s.duzen = d;
-            duzenVar = true;
-            tamam = d == "ios" || d == "android";
-        } else if (a == "--yerel") {
-            s.yerel = d;
-            yerelVerildi = true;
-            tamam = yerelVar(d);
-        } else {
-            hata = "bilinmeyen argüman: " + a;
-            return std::nullopt;
-        }
-        if (!tamam) {
-            hata = "geçersiz değer: " + a + " " + d;
-            return std::nullopt;
-        }
-    }
+    const Secenek secenekler[] = {
+        bayrak("--ornek", s.ornek),
+        bayrak("--help", s.yardim),
+        bayrak("--wal", s.wal),
+        bayrak("--yedek", s.yedek),
+        bayrak("--sifreli", s.sifreli),
+        bayrak("--android", s.android),
+        bayrak("--eski-duzen", s.eskiDuzen),
+        bayrak("--eski", s.eski),
+        bayrak("--disari-aktar", s.disariAktar),
+        bayrak("--vcf", s.vcf),
+        metin("--cikti", s.cikti),
+        metin("--sifreli-yedek", s.sifreliYedek),
+        sayi("--tohum", tohum),
+        sayi("--mesaj", mesaj, int64_t{0}),
+        // The made-up history reaches back more than seven years, and the
+        // client's dates start in 2009. The range also keeps out nan and inf.
+        sayi("--simdi", simdi, enErkenSimdi, enGecSimdi),
+        degerli("--rehber", [&](const std::string& d) { return bayrakOku(d, s.rehber); }),
+        degerli("--tercih", [&](const std::string& d) { return bayrakOku(d, s.tercih); }),
+        degerli("--duzen",
+                [&](const std::string& d) {
+                    s.duzen = d;
+                    duzenVar = true;
+                    return d == "ios" || d == "android";
+                }),
+        degerli("--yerel",
+                [&](const std::string& d) {
+                    s.yerel = d;
+                    yerelVerildi = true;
+                    return yerelVar(d);
+                }),
+    };
+    if (!oku(secenekler, argumanlar, hata)) return std::nullopt;
     if (s.sifreli && !s.yedek) {
         hata = "--sifreli yalnız --yedek ile";
         return std::nullopt;
