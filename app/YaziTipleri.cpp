@@ -46,7 +46,7 @@ void yaziTipleriniKur(const QString& dil) {
         std::fprintf(stderr, "Orlivo: the font %s (Debian package fonts-noto-cjk) is not installed; "
                              "the recap is shown in English.\n", cjk->aile.data());
         yazilan = QStringLiteral("en");
-        orlivo::Dil::ayarla("en");
+        orlivo::dil::ayarla("en");
     }
     QStringList aileler = yaziAileleri(yazilan);
     const QString ana = aileler.takeFirst();

@@ -77,8 +77,8 @@ void CjksizYaziTipiTesti::recapMetinleri() {
     QCOMPARE(Metin::dil(), yazilan);
     const auto fontlar = hamlar(yazilan);
     const Metin metin;
-    for (const auto& [anahtar, ingilizce] : orlivo::Dil::en()) {
-        const QString ad = QString::fromLatin1(orlivo::k::hamDeger(anahtar));
+    for (const auto& [anahtar, ingilizce] : orlivo::dil::en()) {
+        const QString ad = QString::fromLatin1(orlivo::metinAnahtari::hamDeger(anahtar));
         const QString yazi = metin.t(ad);
         const QString eksik = eksikler(yazi, fontlar);
         QVERIFY2(eksik.isEmpty(), qPrintable(ad + ": " + eksik));
