@@ -3,22 +3,30 @@
 #include <QFont>
 #include <QGuiApplication>
 
+#include "Diller.h"
+
 namespace {
 
-QString cjkAilesi(const QString& dil) {
-    if (dil == QLatin1String("ko")) return QStringLiteral("Noto Sans CJK KR");
-    if (dil == QLatin1String("zh-Hans")) return QStringLiteral("Noto Sans CJK SC");
-    if (dil == QLatin1String("zh-Hant")) return QStringLiteral("Noto Sans CJK TC");
-    return QStringLiteral("Noto Sans CJK JP");
-}
+// The CJK fonts draw the same characters in each language's own forms.
+bool cjk(const char* aile) { return QLatin1String(aile).startsWith(QLatin1String("Noto Sans CJK")); }
 
 }  // namespace
 
 QStringList yaziAileleri(const QString& dil) {
-    // Emoji after the text fonts, so that digits and '#' stay in them, but
-    // before the CJK fonts, which also carry monochrome forms of some (⚽, ☀).
-    return {QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Color Emoji"),
-            cjkAilesi(dil)};
+    // Every script's font in table order, then emoji, so that digits and '#'
+    // stay in the text fonts, but before the CJK fonts, which also carry
+    // monochrome forms of some (⚽, ☀). Of those only one: the language's own,
+    // else the table's first.
+    QStringList aileler;
+    const char* cjkAilesi = nullptr;
+    for (const orlivo::dil::DilBilgisi& d : orlivo::dil::diller) {
+        if (!cjk(d.yaziAilesi)) {
+            if (!aileler.contains(QLatin1String(d.yaziAilesi))) aileler.append(QLatin1String(d.yaziAilesi));
+        } else if (!cjkAilesi || dil == QLatin1String(d.kod)) {
+            cjkAilesi = d.yaziAilesi;
+        }
+    }
+    return aileler << QStringLiteral("Noto Color Emoji") << QLatin1String(cjkAilesi);
 }
 
 void yaziTipleriniKur(const QString& dil) {
