@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Dil.h"
+#include "Diller.h"
 #include "Kirma.h"
 #include "Sayi.h"
 
@@ -56,4 +56,4 @@ void Metin::dilAyarla(const QString& kod) {
 
 QString Metin::dil() { return QString::fromStdString(dil::secili()); }
 
-bool Metin::sagdanSola() { return dil::secili() == "ar"; }
+bool Metin::sagdanSola() { return dil::bilgi(dil::secili()).sagdanSola; }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Dil.h"
+#include "Diller.h"
 
 namespace {
 
@@ -38,10 +38,7 @@ private:
 }  // namespace
 
 QString qtDilAdi(const QString& dil) {
-    if (dil == QLatin1String("zh-Hans")) return QStringLiteral("zh_CN");
-    if (dil == QLatin1String("zh-Hant")) return QStringLiteral("zh_TW");
-    if (dil == QLatin1String("pt")) return QStringLiteral("pt_BR");
-    return dil;
+    return QString::fromLatin1(orlivo::dil::bilgi(dil.toStdString()).qtKatalogu);
 }
 
 void qtCevirileriniKur(QCoreApplication& app, const QString& dil) {

@@ -6,45 +6,39 @@
 #include <cstdio>
 
 #include "Dil.h"
+#include "Diller.h"
 
 namespace {
 
-// The languages written in Chinese characters, kana or hangul, and their fonts.
-struct CjkDili {
-    QLatin1String kod;
-    QLatin1String aile;
-};
-constexpr CjkDili cjkDilleri[] = {
-    {QLatin1String("ja"), QLatin1String("Noto Sans CJK JP")},
-    {QLatin1String("ko"), QLatin1String("Noto Sans CJK KR")},
-    {QLatin1String("zh-Hans"), QLatin1String("Noto Sans CJK SC")},
-    {QLatin1String("zh-Hant"), QLatin1String("Noto Sans CJK TC")},
-};
-
-const CjkDili* cjkDili(const QString& dil) {
-    for (const CjkDili& d : cjkDilleri)
-        if (dil == d.kod) return &d;
-    return nullptr;
-}
+// The CJK fonts draw the same characters in each language's own forms.
+bool cjk(const char* aile) { return QLatin1String(aile).startsWith(QLatin1String("Noto Sans CJK")); }
 
 }  // namespace
 
 QStringList yaziAileleri(const QString& dil) {
-    // Other languages take the Japanese forms for CJK names in the data.
-    const CjkDili* cjk = cjkDili(dil);
-    // Emoji after the text fonts, so that digits and '#' stay in them, but
-    // before the CJK fonts, which also carry monochrome forms of some (⚽, ☀).
-    // The arrows of the hints are in the CJK fonts too; Noto Sans Math draws
-    // them when those are not installed.
-    return {QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Color Emoji"),
-            cjk ? cjk->aile : cjkDilleri[0].aile, QStringLiteral("Noto Sans Math")};
+    // Every script's font in table order, then emoji, so that digits and '#'
+    // stay in the text fonts, but before the CJK fonts, which also carry
+    // monochrome forms of some (⚽, ☀). Of those only one: the language's own,
+    // else the table's first. The arrows of the hints are in the CJK fonts
+    // too; Noto Sans Math draws them when those are not installed.
+    QStringList aileler;
+    const char* cjkAilesi = nullptr;
+    for (const orlivo::dil::DilBilgisi& d : orlivo::dil::diller) {
+        if (!cjk(d.yaziAilesi)) {
+            if (!aileler.contains(QLatin1String(d.yaziAilesi))) aileler.append(QLatin1String(d.yaziAilesi));
+        } else if (!cjkAilesi || dil == QLatin1String(d.kod)) {
+            cjkAilesi = d.yaziAilesi;
+        }
+    }
+    return aileler << QStringLiteral("Noto Color Emoji") << QLatin1String(cjkAilesi) << QStringLiteral("Noto Sans Math");
 }
 
 void yaziTipleriniKur(const QString& dil) {
     QString yazilan = dil;
-    if (const CjkDili* cjk = cjkDili(dil); cjk && !QFontDatabase::hasFamily(cjk->aile)) {
-        std::fprintf(stderr, "Orlivo: the font %s (Debian package fonts-noto-cjk) is not installed; "
-                             "the recap is shown in English.\n", cjk->aile.data());
+    const orlivo::dil::DilBilgisi& bilgi = orlivo::dil::bilgi(dil.toStdString());
+    if (cjk(bilgi.yaziAilesi) && !QFontDatabase::hasFamily(QLatin1String(bilgi.yaziAilesi))) {
+        std::fprintf(stderr, "Orlivo: the font %s (Debian package %s) is not installed; the recap is shown in English.\n",
+                     bilgi.yaziAilesi, bilgi.yaziPaketi);
         yazilan = QStringLiteral("en");
         orlivo::dil::ayarla("en");
     }

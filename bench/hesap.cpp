@@ -32,7 +32,7 @@ int main() {
         for (const Analiz::Liste& liste : Analiz::listeler) n += (analiz.*liste.satirlar)().size();
         isaret = isaret + static_cast<double>(n);
     });
-    bench::oran("the sixteen lists", listeler, taban, 0.1);
+    bench::oran("the ranked lists", listeler, taban, 0.1);
 
     const double arama = bench::enIyiSure([&] { isaret = isaret + static_cast<double>(Arama(veri).gruplari.size()); });
     bench::oran("Arama built", arama, taban, 0.05);

@@ -105,7 +105,7 @@ public:
         const char* ad;
         std::vector<SiraSatiri> (Analiz::*satirlar)() const;
     };
-    static const std::array<Liste, 16> listeler;
+    static const std::span<const Liste> listeler;
 
     struct KisiAyrinti {
         int64_t benden = 0, ondan = 0, medyaOndan = 0, grupMesaji = 0;

@@ -75,7 +75,8 @@ void siraya(std::vector<SiraSatiri>& satirlar, bool artan) {
     satirlar = std::move(sirali);
 }
 
-const std::array<Analiz::Liste, 16> Analiz::listeler = {{
+namespace {
+constexpr Analiz::Liste listeTablosu[] = {
     {"enCokYazistigin", &Analiz::enCokYazistigin},
     {"sanaEnCokYazan", &Analiz::sanaEnCokYazan},
     {"seninEnCokYazdigin", &Analiz::seninEnCokYazdigin},
@@ -92,7 +93,10 @@ const std::array<Analiz::Liste, 16> Analiz::listeler = {{
     {"enCokMedyaGrup", &Analiz::enCokMedyaGrup},
     {"yalnizOkuyucuGruplar", &Analiz::yalnizOkuyucuGruplar},
     {"oluGruplar", &Analiz::oluGruplar},
-}};
+};
+}  // namespace
+
+constinit const std::span<const Analiz::Liste> Analiz::listeler = listeTablosu;
 
 std::vector<SiraSatiri> Analiz::enCokYazistigin() const {
     return kisiSirasi(

@@ -3,11 +3,12 @@
 #include <unicode/locid.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <iterator>
 
-#include "DilTablolari.h"
+#include "Diller.h"
 #include "Platform.h"
 
 namespace orlivo {
@@ -30,18 +31,29 @@ std::optional<MetinAnahtari> metinAnahtari::hamDegerden(std::string_view ad) {
 
 namespace dil {
 
-const std::map<std::string, const Tablo*>& digerleri() {
-    static const std::map<std::string, const Tablo*> tablolar = {
-        {"de", &de()}, {"fr", &fr()}, {"es", &es()}, {"it", &it()},          {"pt", &pt()},
-        {"nl", &nl()}, {"pl", &pl()}, {"ru", &ru()}, {"ja", &ja()},          {"ko", &ko()},
-        {"zh-Hans", &zhHans()},       {"zh-Hant", &zhHant()},                {"ar", &ar()}};
-    return tablolar;
+namespace {
+constexpr auto kodDizisi = [] {
+    std::array<const char*, std::size(diller)> kodlar{};
+    for (size_t i = 0; i < kodlar.size(); ++i) kodlar[i] = diller[i].kod;
+    return kodlar;
+}();
+
+// The position of a code in the table, if it has one.
+std::optional<size_t> sira(std::string_view kod) {
+    for (size_t i = 0; i < std::size(diller); ++i)
+        if (kod == diller[i].kod) return i;
+    return std::nullopt;
 }
+}  // namespace
+
+constinit const std::span<const char* const> kodlar = kodDizisi;
+
+const DilBilgisi& bilgi(std::string_view kod) { return diller[sira(kod).value_or(0)]; }
 
 const std::map<std::string, const Tablo*>& tablo() {
     static const std::map<std::string, const Tablo*> hepsi = [] {
-        std::map<std::string, const Tablo*> m = {{"en", &en()}, {"tr", &tr()}};
-        for (const auto& [kod, t] : digerleri()) m[kod] = t;
+        std::map<std::string, const Tablo*> m;
+        for (const DilBilgisi& d : diller) m[d.kod] = &d.tablo();
         return m;
     }();
     return hepsi;
@@ -55,10 +67,6 @@ std::string cince(const icu::Locale& yer) {
     // An explicit simplified script wins over a Hong Kong or Taiwan region.
     if (yazi == "Hans" || bolge.empty()) return "zh-Hans";
     return bolge == "TW" || bolge == "HK" || bolge == "MO" ? "zh-Hant" : "zh-Hans";
-}
-
-bool destekli(const std::string& kod) {
-    return std::any_of(std::begin(kodlar), std::end(kodlar), [&](const char* k) { return kod == k; });
 }
 
 // "tr_TR.UTF-8" and "sr_RS@latin" become "tr-TR" and "sr-RS".
@@ -77,7 +85,7 @@ std::string sec(const std::vector<std::string>& tercihler) {
         std::string kod = U_SUCCESS(hata) ? yer.getLanguage() : "";
         if (kod.empty()) kod = "en";
         if (kod == "zh") return cince(yer);
-        if (destekli(kod)) return kod;
+        if (sira(kod)) return kod;
     }
     return "en";
 }
@@ -109,22 +117,20 @@ std::vector<std::string> ortamTercihleri() {
 }
 
 namespace {
-std::atomic<int> seciliSira{-1};  // position in kodlar; -1 until chosen
+std::atomic<int> seciliSira{-1};  // position in the table; -1 until chosen
 
-int sira(const std::string& kod) {
-    const auto* bulunan = std::find_if(std::begin(kodlar), std::end(kodlar), [&](const char* k) { return kod == k; });
-    return bulunan == std::end(kodlar) ? 0 : static_cast<int>(bulunan - std::begin(kodlar));
-}
+// The table position of the choice among these preferences.
+int secimSirasi(const std::vector<std::string>& tercihler) { return static_cast<int>(sira(sec(tercihler)).value_or(0)); }
 }  // namespace
 
-void ayarla(const std::string& dil) { seciliSira = sira(sec({dil})); }
+void ayarla(const std::string& dil) { seciliSira = secimSirasi({dil}); }
 
 const std::string& secili() {
-    static const std::vector<std::string> adlar(std::begin(kodlar), std::end(kodlar));
+    static const std::vector<std::string> adlar(kodlar.begin(), kodlar.end());
     int s = seciliSira.load();
     if (s < 0) {
         int bos = -1;
-        seciliSira.compare_exchange_strong(bos, sira(sec(ortamTercihleri())));
+        seciliSira.compare_exchange_strong(bos, secimSirasi(ortamTercihleri()));
         s = seciliSira.load();
     }
     return adlar[s];
@@ -159,15 +165,11 @@ std::string tablodan(const Tablo& dil, MetinAnahtari istenen) {
 
 }  // namespace
 
-std::string t(MetinAnahtari istenen) { return tablodan(*dil::tablo().at(secili()), istenen); }
+std::string t(MetinAnahtari istenen) { return tablodan(bilgi(secili()).tablo(), istenen); }
 
 std::string turkce(MetinAnahtari istenen) { return tablodan(tr(), istenen); }
 
-std::string dilde(const std::string& kod, MetinAnahtari istenen) {
-    const auto& tablolar = tablo();
-    const auto bulunan = tablolar.find(kod);
-    return tablodan(bulunan != tablolar.end() ? *bulunan->second : en(), istenen);
-}
+std::string dilde(const std::string& kod, MetinAnahtari istenen) { return tablodan(bilgi(kod).tablo(), istenen); }
 
 std::string t(MetinAnahtari anahtar, const std::vector<std::string>& argumanlar) { return doldur(t(anahtar), argumanlar); }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,14 +68,9 @@ std::optional<MetinAnahtari> hamDegerden(std::string_view ad);  // none for an u
 namespace dil {
 using Tablo = std::map<MetinAnahtari, std::string>;
 
-// The supported codes, in the order in which the choice compares them.
-inline constexpr const char* kodlar[] = {"en", "tr", "de", "fr", "es", "it", "pt", "nl",
-                                         "pl", "ru", "ja", "ko", "zh-Hans", "zh-Hant", "ar"};
-
-const Tablo& en();
-const Tablo& tr();
-const std::map<std::string, const Tablo*>& digerleri();  // the 13 further tables
-const std::map<std::string, const Tablo*>& tablo();      // all 15 by code
+// The codes of the language table (Diller.h), in its order.
+extern const std::span<const char* const> kodlar;
+const std::map<std::string, const Tablo*>& tablo();  // every table by code
 
 // The table code for an ordered list of preferred languages (BCP 47 tags
 // such as "de-DE", "zh-Hant-TW", or POSIX names such as "tr_TR.UTF-8");

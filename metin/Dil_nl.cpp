@@ -1,4 +1,4 @@
-#include "DilTablolari.h"
+#include "Diller.h"
 
 namespace orlivo::dil {
 

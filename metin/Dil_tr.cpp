@@ -1,4 +1,4 @@
-#include "Dil.h"
+#include "Diller.h"
 
 namespace orlivo::dil {
 

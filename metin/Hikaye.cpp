@@ -11,8 +11,11 @@
 namespace orlivo {
 
 const char* sayfaAdi(RecapSayfa sayfa) {
-    static constexpr const char* adlar[] = {"giris", "toplam", "birinci", "ilk5",   "grup", "gun",  "medya",
-                                            "hizli", "cevabim", "baslat", "yeni", "kisilik", "kart", "bos"};
+    static constexpr const char* adlar[] = {
+#define X(ad) #ad,
+        ORLIVO_RECAP_SAYFALARI(X)
+#undef X
+    };
     return adlar[static_cast<size_t>(sayfa)];
 }
 

@@ -13,13 +13,23 @@
 
 namespace orlivo {
 
-enum class RecapSayfa { giris, toplam, birinci, ilk5, grup, gun, medya, hizli, cevabim, baslat, yeni, kisilik, kart, bos };
+// Every page of the recap, in story order; sayfaAdi gives each its name.
+#define ORLIVO_RECAP_SAYFALARI(X) \
+    X(giris) X(toplam) X(birinci) X(ilk5) X(grup) X(gun) X(medya) X(hizli) X(cevabim) X(baslat) X(yeni) \
+    X(kisilik) X(kart) X(bos)
+
+enum class RecapSayfa {
+#define X(ad) ad,
+    ORLIVO_RECAP_SAYFALARI(X)
+#undef X
+};
 
 namespace recapSayfa {
 inline constexpr RecapSayfa allCases[] = {
-    RecapSayfa::giris,  RecapSayfa::toplam, RecapSayfa::birinci, RecapSayfa::ilk5,    RecapSayfa::grup,
-    RecapSayfa::gun,    RecapSayfa::medya,  RecapSayfa::hizli,   RecapSayfa::cevabim, RecapSayfa::baslat,
-    RecapSayfa::yeni,   RecapSayfa::kisilik, RecapSayfa::kart,   RecapSayfa::bos};
+#define X(ad) RecapSayfa::ad,
+    ORLIVO_RECAP_SAYFALARI(X)
+#undef X
+};
 }
 const char* sayfaAdi(RecapSayfa);  // the case name, e.g. "ilk5"
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "Analiz.h"
 #include "Csv.h"
 #include "GeciciKlasor.h"
 #include "Program.h"
@@ -214,7 +215,7 @@ TEST_F(Rapor, JsonBicimiVeTutarliligi) {
     }
     EXPECT_EQ(isiToplami, a["toplamMesaj"]);
     EXPECT_LT(a["toplamMesaj"], 2500);  // one year of several
-    EXPECT_EQ(a["listeler"].size(), 16u);
+    EXPECT_EQ(a["listeler"].size(), orlivo::Analiz::listeler.size());
     for (const json& satir : a["listeler"]["enCokYazistigin"]) {
         EXPECT_TRUE(satir["hedef"].contains("kisi"));
         for (const char* alan : {"ad", "deger", "etiket"}) EXPECT_TRUE(satir.contains(alan));

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "Dil.h"
+#include "Diller.h"
 #include "Platform.h"
 
 using namespace orlivo;

@@ -24,7 +24,7 @@ Veri ornekVeri() {
     return Veri(kisiler, sohbetler, {});
 }
 
-// Every figure present: the story has all thirteen pages.
+// Every figure present: the story has every page but the empty year's.
 YilOzeti tamOzet() {
     YilOzeti o;
     o.yil = 2025;
@@ -74,14 +74,15 @@ std::string tekMetin(const SayfaMetni& s, const std::string& rol) {
 TEST(Hikaye, PagesWithoutTheirFigureAreLeftOut) {
     using S = RecapSayfa;
     YilOzeti o = tamOzet();
-    EXPECT_EQ(sayfalar(o), (std::vector<S>{S::giris, S::toplam, S::birinci, S::ilk5, S::grup, S::gun, S::medya, S::hizli,
-                                           S::cevabim, S::baslat, S::yeni, S::kisilik, S::kart}));
+    std::vector<S> hepsi(std::begin(recapSayfa::allCases), std::end(recapSayfa::allCases));
+    std::erase(hepsi, S::bos);
+    EXPECT_EQ(sayfalar(o), hepsi);
     o.enHizliCevapVeren.reset();
     o.benimOrtalamaCevabim.reset();
     o.baslatmaPayim.reset();
     o.yeniDostlar.clear();
-    EXPECT_EQ(sayfalar(o),
-              (std::vector<S>{S::giris, S::toplam, S::birinci, S::ilk5, S::grup, S::gun, S::medya, S::kisilik, S::kart}));
+    std::erase_if(hepsi, [](S s) { return s == S::hizli || s == S::cevabim || s == S::baslat || s == S::yeni; });
+    EXPECT_EQ(sayfalar(o), hepsi);
     o.toplam = 0;
     EXPECT_EQ(sayfalar(o), std::vector<S>{S::bos});
     EXPECT_EQ(sayfalar(YilOzeti{}), std::vector<S>{S::bos});
@@ -325,11 +326,20 @@ TEST(Hikaye, CardShowsNamesOnlyWhenAskedFor) {
 TEST(Hikaye, TerminalTextHasEveryPageInOrder) {
     dil::ayarla("en");
     const std::string metin = hikayeMetni(tamOzet(), ornekVeri(), {.adlariGizle = false, .kartAdlar = true, .kartGrupAdi = false});
+    // A page's heading: its place in the story, e.g. "[4/13] ilk5".
+    const std::vector<RecapSayfa> hikaye = sayfalar(tamOzet());
+    auto baslik = [&](RecapSayfa s) {
+        const auto sira = std::find(hikaye.begin(), hikaye.end(), s) - hikaye.begin() + 1;
+        return "[" + std::to_string(sira) + "/" + std::to_string(hikaye.size()) + "] " + sayfaAdi(s);
+    };
     size_t onceki = 0;
-    for (const char* parca : {"[1/13] giris", "Your 2025\n  in chats", "[2/13] toplam", "12,345", "    Jan  900",
-                              "    Dec  1,200", "[4/13] ilk5", "    5  Zeynep  500 messages", "[6/13] gun", "    12:00\u202fAM  0",
-                              "    9:00\u202fPM  1,500", "[7/13] medya", "    Stickers: 7", "[13/13] kart",
-                              "  |   1  Ayşe Yılmaz", "GROUP OF THE YEAR: A group", "made with Orlivo"}) {
+    for (const std::string& parca :
+         {baslik(RecapSayfa::giris), std::string("Your 2025\n  in chats"), baslik(RecapSayfa::toplam), std::string("12,345"),
+          std::string("    Jan  900"), std::string("    Dec  1,200"), baslik(RecapSayfa::ilk5),
+          std::string("    5  Zeynep  500 messages"), baslik(RecapSayfa::gun), std::string("    12:00\u202fAM  0"),
+          std::string("    9:00\u202fPM  1,500"), baslik(RecapSayfa::medya), std::string("    Stickers: 7"),
+          baslik(RecapSayfa::kart), std::string("  |   1  Ayşe Yılmaz"), std::string("GROUP OF THE YEAR: A group"),
+          std::string("made with Orlivo")}) {
         const size_t yer = metin.find(parca, onceki);
         ASSERT_NE(yer, std::string::npos) << parca << "\n" << metin;
         onceki = yer;
@@ -342,9 +352,24 @@ TEST(Hikaye, TerminalTextHasEveryPageInOrder) {
               "[1/1] bos\n  Too few messages in 2024 for a recap.\n  Years with messages: 2023, 2021\n");
 }
 
-TEST(Hikaye, BackgroundsPerPage) {
-    EXPECT_EQ(arkaplan::renk(RecapSayfa::giris), (arkaplan::Gradyan{{0.36, 0.16, 0.85}, {0.93, 0.29, 0.60}}));
-    EXPECT_EQ(arkaplan::renk(RecapSayfa::kart), arkaplan::renk(RecapSayfa::bos));
+// A page turn always changes the colour; the card and the empty year share
+// the night background, which no story page has.
+TEST(Hikaye, EveryStoryPageHasItsOwnBackground) {
+    const arkaplan::Gradyan gece = arkaplan::renk(RecapSayfa::kart);
+    EXPECT_EQ(arkaplan::renk(RecapSayfa::bos), gece);
+    std::vector<arkaplan::Gradyan> gorulen = {gece};
+    for (RecapSayfa s : recapSayfa::allCases) {
+        const arkaplan::Gradyan g = arkaplan::renk(s);
+        for (const arkaplan::Renk& r : {g.bas, g.son})
+            for (double kanal : {r.kirmizi, r.yesil, r.mavi}) EXPECT_TRUE(kanal >= 0 && kanal <= 1) << sayfaAdi(s);
+        if (s == RecapSayfa::kart || s == RecapSayfa::bos) continue;
+        EXPECT_EQ(std::count(gorulen.begin(), gorulen.end(), g), 0) << sayfaAdi(s);
+        gorulen.push_back(g);
+    }
+}
+
+// The window and the QML views know the pages by these names.
+TEST(Hikaye, PageNamesAreTheCaseNames) {
     EXPECT_STREQ(sayfaAdi(RecapSayfa::ilk5), "ilk5");
     EXPECT_STREQ(sayfaAdi(RecapSayfa::bos), "bos");
 }
