@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "Dil.h"
+#include "Diller.h"
 #include "Metin.h"
 #include "test_yazitipleri.h"
 
