@@ -10,6 +10,7 @@
 #include "Analiz.h"
 #include "HedefDegeri.h"
 
+// Core's UTF-8 texts as Qt's.
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 struct SiraSatiriDegeri {

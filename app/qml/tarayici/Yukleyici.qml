@@ -27,6 +27,7 @@ FocusScope {
         }
         if (!bilesen) return
         const yeni = bilesen.createObject(kok, { focus: true })
+        if (!yeni) return  // the component's own error is already reported
         yeni.width = Qt.binding(() => kok.width)
         yeni.height = Qt.binding(() => kok.height)
         ic.oge = yeni
