@@ -76,7 +76,7 @@ void olcumAyarla(QQmlApplicationEngine& motor, Uygulama& uygulama, const QElapse
             std::fprintf(stderr, "olcum hesaplama %lld\n", static_cast<long long>(saat.elapsed() - bas));
             QCoreApplication::exit(0);
         });
-        uygulama.setDonem(Uygulama::Donem::Yil);
+        uygulama.setDonem(Uygulama::DonemSecimi::Yil);
     });
 }
 

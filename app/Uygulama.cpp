@@ -185,7 +185,7 @@ void Uygulama::yayinla(const Yukleme& y) {
     }
     emit sonuclarDegisti();
     emit analizDegisti();
-    setDonem(Donem::Tum);
+    setDonem(DonemSecimi::Tum);
     // The year the summary opened on, unless one was chosen while loading.
     if (!yilSecildi_ && (yilOzeti_->yil != yil_ || atlananYil_ != y.atlananYil || atlananYilMesaj_ != y.atlananYilMesaj)) {
         yil_ = yilOzeti_->yil;
@@ -267,12 +267,10 @@ QString Uygulama::hataAdimi() const { return QString::fromStdString(hataMetni().
 
 QString Uygulama::hataAyrintisi() const { return QString::fromStdString(hataMetni().ayrinti); }
 
-QVariantList Uygulama::adaylar() const {
-    QVariantList l;
+QList<AdayDegeri> Uygulama::adaylar() const {
+    QList<AdayDegeri> l;
     if (durum_ != Durum::Hata) return l;
-    for (const OkumaHatasi::Aday& a : hata_.adaylar)
-        l.append(QVariantMap{{QStringLiteral("ad"), QString::fromStdString(a.ad)},
-                             {QStringLiteral("mesaj"), QVariant::fromValue(static_cast<qint64>(a.mesaj))}});
+    for (const OkumaHatasi::Aday& a : hata_.adaylar) l.append({QString::fromStdString(a.ad), static_cast<double>(a.mesaj)});
     return l;
 }
 
@@ -296,13 +294,13 @@ bool Uygulama::karsilama() const {
     return durum_ == Durum::Hata && hata_.tur == OkumaHatasi::Tur::bulunamadi && !klasorSecildi_;
 }
 
-static_assert(static_cast<int>(Uygulama::Donem::Tum) == static_cast<int>(orlivo::Donem::tum) &&
-              static_cast<int>(Uygulama::Donem::Yil) == static_cast<int>(orlivo::Donem::yil) &&
-              static_cast<int>(Uygulama::Donem::Ay) == static_cast<int>(orlivo::Donem::ay));
+static_assert(static_cast<int>(Uygulama::DonemSecimi::Tum) == static_cast<int>(orlivo::Donem::tum) &&
+              static_cast<int>(Uygulama::DonemSecimi::Yil) == static_cast<int>(orlivo::Donem::yil) &&
+              static_cast<int>(Uygulama::DonemSecimi::Ay) == static_cast<int>(orlivo::Donem::ay));
 
-Uygulama::Donem Uygulama::donem() const { return static_cast<Donem>(donem_); }
+Uygulama::DonemSecimi Uygulama::donem() const { return static_cast<DonemSecimi>(donem_); }
 
-void Uygulama::setDonem(Donem d) {
+void Uygulama::setDonem(DonemSecimi d) {
     const auto secilen = static_cast<orlivo::Donem>(d);
     if (secilen == donem_) return;
     donem_ = secilen;
@@ -318,7 +316,7 @@ QStringList Uygulama::donemler() {
     return s;
 }
 
-void Uygulama::setSecim(const ::Hedef& s) {
+void Uygulama::setSecim(const HedefDegeri& s) {
     if (s == secim_) return;
     secim_ = s;
     emit secimDegisti();

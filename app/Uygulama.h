@@ -15,11 +15,23 @@
 #include "Arama.h"
 #include "Donem.h"
 #include "HataMetni.h"
-#include "Hedef.h"
+#include "HedefDegeri.h"
 #include "Model.h"
 #include "OkumaHatasi.h"
 #include "Secenekler.h"
 #include "YilOzeti.h"
+
+// A sender of exported chats who may be the user, with their messages.
+struct AdayDegeri {
+    Q_GADGET
+    QML_VALUE_TYPE(aday)
+    Q_PROPERTY(QString ad MEMBER ad CONSTANT)
+    Q_PROPERTY(double mesaj MEMBER mesaj CONSTANT)
+
+public:
+    QString ad;
+    double mesaj = 0;  // a count as a QML number: Qt 6.4's QML tools know no qint64
+};
 
 class Uygulama : public QObject {
     Q_OBJECT
@@ -47,19 +59,19 @@ class Uygulama : public QObject {
     Q_PROPERTY(bool karsilama READ karsilama NOTIFY durumDegisti)
     // The folder the error is about: the backup read, else the folder given
     Q_PROPERTY(QString denenenKlasor READ denenenKlasor NOTIFY durumDegisti)
-    // kimSensin: the senders of the exported chats who may be the user, as
-    // {ad, mesaj}, most messages first; beniSec reads them again with one chosen
-    Q_PROPERTY(QVariantList adaylar READ adaylar NOTIFY durumDegisti)
+    // kimSensin: the senders of the exported chats who may be the user, most
+    // messages first; beniSec reads them again with one chosen
+    Q_PROPERTY(QList<AdayDegeri> adaylar READ adaylar NOTIFY durumDegisti)
     // The read stopped at an encrypted backup without its key, or with a wrong one.
     Q_PROPERTY(bool anahtarSorulur READ anahtarSorulur NOTIFY durumDegisti)
-    Q_PROPERTY(Donem donem READ donem WRITE setDonem NOTIFY donemDegisti)
+    Q_PROPERTY(DonemSecimi donem READ donem WRITE setDonem NOTIFY donemDegisti)
     // The period's title, "Tüm zamanlar", "Son 1 yıl" or "Son 30 gün"
     Q_PROPERTY(QString donemBasligi READ donemBasligi NOTIFY donemDegisti)
-    // The titles of all periods, in the order of Donem
+    // The titles of all periods, in the order of DonemSecimi
     Q_PROPERTY(QStringList donemler READ donemler CONSTANT)
     // The person or group whose detail sheet is open; none when it is closed
     // (QML resets it by assigning undefined).
-    Q_PROPERTY(Hedef secim READ secim WRITE setSecim RESET secimiKaldir NOTIFY secimDegisti)
+    Q_PROPERTY(HedefDegeri secim READ secim WRITE setSecim RESET secimiKaldir NOTIFY secimDegisti)
     Q_PROPERTY(bool hesaplaniyor READ hesaplaniyor NOTIFY hesaplaniyorDegisti)
     Q_PROPERTY(QVariant ilkYil READ ilkYil NOTIFY sonuclarDegisti)  // int or null
     Q_PROPERTY(QString ilkYildan READ ilkYildan NOTIFY sonuclarDegisti)  // "2019'dan", or ""
@@ -88,8 +100,8 @@ public:
     enum class Durum { Yukleniyor, Hata, Hazir };
     Q_ENUM(Durum)
     // orlivo::Donem's cases, in its order; capitalised, as QML reads enums.
-    enum class Donem { Tum, Yil, Ay };
-    Q_ENUM(Donem)
+    enum class DonemSecimi { Tum, Yil, Ay };
+    Q_ENUM(DonemSecimi)
 
     // Takes --ornek, --tum, --klasor DIR, --rehber FILE and --yil YYYY from the
     // command line; `simdi` holds for every source, a backup too.
@@ -133,16 +145,16 @@ public:
     QString hataAyrintisi() const;
     QString hataNedeni() const;
     QString denenenKlasor() const;
-    QVariantList adaylar() const;
+    QList<AdayDegeri> adaylar() const;
     bool karsilama() const;
     bool anahtarSorulur() const;
-    Donem donem() const;
-    void setDonem(Donem d);
+    DonemSecimi donem() const;
+    void setDonem(DonemSecimi d);
     QString donemBasligi() const;
     static QStringList donemler();
-    Hedef secim() const { return secim_; }
-    void setSecim(const Hedef& s);
-    void secimiKaldir() { setSecim(Hedef()); }
+    HedefDegeri secim() const { return secim_; }
+    void setSecim(const HedefDegeri& s);
+    void secimiKaldir() { setSecim(HedefDegeri()); }
     bool hesaplaniyor() const { return hesaplaniyor_; }
     QVariant ilkYil() const;
     QString ilkYildan() const;
@@ -186,7 +198,7 @@ private:
     QString yukleniyorMetni_ = QStringLiteral("Başlıyor");
     orlivo::OkumaHatasi hata_;
     orlivo::Donem donem_ = orlivo::Donem::tum;
-    Hedef secim_;
+    HedefDegeri secim_;
     bool hesaplaniyor_ = false;
     std::optional<int> ilkYil_;
     int yil_ = 0;

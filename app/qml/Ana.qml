@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orlivo
 
@@ -41,16 +42,8 @@ Window {
         objectName: "icerik"
         anchors.fill: parent
         focus: true  // a Loader is a focus scope: the keys reach its content
-        sourceComponent: pencere.tum ? tarayici : recap
+        source: pencere.tum ? "tarayici/AnaGorunum.qml" : "recap/RecapKok.qml"
         // The first load starts once the content is there to show it.
         onLoaded: Ortam.uygulama.yukle()
-    }
-    Component {
-        id: recap
-        RecapKok {}
-    }
-    Component {
-        id: tarayici
-        AnaGorunum {}
     }
 }

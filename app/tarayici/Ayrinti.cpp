@@ -24,6 +24,7 @@ void Ayrinti::setNo(int no) {
 }
 
 void Ayrinti::yenile() {
-    bilgi_ = !tarayici_ ? QVariantMap() : grup_ ? tarayici_->grupAyrinti(no_) : tarayici_->kisiAyrinti(no_);
+    kisiBilgisi_ = tarayici_ && !grup_ ? tarayici_->kisiAyrinti(no_) : KisiAyrintisiDegeri();
+    grupBilgisi_ = tarayici_ && grup_ ? tarayici_->grupAyrinti(no_) : GrupAyrintisiDegeri();
     emit bilgiDegisti();
 }

@@ -4,10 +4,10 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include "Tarayici.h"
+#include "TarayiciDegerleri.h"
 
 class Ayrinti : public QObject {
     Q_OBJECT
@@ -15,8 +15,10 @@ class Ayrinti : public QObject {
     Q_PROPERTY(Tarayici* tarayici READ tarayici WRITE setTarayici NOTIFY tarayiciDegisti)
     Q_PROPERTY(bool grup READ grup WRITE setGrup NOTIFY hedefDegisti)
     Q_PROPERTY(int no READ no WRITE setNo NOTIFY hedefDegisti)
-    // Tarayici::kisiAyrinti or grupAyrinti; empty for no such person or group.
-    Q_PROPERTY(QVariantMap bilgi READ bilgi NOTIFY bilgiDegisti)
+    // Tarayici::kisiAyrinti or grupAyrinti, as `grup` says; the other one,
+    // and both for no such person or group, are not gecerli.
+    Q_PROPERTY(KisiAyrintisiDegeri kisiBilgisi READ kisiBilgisi NOTIFY bilgiDegisti)
+    Q_PROPERTY(GrupAyrintisiDegeri grupBilgisi READ grupBilgisi NOTIFY bilgiDegisti)
 
 public:
     using QObject::QObject;
@@ -27,7 +29,8 @@ public:
     void setGrup(bool grup);
     int no() const { return no_; }
     void setNo(int no);
-    QVariantMap bilgi() const { return bilgi_; }
+    KisiAyrintisiDegeri kisiBilgisi() const { return kisiBilgisi_; }
+    GrupAyrintisiDegeri grupBilgisi() const { return grupBilgisi_; }
 
 signals:
     void tarayiciDegisti();
@@ -40,5 +43,6 @@ private:
     QPointer<Tarayici> tarayici_;
     bool grup_ = false;
     int no_ = -1;
-    QVariantMap bilgi_;
+    KisiAyrintisiDegeri kisiBilgisi_;
+    GrupAyrintisiDegeri grupBilgisi_;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Bicim.h"
-#include "Satir.h"
 #include "Uygulama.h"
 
 using namespace orlivo;
@@ -30,8 +29,8 @@ void Bulucu::uygulamadanAl() { yukle(uygulama() ? uygulama()->arama() : nullptr)
 void Bulucu::yukle(std::shared_ptr<const Arama> arama) {
     if (arama == arama_) return;
     arama_ = std::move(arama);
-    hicYazismadiklarim_ = arama_ ? kisiSayiListesi(arama_->hicYazismadiklarim(2)) : QVariantMap{};
-    rehberdeOlmayanlar_ = arama_ ? kisiSayiListesi(arama_->rehberdeOlmayanlar(2)) : QVariantMap{};
+    hicYazismadiklarim_ = arama_ ? kisiSayiListesi(arama_->hicYazismadiklarim(2)) : KisiListesiDegeri{};
+    rehberdeOlmayanlar_ = arama_ ? kisiSayiListesi(arama_->rehberdeOlmayanlar(2)) : KisiListesiDegeri{};
     emit degisti();
 }
 
@@ -53,25 +52,24 @@ QString Bulucu::kisiAdi(int k) const {
     return kisiMi(k) ? qs(arama_->veri().kisiler[static_cast<size_t>(k)].ad) : QString();
 }
 
-QVariantList Bulucu::oneriler(const QString& metin, const QVariantList& secili) const {
-    QVariantList sonuc;
+QList<KisiSatiriDegeri> Bulucu::oneriler(const QString& metin, const QVariantList& secili) const {
+    QList<KisiSatiriDegeri> sonuc;
     if (!arama_ || metin.isEmpty()) return sonuc;
     const auto cikar = sayilar(secili);
     for (int64_t k : arama_->kisiBul(metin.toStdString(), 8)) {
         if (std::find(cikar.begin(), cikar.end(), k) != cikar.end()) continue;
-        sonuc.append(QVariantMap{
-            {QStringLiteral("no"), static_cast<qint64>(k)},
-            {QStringLiteral("ad"), kisiAdi(static_cast<int>(k))},
-            {QStringLiteral("grupMetni"),
-             QString::number(arama_->gruplar(static_cast<size_t>(k), false).size()) +
-                 QStringLiteral(" grup")}});
+        sonuc.append({.ad = kisiAdi(static_cast<int>(k)),
+                      .hedef = HedefDegeri::kisi(k),
+                      .grupMetni = QString::number(arama_->gruplar(static_cast<size_t>(k), false).size()) +
+                                   QStringLiteral(" grup"),
+                      .gruplar = {}});
     }
     return sonuc;
 }
 
-QVariantList Bulucu::ortakGruplar(const QVariantList& dahil, const QVariantList& haric,
-                                  bool ayrildiklarim) const {
-    QVariantList sonuc;
+QList<GrupSatiriDegeri> Bulucu::ortakGruplar(const QVariantList& dahil, const QVariantList& haric,
+                                             bool ayrildiklarim) const {
+    QList<GrupSatiriDegeri> sonuc;
     if (!arama_) return sonuc;
     auto gecerli = [this](std::vector<int64_t> v) {
         std::erase_if(v, [this](int64_t k) { return !kisiMi(k); });
@@ -82,65 +80,51 @@ QVariantList Bulucu::ortakGruplar(const QVariantList& dahil, const QVariantList&
     const Veri& veri = arama_->veri();
     for (int64_t g : arama_->ortakGruplar(d, gecerli(sayilar(haric)), ayrildiklarim)) {
         const Sohbet& s = veri.sohbetler[static_cast<size_t>(g)];
-        sonuc.append(QVariantMap{
-            {QStringLiteral("ad"), qs(s.ad)},
-            {QStringLiteral("ayrildim"), s.ayrildim},
-            {QStringLiteral("etiket"),
-             QString::number(s.uyeler.size()) + QStringLiteral(" üye · ") +
-                 qs(bicim::sayi(static_cast<double>(veri.aralik()[static_cast<size_t>(g)].size()))) +
-                 QStringLiteral(" mesaj")},
-            {QStringLiteral("hedef"), grupHedefi(g)}});
+        sonuc.append({.ad = qs(s.ad),
+                      .etiket = QString::number(s.uyeler.size()) + QStringLiteral(" üye · ") +
+                                qs(bicim::sayi(static_cast<double>(veri.aralik()[static_cast<size_t>(g)].size()))) +
+                                QStringLiteral(" mesaj"),
+                      .ayrildim = s.ayrildim,
+                      .hedef = HedefDegeri::grup(g)});
     }
     return sonuc;
 }
 
-QVariantList Bulucu::grupSecenekleri(const QString& filtre) const {
-    QVariantList sonuc;
+QList<GrupSatiriDegeri> Bulucu::grupSecenekleri(const QString& filtre) const {
+    QList<GrupSatiriDegeri> sonuc;
     if (!arama_) return sonuc;
     for (int64_t g : arama_->grupBul(filtre.toStdString()))
         if (!arama_->veri().sohbetler[static_cast<size_t>(g)].ayrildim)
-            sonuc.append(QVariantMap{{QStringLiteral("no"), static_cast<qint64>(g)},
-                                     {QStringLiteral("ad"), grupAdi(g)}});
+            sonuc.append({.ad = grupAdi(g), .etiket = {}, .ayrildim = false, .hedef = HedefDegeri::grup(g)});
     return sonuc;
 }
 
-QVariantMap Bulucu::uyeGruplari(int g) const {
+UyeGruplariDegeri Bulucu::uyeGruplari(int g) const {
     if (!grupMu(g)) return {};
-    QVariantList uyeler;
+    UyeGruplariDegeri sonuc;
     const auto ciftler = arama_->uyelerinDigerOrtakGruplari(static_cast<size_t>(g), false);
     for (const auto& c : ciftler) {
-        QVariantList gruplar;
+        KisiSatiriDegeri uye{.ad = kisiAdi(static_cast<int>(c.kisi)),
+                             .hedef = HedefDegeri::kisi(c.kisi),
+                             .grupMetni = QString::number(c.gruplar.size()) + QStringLiteral(" başka grup"),
+                             .gruplar = {}};
         for (int64_t diger : c.gruplar)
-            gruplar.append(QVariantMap{{QStringLiteral("ad"), grupAdi(diger)},
-                                       {QStringLiteral("hedef"), grupHedefi(diger)}});
-        uyeler.append(QVariantMap{
-            {QStringLiteral("ad"), kisiAdi(static_cast<int>(c.kisi))},
-            {QStringLiteral("hedef"), kisiHedefi(c.kisi)},
-            {QStringLiteral("grupMetni"),
-             QString::number(c.gruplar.size()) + QStringLiteral(" başka grup")},
-            {QStringLiteral("gruplar"), gruplar}});
+            uye.gruplar.append({.ad = grupAdi(diger), .etiket = {}, .ayrildim = false, .hedef = HedefDegeri::grup(diger)});
+        sonuc.uyeler.append(uye);
     }
-    return {{QStringLiteral("baslik"),
-             grupAdi(g) + QStringLiteral(" üyeleri, seninle başka hangi gruplarda")},
-            {QStringLiteral("aciklama"),
-             QString::number(ciftler.size()) +
-                 QStringLiteral(" üye seninle en az bir başka grupta daha.")},
-            {QStringLiteral("uyeler"), uyeler}};
+    sonuc.baslik = grupAdi(g) + QStringLiteral(" üyeleri, seninle başka hangi gruplarda");
+    sonuc.aciklama = QString::number(ciftler.size()) + QStringLiteral(" üye seninle en az bir başka grupta daha.");
+    return sonuc;
 }
 
-QVariantMap Bulucu::kisiSayiListesi(const std::vector<Arama::KisiOrtak>& liste) const {
-    QVariantList satirlar;
+KisiListesiDegeri Bulucu::kisiSayiListesi(const std::vector<Arama::KisiOrtak>& liste) const {
+    std::vector<SiraSatiri> satirlar;
     for (size_t i = 0; i < std::min<size_t>(liste.size(), 300); ++i) {
         const auto& e = liste[i];
-        const SiraSatiri satir{orlivo::Hedef::kisi(e.kisi), kisiAdi(static_cast<int>(e.kisi)).toStdString(),
-                               static_cast<double>(e.ortak),
-                               std::to_string(e.ortak) + " ortak grup"};
-        // Bars against the first entry, which has the most shared groups.
-        satirlar.append(satirHaritasi(satir, static_cast<int>(i) + 1,
-                                      static_cast<double>(e.ortak) /
-                                          static_cast<double>(std::max<int64_t>(liste[0].ortak, 1))));
+        satirlar.push_back({orlivo::Hedef::kisi(e.kisi), kisiAdi(static_cast<int>(e.kisi)).toStdString(),
+                            static_cast<double>(e.ortak), std::to_string(e.ortak) + " ortak grup"});
     }
-    return {{QStringLiteral("sayiMetni"),
-             qs(bicim::sayi(static_cast<double>(liste.size()))) + QStringLiteral(" kişi")},
-            {QStringLiteral("satirlar"), satirlar}};
+    // Bars against the first entry, which has the most shared groups.
+    return {qs(bicim::sayi(static_cast<double>(liste.size()))) + QStringLiteral(" kişi"),
+            ilkSatirlar(satirlar, satirlar.size())};
 }

@@ -1,7 +1,7 @@
 #include "SiraFiltresi.h"
 
 #include "Arama.h"
-#include "Satir.h"
+#include "SiraSatiriDegeri.h"
 
 using namespace orlivo;
 
@@ -51,17 +51,20 @@ QVariant SiraFiltresi::data(const QModelIndex& index, int rol) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const size_t no = gorunen_[static_cast<size_t>(index.row())];
     const auto& s = (*satirlar_)[no];
+    const SiraSatiriDegeri satir{static_cast<int>(no) + 1, qs(s.ad), qs(s.etiket),
+                                 oran(s.deger, satirlar_->front().deger), HedefDegeri(s.hedef)};
     switch (rol) {
-    case SiraRol: return static_cast<int>(no) + 1;
-    case AdRol: return qs(s.ad);
-    case EtiketRol: return qs(s.etiket);
-    case OranRol: return oran(s.deger, satirlar_->front().deger);
-    case HedefRol: return hedefDegeri(s.hedef);
+    case SatirRol: return QVariant::fromValue(satir);
+    case SiraRol: return satir.sira;
+    case AdRol: return satir.ad;
+    case EtiketRol: return satir.etiket;
+    case OranRol: return satir.oran;
+    case HedefRol: return QVariant::fromValue(satir.hedef);
     default: return {};
     }
 }
 
 QHash<int, QByteArray> SiraFiltresi::roleNames() const {
-    return {{SiraRol, "sira"}, {AdRol, "ad"}, {EtiketRol, "etiket"}, {OranRol, "oran"},
+    return {{SatirRol, "satir"}, {SiraRol, "sira"}, {AdRol, "ad"}, {EtiketRol, "etiket"}, {OranRol, "oran"},
             {HedefRol, "hedef"}};
 }

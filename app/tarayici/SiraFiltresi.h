@@ -21,7 +21,8 @@ class SiraFiltresi : public QAbstractListModel {
     Q_PROPERTY(int count READ rowCount NOTIFY countDegisti)
 
 public:
-    enum Rol { SiraRol = Qt::UserRole + 1, AdRol, EtiketRol, OranRol, HedefRol };
+    // SatirRol: the whole row, a SiraSatiriDegeri; the others are its parts.
+    enum Rol { SatirRol = Qt::UserRole + 1, SiraRol, AdRol, EtiketRol, OranRol, HedefRol };
 
     using QAbstractListModel::QAbstractListModel;
 

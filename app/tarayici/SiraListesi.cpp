@@ -5,7 +5,6 @@
 #include "Bicim.h"
 #include "Csv.h"
 #include "DosyaSecimi.h"
-#include "Satir.h"
 
 using namespace orlivo;
 
@@ -14,13 +13,8 @@ SiraListesi::SiraListesi(Satirlar satirlar, QObject* parent)
 
 QString SiraListesi::sayiMetni() const { return qs(bicim::sayi(static_cast<double>(sayi()))); }
 
-QVariantList SiraListesi::ilk(int adet) const {
-    QVariantList sonuc;
-    const auto& s = *satirlar_;
-    const size_t n = std::min(s.size(), static_cast<size_t>(std::max(adet, 0)));
-    for (size_t i = 0; i < n; ++i)
-        sonuc.append(satirHaritasi(s[i], static_cast<int>(i) + 1, oran(s[i].deger, s[0].deger)));
-    return sonuc;
+QList<SiraSatiriDegeri> SiraListesi::ilk(int adet) const {
+    return ilkSatirlar(*satirlar_, static_cast<size_t>(std::max(adet, 0)));
 }
 
 QString SiraListesi::csvYolu(const QUrl& dosya) { return dosyaSecimi::secilenYol(dosya, {}, QStringLiteral("csv")); }

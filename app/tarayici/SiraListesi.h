@@ -3,13 +3,14 @@
 #pragma once
 
 #include <QObject>
+#include <QList>
 #include <QUrl>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
 
 #include "Analiz.h"
+#include "SiraSatiriDegeri.h"
 
 class SiraListesi : public QObject {
     Q_OBJECT
@@ -25,8 +26,8 @@ public:
 
     int sayi() const { return static_cast<int>(satirlar_->size()); }
     QString sayiMetni() const;
-    // The first `adet` rows as {sira, ad, etiket, deger, oran, hedef}.
-    Q_INVOKABLE QVariantList ilk(int adet) const;
+    // The first `adet` rows.
+    Q_INVOKABLE QList<SiraSatiriDegeri> ilk(int adet) const;
     std::shared_ptr<const Satirlar> satirlar() const { return satirlar_; }
 
     // The file the save dialog's choice means (see dosyaSecimi::secilenYol).

@@ -2,7 +2,6 @@
 
 #include "Bicim.h"
 #include "Platform.h"
-#include "Satir.h"
 #include "SiraListesi.h"
 #include "TarihYazisi.h"
 #include "Uygulama.h"
@@ -18,37 +17,8 @@ QString tarihMetni(const std::optional<double>& an) {
     return an ? qs(tarih::bicim(*an)) : QStringLiteral("—");
 }
 
-QVariantMap bilgi(const QString& baslik, const QString& deger) {
-    return {{QStringLiteral("baslik"), baslik}, {QStringLiteral("deger"), deger}};
-}
-
-QVariantMap zamanHaritasi(const Analiz::IsiHaritasi& harita) {
-    const ZamanOzeti o = zamanOzeti(harita);
-    QVariantList satirlar;
-    for (const auto& gun : harita) {
-        QVariantList hucreler;
-        for (int64_t v : gun) hucreler.append(static_cast<qint64>(v));
-        satirlar.append(QVariant(hucreler));
-    }
-    return {{QStringLiteral("harita"), satirlar},
-            {QStringLiteral("enBuyuk"), static_cast<qint64>(o.enBuyuk)},
-            {QStringLiteral("enYogunSaat"), qs(o.enYogunSaat)},
-            {QStringLiteral("enYogunGun"), qs(o.enYogunGun)},
-            {QStringLiteral("gece"), qs(o.gece)}};
-}
-
-// A member ranking of the group page: at most 15 rows; only real people open.
-QVariantList uyeSatirlari(const std::vector<SiraSatiri>& satirlar) {
-    QVariantList sonuc;
-    for (size_t i = 0; i < std::min<size_t>(satirlar.size(), 15); ++i) {
-        auto m = satirHaritasi(satirlar[i], static_cast<int>(i) + 1,
-                               oran(satirlar[i].deger, satirlar[0].deger));
-        const auto& h = satirlar[i].hedef;
-        m[QStringLiteral("acilir")] = h.tur == orlivo::Hedef::Tur::kisi && h.no >= 0;
-        sonuc.append(m);
-    }
-    return sonuc;
-}
+// A member ranking of the group page: at most 15 rows.
+QList<SiraSatiriDegeri> uyeSatirlari(const std::vector<SiraSatiri>& satirlar) { return ilkSatirlar(satirlar, 15); }
 
 }  // namespace
 
@@ -63,8 +33,8 @@ void Tarayici::yukle(std::shared_ptr<const Analiz> analiz) {
     // The old lists may still be bound by a view until it rebinds.
     for (const auto& l : std::as_const(listeler_)) l.value<QObject*>()->deleteLater();
     listeler_.clear();
-    ozet_.clear();
-    zaman_.clear();
+    ozet_ = {};
+    zaman_ = {};
     yillar_.clear();
     if (analiz_) {
         const Analiz& a = *analiz_;
@@ -74,17 +44,11 @@ void Tarayici::yukle(std::shared_ptr<const Analiz> analiz) {
 
         int64_t uyeGrup = 0;
         for (const auto& s : analiz_->veri().sohbetler) uyeGrup += s.grup && !s.ayrildim;
-        ozet_ = {{QStringLiteral("toplamMesaj"), sayiMetni(a.toplamMesaj)},
-                 {QStringLiteral("toplamBenden"), sayiMetni(a.toplamBenden)},
-                 {QStringLiteral("toplamMedya"), sayiMetni(a.toplamMedya)},
-                 {QStringLiteral("uyeGrup"), sayiMetni(uyeGrup)},
-                 {QStringLiteral("bos"), a.toplamMesaj == 0}};
-        zaman_ = {{QStringLiteral("tum"), zamanHaritasi(a.isiHaritasi)},
-                  {QStringLiteral("ben"), zamanHaritasi(a.isiHaritasiBenim)}};
+        ozet_ = {sayiMetni(a.toplamMesaj), sayiMetni(a.toplamBenden), sayiMetni(a.toplamMedya),
+                 sayiMetni(uyeGrup), a.toplamMesaj == 0};
+        zaman_ = {IsiHaritasiDegeri(a.isiHaritasi), IsiHaritasiDegeri(a.isiHaritasiBenim)};
         for (const auto& [yil, y] : a.yillar)
-            yillar_.append(QVariantMap{{QStringLiteral("yil"), static_cast<qint64>(yil)},
-                                       {QStringLiteral("benden"), static_cast<qint64>(y.benden)},
-                                       {QStringLiteral("gelen"), static_cast<qint64>(y.gelen)}});
+            yillar_.append({static_cast<int>(yil), static_cast<double>(y.benden), static_cast<double>(y.gelen)});
     }
     emit degisti();
 }
@@ -104,56 +68,49 @@ QStringList Tarayici::uzunGunler() {
 QString Tarayici::sayi(double n) { return qs(bicim::sayi(n)); }
 QString Tarayici::saat(int h) { return qs(saatMetni(h)); }
 
-QVariantMap Tarayici::kisiAyrinti(int k) const {
+KisiAyrintisiDegeri Tarayici::kisiAyrinti(int k) const {
     if (!analiz_ || k < 0 || static_cast<size_t>(k) >= analiz_->veri().kisiler.size()) return {};
     const Veri& veri = analiz_->veri();
     const auto d = analiz_->kisiAyrinti(static_cast<size_t>(k));
     const Kisi& kisi = veri.kisiler[static_cast<size_t>(k)];
 
-    QVariantList ortak;
+    QList<GrupSatiriDegeri> ortak;
     for (int64_t g : d.ortakGruplar)
-        ortak.append(QVariantMap{
-            {QStringLiteral("ad"), qs(veri.sohbetler[static_cast<size_t>(g)].ad)},
-            {QStringLiteral("etiket"),
-             sayiMetni(static_cast<int64_t>(veri.aralik()[static_cast<size_t>(g)].size())) +
-                 QStringLiteral(" mesaj")},
-            {QStringLiteral("hedef"), grupHedefi(g)}});
+        ortak.append({.ad = qs(veri.sohbetler[static_cast<size_t>(g)].ad),
+                      .etiket = sayiMetni(static_cast<int64_t>(veri.aralik()[static_cast<size_t>(g)].size())) +
+                                QStringLiteral(" mesaj"),
+                      .ayrildim = false,
+                      .hedef = HedefDegeri::grup(g)});
 
     const int64_t sohbet = d.benBaslattim + d.oBaslatti;
-    const QString cumle =
-        sohbet < 1 ? QString()
-                   : QStringLiteral("%1 sohbetin %2 tanesini sen, %3 tanesini o başlattı.")
-                         .arg(sohbet)
-                         .arg(d.benBaslattim)
-                         .arg(d.oBaslatti);
     const int64_t birebir = d.benden + d.ondan;
     return {
-        {QStringLiteral("ad"), qs(kisi.ad)},
-        {QStringLiteral("rehberde"), kisi.rehberde},
-        {QStringLiteral("birebir"), static_cast<qint64>(birebir)},
-        {QStringLiteral("benden"), sayiMetni(d.benden)},
-        {QStringLiteral("ondan"), sayiMetni(d.ondan)},
-        {QStringLiteral("bendenPay"),
-         birebir > 0 ? static_cast<double>(d.benden) / static_cast<double>(birebir) : 0.0},
-        {QStringLiteral("bilgiler"),
-         QVariantList{
-             bilgi(QStringLiteral("Birebir mesaj"), sayiMetni(birebir)),
-             bilgi(QStringLiteral("Sana gönderdiği medya"), sayiMetni(d.medyaOndan)),
-             bilgi(QStringLiteral("Gruplarda yazdığı"), sayiMetni(d.grupMesaji)),
-             bilgi(platform::mac ? QStringLiteral("İlk birebir mesaj (Mac verisinde)")
-                                 : QStringLiteral("İlk birebir mesaj (okunan veride)"),
-                   tarihMetni(d.ilkMesaj)),
-             bilgi(QStringLiteral("Son birebir mesaj"), tarihMetni(d.sonMesaj)),
-             bilgi(QStringLiteral("Sana cevap süresi"),
-                   d.ortancaCevap ? QStringLiteral("≈ ") + qs(bicim::sure(*d.ortancaCevap))
-                                  : QStringLiteral("—"))}},
-        {QStringLiteral("cumle"), cumle},
-        {QStringLiteral("ortakBaslik"),
-         QStringLiteral("Ortak gruplar (%1)").arg(d.ortakGruplar.size())},
-        {QStringLiteral("ortakGruplar"), ortak}};
+        .gecerli = true,
+        .ad = qs(kisi.ad),
+        .rehberde = kisi.rehberde,
+        .birebir = static_cast<double>(birebir),
+        .benden = sayiMetni(d.benden),
+        .ondan = sayiMetni(d.ondan),
+        .bendenPay = birebir > 0 ? static_cast<double>(d.benden) / static_cast<double>(birebir) : 0.0,
+        .bilgiler = {{QStringLiteral("Birebir mesaj"), sayiMetni(birebir)},
+                     {QStringLiteral("Sana gönderdiği medya"), sayiMetni(d.medyaOndan)},
+                     {QStringLiteral("Gruplarda yazdığı"), sayiMetni(d.grupMesaji)},
+                     {platform::mac ? QStringLiteral("İlk birebir mesaj (Mac verisinde)")
+                                    : QStringLiteral("İlk birebir mesaj (okunan veride)"),
+                      tarihMetni(d.ilkMesaj)},
+                     {QStringLiteral("Son birebir mesaj"), tarihMetni(d.sonMesaj)},
+                     {QStringLiteral("Sana cevap süresi"),
+                      d.ortancaCevap ? QStringLiteral("≈ ") + qs(bicim::sure(*d.ortancaCevap)) : QStringLiteral("—")}},
+        .cumle = sohbet < 1 ? QString()
+                            : QStringLiteral("%1 sohbetin %2 tanesini sen, %3 tanesini o başlattı.")
+                                  .arg(sohbet)
+                                  .arg(d.benBaslattim)
+                                  .arg(d.oBaslatti),
+        .ortakBaslik = QStringLiteral("Ortak gruplar (%1)").arg(d.ortakGruplar.size()),
+        .ortakGruplar = ortak};
 }
 
-QVariantMap Tarayici::grupAyrinti(int g) const {
+GrupAyrintisiDegeri Tarayici::grupAyrinti(int g) const {
     if (!analiz_ || g < 0 || static_cast<size_t>(g) >= analiz_->veri().sohbetler.size()) return {};
     const Sohbet& sohbet = analiz_->veri().sohbetler[static_cast<size_t>(g)];
     if (!sohbet.grup) return {};
@@ -163,15 +120,14 @@ QVariantMap Tarayici::grupAyrinti(int g) const {
         d.toplam < 1
             ? QStringLiteral("—")
             : qs(yuzdeMetni(static_cast<double>(d.benden) / static_cast<double>(d.toplam)));
-    return {
-        {QStringLiteral("ad"), qs(sohbet.ad)},
-        {QStringLiteral("ayrildim"), sohbet.ayrildim},
-        {QStringLiteral("bilgiler"),
-         QVariantList{bilgi(QStringLiteral("Mesaj"), sayiMetni(d.toplam)),
-                      bilgi(QStringLiteral("Senin payın"), pay),
-                      bilgi(QStringLiteral("Medya"), sayiMetni(d.medya)),
-                      bilgi(QStringLiteral("Üye (sen hariç)"), sayiMetni(d.uyeSayisi)),
-                      bilgi(QStringLiteral("Son mesaj"), tarihMetni(d.sonMesaj))}},
-        {QStringLiteral("enCokKonusan"), uyeSatirlari(d.enCokKonusan)},
-        {QStringLiteral("enCokMedyaGonderen"), uyeSatirlari(d.enCokMedyaGonderen)}};
+    return {.gecerli = true,
+            .ad = qs(sohbet.ad),
+            .ayrildim = sohbet.ayrildim,
+            .bilgiler = {{QStringLiteral("Mesaj"), sayiMetni(d.toplam)},
+                         {QStringLiteral("Senin payın"), pay},
+                         {QStringLiteral("Medya"), sayiMetni(d.medya)},
+                         {QStringLiteral("Üye (sen hariç)"), sayiMetni(d.uyeSayisi)},
+                         {QStringLiteral("Son mesaj"), tarihMetni(d.sonMesaj)}},
+            .enCokKonusan = uyeSatirlari(d.enCokKonusan),
+            .enCokMedyaGonderen = uyeSatirlari(d.enCokMedyaGonderen)};
 }

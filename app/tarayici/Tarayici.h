@@ -2,7 +2,7 @@
 // analysis (on Uygulama::analizDegisti) so that drawing a page only reads.
 #pragma once
 
-#include <QVariantList>
+#include <QList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "Analiz.h"
 #include "Model.h"
 
+#include "TarayiciDegerleri.h"
 #include "UygulamayaBagli.h"
 
 class Tarayici : public UygulamayaBagli {
@@ -18,10 +19,9 @@ class Tarayici : public UygulamayaBagli {
     // Everything below changes together, when a new analysis is published.
     Q_PROPERTY(bool hazir READ hazir NOTIFY degisti)
     Q_PROPERTY(QVariantMap listeler READ listeler NOTIFY degisti)  // getter name -> SiraListesi
-    // The totals as texts, and bos: the period holds no message.
-    Q_PROPERTY(QVariantMap ozet READ ozet NOTIFY degisti)
-    Q_PROPERTY(QVariantMap zaman READ zaman NOTIFY degisti)
-    Q_PROPERTY(QVariantList yillar READ yillar NOTIFY degisti)
+    Q_PROPERTY(OzetDegeri ozet READ ozet NOTIFY degisti)
+    Q_PROPERTY(ZamanDegeri zaman READ zaman NOTIFY degisti)
+    Q_PROPERTY(QList<YilDegeri> yillar READ yillar NOTIFY degisti)  // ascending
     Q_PROPERTY(QStringList gunler READ gunler CONSTANT)
     Q_PROPERTY(QStringList uzunGunler READ uzunGunler CONSTANT)
 
@@ -30,15 +30,15 @@ public:
 
     bool hazir() const { return analiz_ != nullptr; }
     QVariantMap listeler() const { return listeler_; }
-    QVariantMap ozet() const { return ozet_; }
-    QVariantMap zaman() const { return zaman_; }
-    QVariantList yillar() const { return yillar_; }
+    OzetDegeri ozet() const { return ozet_; }
+    ZamanDegeri zaman() const { return zaman_; }
+    QList<YilDegeri> yillar() const { return yillar_; }
     static QStringList gunler();
     static QStringList uzunGunler();
 
-    // The detail pages; an empty map for an index that names no person or group.
-    Q_INVOKABLE QVariantMap kisiAyrinti(int kisi) const;
-    Q_INVOKABLE QVariantMap grupAyrinti(int grup) const;
+    // The detail pages; not gecerli for an index that names no person or group.
+    KisiAyrintisiDegeri kisiAyrinti(int kisi) const;
+    GrupAyrintisiDegeri grupAyrinti(int grup) const;
     // Counts with Turkish grouping, "1.234".
     Q_INVOKABLE static QString sayi(double n);
     // Hour labels: "%02d:00".
@@ -56,6 +56,8 @@ private:
     void uygulamadanAl() override;
 
     std::shared_ptr<const orlivo::Analiz> analiz_;
-    QVariantMap listeler_, ozet_, zaman_;
-    QVariantList yillar_;
+    QVariantMap listeler_;
+    OzetDegeri ozet_;
+    ZamanDegeri zaman_;
+    QList<YilDegeri> yillar_;
 };

@@ -17,9 +17,9 @@ std::string saatMetni(int saat) {
 std::string yuzdeMetni(double pay) { return bicim::yuzde(std::llround(100.0 * pay)); }
 
 ZamanOzeti zamanOzeti(const Analiz::IsiHaritasi& harita) {
-    std::array<int64_t, 24> saatler{};
-    std::array<int64_t, 7> gunler{};
     ZamanOzeti o;
+    auto& saatler = o.saatToplamlari;
+    auto& gunler = o.gunToplamlari;
     for (size_t g = 0; g < 7; ++g) {
         for (size_t s = 0; s < 24; ++s) {
             const int64_t v = harita[g][s];

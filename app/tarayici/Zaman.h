@@ -1,6 +1,7 @@
 // The figures of the time page, derived from one weekday-by-hour heat map.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,8 @@ namespace orlivo {
 struct ZamanOzeti {
     int64_t enBuyuk = 1;  // largest cell, at least 1: the scale of the cell opacities
     int64_t genelToplam = 0;
+    std::array<int64_t, 7> gunToplamlari{};
+    std::array<int64_t, 24> saatToplamlari{};
     std::string enYogunSaat;  // "09:00", or "—" without messages
     std::string enYogunGun;   // "Pazartesi", or "—"
     std::string gece;         // share of 00:00-05:59 as "%12", or "—"

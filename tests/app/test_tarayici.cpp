@@ -66,13 +66,16 @@ std::vector<SiraSatiri> satirlar(int n, double ilk = 1000) {
     return s;
 }
 
-QStringList adlari(const QVariantList& liste) {
+template <typename Satir>
+QStringList adlari(const QList<Satir>& liste) {
     QStringList s;
-    for (const auto& v : liste) s.append(v.toMap().value("ad").toString());
+    for (const auto& v : liste) s.append(v.ad);
     return s;
 }
 
-::Hedef hedef(const char* tur, qint64 no) { return std::strcmp(tur, "grup") == 0 ? ::Hedef::grup(no) : ::Hedef::kisi(no); }
+HedefDegeri hedef(const char* tur, qint64 no) {
+    return std::strcmp(tur, "grup") == 0 ? HedefDegeri::grup(no) : HedefDegeri::kisi(no);
+}
 
 }  // namespace
 
@@ -142,13 +145,13 @@ void TarayiciTesti::cubuklarIlkSatiraGore() {
     SiraListesi kucuk({{orlivo::Hedef::kisi(0), "a", 0.5, ""}, {orlivo::Hedef::kisi(1), "b", 0.25, ""}});
     const auto k = kucuk.ilk(5);
     QCOMPARE(k.size(), 2);
-    QCOMPARE(k[0].toMap()["oran"].toDouble(), 0.5);
-    QCOMPARE(k[1].toMap()["sira"].toInt(), 2);
+    QCOMPARE(k[0].oran, 0.5);
+    QCOMPARE(k[1].sira, 2);
     SiraListesi buyuk({{orlivo::Hedef::grup(3), "a", 40, ""}, {orlivo::Hedef::kisi(1), "b", 0, ""}});
     const auto b = buyuk.ilk(5);
-    QCOMPARE(b[0].toMap()["oran"].toDouble(), 1.0);
-    QCOMPARE(b[1].toMap()["oran"].toDouble(), 0.0);
-    QCOMPARE(b[0].toMap()["hedef"].value<::Hedef>(), hedef("grup", 3));
+    QCOMPARE(b[0].oran, 1.0);
+    QCOMPARE(b[1].oran, 0.0);
+    QCOMPARE(b[0].hedef, hedef("grup", 3));
     QCOMPARE(SiraListesi(satirlar(1234)).sayiMetni(), "1.234");
 }
 
@@ -177,7 +180,7 @@ void TarayiciTesti::filtreSiralariKorurVeSinirlar() {
     f.setFiltre(QStringLiteral("elif 1229"));
     QCOMPARE(f.rowCount(), 1);
     QCOMPARE(f.data(f.index(0), SiraFiltresi::SiraRol).toInt(), 1230);
-    QCOMPARE(f.data(f.index(0), SiraFiltresi::HedefRol).value<::Hedef>(), hedef("kisi", 1229));
+    QCOMPARE(f.data(f.index(0), SiraFiltresi::HedefRol).value<HedefDegeri>(), hedef("kisi", 1229));
     f.setFiltre(QStringLiteral("zzz"));
     QCOMPARE(f.rowCount(), 0);
 
@@ -241,17 +244,17 @@ void TarayiciTesti::zamanOzeti() {
 void TarayiciTesti::oneriler() {
     const auto hepsi = bulucu_.oneriler(QStringLiteral("deniz"), {});
     QCOMPARE(hepsi.size(), 8);
-    QCOMPARE(hepsi[0].toMap()["grupMetni"].toString(), "1 grup");
+    QCOMPARE(hepsi[0].grupMetni, "1 grup");
     // The chosen leave the eight found, so fewer remain; with none left the box
     // says "Bulunamadı".
-    const qint64 ilk = hepsi[0].toMap()["no"].toLongLong();
+    const qint64 ilk = hepsi[0].hedef.no();
     const auto kalan = bulucu_.oneriler(QStringLiteral("deniz"), {ilk});
     QCOMPARE(kalan.size(), 7);
-    QVERIFY(!adlari(kalan).contains(hepsi[0].toMap()["ad"].toString()));
+    QVERIFY(!adlari(kalan).contains(hepsi[0].ad));
     QVERIFY(bulucu_.oneriler(QStringLiteral("ahmet"), {0}).isEmpty());
     QVERIFY(bulucu_.oneriler(QString(), {}).isEmpty());
     // Ahmet's left group does not count among his groups.
-    QCOMPARE(bulucu_.oneriler(QStringLiteral("ahmet"), {})[0].toMap()["grupMetni"], "3 grup");
+    QCOMPARE(bulucu_.oneriler(QStringLiteral("ahmet"), {})[0].grupMetni, "3 grup");
     QCOMPARE(bulucu_.kisiAdi(-1), "Sen");
 }
 
@@ -259,9 +262,9 @@ void TarayiciTesti::ortakGruplar() {
     QCOMPARE(adlari(bulucu_.ortakGruplar({0, 1}, {}, false)), (QStringList{"Aile", "İş"}));
     const auto ayrildiklarimla = bulucu_.ortakGruplar({0, 1}, {}, true);
     QCOMPARE(adlari(ayrildiklarimla), (QStringList{"Aile", "Eski", "İş"}));
-    QVERIFY(ayrildiklarimla[1].toMap()["ayrildim"].toBool());
-    QCOMPARE(ayrildiklarimla[0].toMap()["etiket"], "3 üye · 3 mesaj");
-    QCOMPARE(ayrildiklarimla[0].toMap()["hedef"].value<::Hedef>(), hedef("grup", 2));
+    QVERIFY(ayrildiklarimla[1].ayrildim);
+    QCOMPARE(ayrildiklarimla[0].etiket, "3 üye · 3 mesaj");
+    QCOMPARE(ayrildiklarimla[0].hedef, hedef("grup", 2));
     QCOMPARE(adlari(bulucu_.ortakGruplar({0}, {2}, false)), (QStringList{"Kalabalık", "İş"}));
     // Only exclusions, or indexes that name nobody, find nothing and break nothing.
     QVERIFY(bulucu_.ortakGruplar({}, {2}, false).isEmpty());
@@ -273,60 +276,62 @@ void TarayiciTesti::uyeGruplari() {
     QCOMPARE(adlari(bulucu_.grupSecenekleri(QString())),
              (QStringList{"Kalabalık", "Aile", "İş"}));  // most active first, none I left
     const auto aile = bulucu_.uyeGruplari(2);
-    QCOMPARE(aile["baslik"], "Aile üyeleri, seninle başka hangi gruplarda");
-    QCOMPARE(aile["aciklama"], "2 üye seninle en az bir başka grupta daha.");
-    const auto uyeler = aile["uyeler"].toList();
-    QCOMPARE(adlari(uyeler), (QStringList{"Ahmet", "Şahin"}));
-    QCOMPARE(uyeler[0].toMap()["grupMetni"], "2 başka grup");
-    QCOMPARE(adlari(uyeler[0].toMap()["gruplar"].toList()), (QStringList{"Kalabalık", "İş"}));
-    QVERIFY(bulucu_.uyeGruplari(0).isEmpty());  // a one-to-one chat is no group
-    QVERIFY(bulucu_.uyeGruplari(99).isEmpty());
+    QCOMPARE(aile.baslik, "Aile üyeleri, seninle başka hangi gruplarda");
+    QCOMPARE(aile.aciklama, "2 üye seninle en az bir başka grupta daha.");
+    QCOMPARE(adlari(aile.uyeler), (QStringList{"Ahmet", "Şahin"}));
+    QCOMPARE(aile.uyeler[0].grupMetni, "2 başka grup");
+    QCOMPARE(adlari(aile.uyeler[0].gruplar), (QStringList{"Kalabalık", "İş"}));
+    for (int grup : {0, 99, -1}) {  // a one-to-one chat is no group; nor are indexes out of range
+        QVERIFY(bulucu_.uyeGruplari(grup).uyeler.isEmpty());
+        QVERIFY(bulucu_.uyeGruplari(grup).baslik.isEmpty());
+    }
 }
 
 void TarayiciTesti::kisiAyrintisi() {
     const auto ahmet = tarayici_.kisiAyrinti(0);
-    QCOMPARE(ahmet["cumle"], "4 sohbetin 4 tanesini sen, 0 tanesini o başlattı.");
-    QCOMPARE(ahmet["benden"], "4");
-    QCOMPARE(ahmet["bendenPay"].toDouble(), 1.0);
-    QCOMPARE(ahmet["ortakBaslik"], "Ortak gruplar (3)");
-    QCOMPARE(adlari(ahmet["ortakGruplar"].toList()), (QStringList{"Kalabalık", "Aile", "İş"}));
-    QCOMPARE(ahmet["ortakGruplar"].toList()[0].toMap()["etiket"], "171 mesaj");
-    const auto bilgiler = ahmet["bilgiler"].toList();
+    QVERIFY(ahmet.gecerli);
+    QCOMPARE(ahmet.cumle, "4 sohbetin 4 tanesini sen, 0 tanesini o başlattı.");
+    QCOMPARE(ahmet.benden, "4");
+    QCOMPARE(ahmet.bendenPay, 1.0);
+    QCOMPARE(ahmet.ortakBaslik, "Ortak gruplar (3)");
+    QCOMPARE(adlari(ahmet.ortakGruplar), (QStringList{"Kalabalık", "Aile", "İş"}));
+    QCOMPARE(ahmet.ortakGruplar[0].etiket, "171 mesaj");
+    const auto& bilgiler = ahmet.bilgiler;
     QCOMPARE(bilgiler.size(), 6);
-    QCOMPARE(bilgiler[0].toMap()["deger"], "4");
-    QCOMPARE(bilgiler[3].toMap()["deger"], "19 Mayıs 2026");
-    QCOMPARE(bilgiler[5].toMap()["deger"], "—");  // fewer than 10 replies
+    QCOMPARE(bilgiler[0].deger, "4");
+    QCOMPARE(bilgiler[3].deger, "19 Mayıs 2026");
+    QCOMPARE(bilgiler[5].deger, "—");  // fewer than 10 replies
 
     // No one-to-one chat: dashes, no balance, no sentence.
     const auto ayse = tarayici_.kisiAyrinti(2);
-    QCOMPARE(ayse["birebir"].toLongLong(), 0);
-    QCOMPARE(ayse["cumle"], "");
-    QCOMPARE(ayse["bilgiler"].toList()[3].toMap()["deger"], "—");
-    QCOMPARE(ayse["bilgiler"].toList()[4].toMap()["deger"], "—");
-    QVERIFY(tarayici_.kisiAyrinti(-1).isEmpty());
-    QVERIFY(tarayici_.kisiAyrinti(21).isEmpty());
+    QCOMPARE(ayse.birebir, 0);
+    QCOMPARE(ayse.cumle, "");
+    QCOMPARE(ayse.bilgiler[3].deger, "—");
+    QCOMPARE(ayse.bilgiler[4].deger, "—");
+    QCOMPARE(tarayici_.kisiAyrinti(-1), KisiAyrintisiDegeri());
+    QCOMPARE(tarayici_.kisiAyrinti(21), KisiAyrintisiDegeri());
 }
 
 void TarayiciTesti::grupAyrintisi() {
     // Only my messages: one row "Sen", which opens nothing.
     const auto aile = tarayici_.grupAyrinti(2);
-    QCOMPARE(aile["bilgiler"].toList()[1].toMap()["deger"], "%100");
-    const auto konusan = aile["enCokKonusan"].toList();
-    QCOMPARE(adlari(konusan), QStringList{"Sen"});
-    QVERIFY(!konusan[0].toMap()["acilir"].toBool());
-    QVERIFY(aile["enCokMedyaGonderen"].toList().isEmpty());
+    QVERIFY(aile.gecerli);
+    QCOMPARE(aile.bilgiler[1].deger, "%100");
+    QCOMPARE(adlari(aile.enCokKonusan), QStringList{"Sen"});
+    QVERIFY(!aile.enCokKonusan[0].acilir());
+    QVERIFY(aile.enCokMedyaGonderen.isEmpty());
 
     const auto is = tarayici_.grupAyrinti(3);
-    QCOMPARE(is["bilgiler"].toList()[1].toMap()["deger"], "—");
-    QCOMPARE(is["bilgiler"].toList()[4].toMap()["deger"], "—");
-    QVERIFY(tarayici_.grupAyrinti(4)["ayrildim"].toBool());
+    QCOMPARE(is.bilgiler[1].deger, "—");
+    QCOMPARE(is.bilgiler[4].deger, "—");
+    QVERIFY(tarayici_.grupAyrinti(4).ayrildim);
 
-    const auto kalabalik = tarayici_.grupAyrinti(5)["enCokKonusan"].toList();
+    const auto kalabalik = tarayici_.grupAyrinti(5).enCokKonusan;
     QCOMPARE(kalabalik.size(), 15);
-    QCOMPARE(kalabalik[0].toMap()["ad"], "Deniz 18");
-    QVERIFY(kalabalik[0].toMap()["acilir"].toBool());
-    QVERIFY(tarayici_.grupAyrinti(0).isEmpty());
-    QVERIFY(tarayici_.grupAyrinti(6).isEmpty());
+    QCOMPARE(kalabalik[0].ad, "Deniz 18");
+    QVERIFY(kalabalik[0].acilir());
+    QCOMPARE(tarayici_.grupAyrinti(0), GrupAyrintisiDegeri());
+    QCOMPARE(tarayici_.grupAyrinti(6), GrupAyrintisiDegeri());
 }
 
 // A detail page's figures follow the page's target and each new analysis.
@@ -336,18 +341,20 @@ void TarayiciTesti::ayrintiTarayiciyiIzler() {
     Ayrinti ayrinti;
     QSignalSpy degisti(&ayrinti, &Ayrinti::bilgiDegisti);
     ayrinti.setNo(2);
-    QVERIFY(ayrinti.bilgi().isEmpty());  // no browser yet
+    QVERIFY(!ayrinti.kisiBilgisi().gecerli);  // no browser yet
     ayrinti.setTarayici(&tarayici);
-    QCOMPARE(ayrinti.bilgi(), tarayici_.kisiAyrinti(2));
+    QCOMPARE(ayrinti.kisiBilgisi(), tarayici_.kisiAyrinti(2));
+    QVERIFY(!ayrinti.grupBilgisi().gecerli);
     ayrinti.setGrup(true);
-    QCOMPARE(ayrinti.bilgi(), tarayici_.grupAyrinti(2));
+    QCOMPARE(ayrinti.grupBilgisi(), tarayici_.grupAyrinti(2));
+    QVERIFY(!ayrinti.kisiBilgisi().gecerli);
 
     const int once = degisti.count();
     tarayici.yukle(nullptr);
     QCOMPARE(degisti.count(), once + 1);
-    QVERIFY(ayrinti.bilgi().isEmpty());
+    QVERIFY(!ayrinti.grupBilgisi().gecerli);
     tarayici.yukle(analiz_);
-    QCOMPARE(ayrinti.bilgi(), tarayici_.grupAyrinti(2));
+    QCOMPARE(ayrinti.grupBilgisi(), tarayici_.grupAyrinti(2));
 }
 
 void TarayiciTesti::kartSatirlari_data() {
@@ -398,7 +405,7 @@ void TarayiciTesti::tamListeFiltreVeGecikmeliAcilis() {
     for (char c : {'a', 'h'}) QTest::keyClick(&s.pencere(), c);  // the filter has the focus
     QTRY_COMPARE(s.bul(QStringLiteral("filtre"))->property("text").toString(), "ah");
     QTRY_VERIFY(s.hepsi(QStringLiteral("tamSatir")).size() > 3 &&
-                s.hepsi(QStringLiteral("tamSatir"))[2]->property("sira").toInt() == 4);
+                s.hepsi(QStringLiteral("tamSatir"))[2]->property("satir").value<SiraSatiriDegeri>().sira == 4);
     const auto satirlar = s.hepsi(QStringLiteral("tamSatir"));
 
     // The sheet goes first; the detail follows 0.3 s later.
@@ -477,7 +484,7 @@ void TarayiciTesti::kisiSeciciKlavyeyle() {
     for (auto tus : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) QTest::keyClick(&s.pencere(), tus);
     QTest::keyClick(&s.pencere(), Qt::Key_Return);
     QTRY_COMPARE(s.kok()->property("dahil").toList(),
-                 QVariantList{oneriler[1].toMap()["no"]});
+                 QVariantList{oneriler[1].hedef.no()});
     QCOMPARE(s.bul(QStringLiteral("metin"))->property("text").toString(), "");
 
     // Up stops at the first, Down at the last; Escape empties the field.
@@ -485,7 +492,7 @@ void TarayiciTesti::kisiSeciciKlavyeyle() {
     for (int i = 0; i < 12; ++i) QTest::keyClick(&s.pencere(), Qt::Key_Down);
     QTest::keyClick(&s.pencere(), Qt::Key_Enter);
     QTRY_COMPARE(s.kok()->property("dahil").toList().size(), 2);
-    QCOMPARE(s.kok()->property("dahil").toList()[1], bulucu->oneriler("deniz", {oneriler[1].toMap()["no"]})[6].toMap()["no"]);
+    QCOMPARE(s.kok()->property("dahil").toList()[1], bulucu->oneriler("deniz", {oneriler[1].hedef.no()})[6].hedef.no());
     QTest::keyClick(&s.pencere(), 'x');
     QTest::keyClick(&s.pencere(), Qt::Key_Escape);
     QCOMPARE(s.bul(QStringLiteral("metin"))->property("text").toString(), "");
@@ -497,11 +504,12 @@ void TarayiciTesti::isiTablosu() {
     // Hours down, weekdays across, totals of both, with Turkish grouping.
     TarayiciSahnesi s(&uygulama_);
     QVERIFY(s.goster(QUrl(QStringLiteral("tablo.qml")),
-                     "import QtQuick\nimport Orlivo\n"
-                     "IsiTablosu { width: 700; tarayici: Tarayici {}\n"
-                     "  harita: { const h = []; for (let g = 0; g < 7; ++g) h.push(new Array(24).fill(0));\n"
-                     "            h[0][9] = 1234; h[6][9] = 1; h[6][23] = 5; return h } }",
-                     {760, 900}));
+                     "import QtQuick\nimport Orlivo\nIsiTablosu { width: 700; tarayici: Tarayici {} }", {760, 900}));
+    orlivo::Analiz::IsiHaritasi harita{};
+    harita[0][9] = 1234;
+    harita[6][9] = 1;
+    harita[6][23] = 5;
+    s.kok()->setProperty("harita", QVariant::fromValue(IsiHaritasiDegeri(harita)));
     auto metin = [&](const char* ad) { return s.bul(QString::fromLatin1(ad))->property("metin").toString(); };
     QCOMPARE(metin("hucre_9_0"), "09:00");
     QCOMPARE(metin("hucre_9_1"), "1.234");
@@ -688,17 +696,17 @@ void TarayiciTesti::donemDegisirkenEskiSonuclar() {
                  .arg(QString::fromStdString(orlivo::bicim::sayidan(u->ilkYil().toInt()))));
     const auto once = s.hepsi(QStringLiteral("kartSatiri"));
     QVERIFY(!once.isEmpty());
-    const QString ilkSatir = once[0]->property("satir").toMap()["etiket"].toString();
+    const QString ilkSatir = once[0]->property("satir").value<SiraSatiriDegeri>().etiket;
 
     // While recomputing: the indicator shows, the cards keep the old rows.
-    u->setDonem(Uygulama::Donem::Ay);
+    u->setDonem(Uygulama::DonemSecimi::Ay);
     QVERIFY(u->hesaplaniyor());
     QVERIFY(s.bul(QStringLiteral("hesaplaniyor"))->property("visible").toBool());
-    QCOMPARE(s.hepsi(QStringLiteral("kartSatiri"))[0]->property("satir").toMap()["etiket"],
+    QCOMPARE(s.hepsi(QStringLiteral("kartSatiri"))[0]->property("satir").value<SiraSatiriDegeri>().etiket,
              ilkSatir);
     QTRY_VERIFY_WITH_TIMEOUT(!u->hesaplaniyor(), 30000);
     QVERIFY(!s.bul(QStringLiteral("hesaplaniyor"))->property("visible").toBool());
-    QTRY_VERIFY(s.hepsi(QStringLiteral("kartSatiri"))[0]->property("satir").toMap()["etiket"] !=
+    QTRY_VERIFY(s.hepsi(QStringLiteral("kartSatiri"))[0]->property("satir").value<SiraSatiriDegeri>().etiket !=
                 ilkSatir);
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "DenemeOrtami.h"
+#include "TarayiciDegerleri.h"
 #include "TarayiciSahnesi.h"
 
 namespace {
@@ -144,7 +145,7 @@ void TarayiciGoruntuTesti::sayfalar() {
     QTRY_VERIFY(s.bul(QStringLiteral("hucreIpucu"))->property("visible").toBool());
     s.resim(QStringLiteral("zaman-hucre-uzerinde"));
     auto* grafik = qobject_cast<QQuickItem*>(s.bul(QStringLiteral("yillarGrafigi")));
-    const auto yillar = grafik->property("yillar").toList();
+    const auto yillar = grafik->property("yillar").value<QList<YilDegeri>>();
     QVERIFY(yillar.size() > 2);
     QPointF tepe;
     QMetaObject::invokeMethod(grafik, "mapToPosition", Q_RETURN_ARG(QPointF, tepe),
@@ -157,8 +158,7 @@ void TarayiciGoruntuTesti::sayfalar() {
     qsizetype enUzun = 0;
     qreal enCok = 0;
     for (qsizetype i = 0; i < yillar.size(); ++i) {
-        const auto y = yillar[i].toMap();
-        const qreal toplam = y[QStringLiteral("benden")].toReal() + y[QStringLiteral("gelen")].toReal();
+        const qreal toplam = yillar[i].benden + yillar[i].gelen;
         if (toplam > enCok) enCok = toplam, enUzun = i;
     }
     QPointF ust, alt;
@@ -232,7 +232,7 @@ void TarayiciGoruntuTesti::sayfalar() {
     // A person, then a common group of theirs.
     const auto kisiler = u->analiz()->enCokOrtakGrup();
     QVERIFY(!kisiler.empty());
-    u->setSecim(Hedef::kisi(kisiler[0].hedef.no));
+    u->setSecim(HedefDegeri::kisi(kisiler[0].hedef.no));
     s.resim(QStringLiteral("kisi-ayrintisi"));
     QVERIFY(s.tikla(QStringLiteral("ortakGrup")));
     s.resim(QStringLiteral("grup-ayrintisi-geri"));
@@ -244,7 +244,7 @@ void TarayiciGoruntuTesti::sayfalar() {
     qint64 gelis = -1;
     QObject::connect(u, &Uygulama::analizDegisti, this, [&] { gelis = saat.elapsed(); });
     saat.restart();
-    u->setDonem(Uygulama::Donem::Ay);
+    u->setDonem(Uygulama::DonemSecimi::Ay);
     s.resim(QStringLiteral("donem-hesaplaniyor"));
     QTRY_VERIFY_WITH_TIMEOUT(!u->hesaplaniyor(), 60000);
     if (!qEnvironmentVariableIsEmpty("ORLIVO_GORUNTU_MESAJ"))

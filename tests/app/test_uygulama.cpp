@@ -57,7 +57,7 @@ void UygulamaTesti::baslangic() {
     QCOMPARE(u.ornek(), ornek);
     QCOMPARE(u.tumIstatistikler(), tum);
     QCOMPARE(u.simdi(), 1234.5);
-    QCOMPARE(u.donem(), Uygulama::Donem::Tum);
+    QCOMPARE(u.donem(), Uygulama::DonemSecimi::Tum);
     QVERIFY(!u.hesaplaniyor());
     QVERIFY(!u.ilkYil().isValid());
     QVERIFY(!u.veri() && !u.analiz() && !u.arama() && !u.yilOzeti() && !u.hata());
@@ -147,7 +147,7 @@ void UygulamaTesti::yuklemeSonuclari() {
     QCOMPARE(u->durum(), Uygulama::Durum::Hazir);
     QVERIFY(u->veri() && u->analiz() && u->arama() && u->yilOzeti());
     QVERIFY(!u->veri()->mesajlar().empty());
-    QCOMPARE(u->donem(), Uygulama::Donem::Tum);
+    QCOMPARE(u->donem(), Uygulama::DonemSecimi::Tum);
     QVERIFY(!u->analiz()->baslangic.has_value());
     QCOMPARE(u->analiz()->simdi, deneme::simdi);
     QCOMPARE(&u->analiz()->veri(), u->veri().get());
@@ -161,12 +161,12 @@ void UygulamaTesti::ayniDonemHicbirSeyYapmaz() {
     auto u = deneme::yuklu(deneme::depo());
     QSignalSpy donem(u.get(), &Uygulama::donemDegisti);
     QSignalSpy hesap(u.get(), &Uygulama::hesaplaniyorDegisti);
-    u->setDonem(Uygulama::Donem::Tum);
+    u->setDonem(Uygulama::DonemSecimi::Tum);
     QCOMPARE(donem.count(), 0);
     QCOMPARE(hesap.count(), 0);
     QVERIFY(!u->hesaplaniyor());
 
-    u->setDonem(Uygulama::Donem::Ay);
+    u->setDonem(Uygulama::DonemSecimi::Ay);
     QVERIFY(u->hesaplaniyor());
     QTRY_VERIFY(!u->hesaplaniyor());
     QCOMPARE(*u->analiz()->baslangic, deneme::simdi - 30 * 86400.0);
@@ -177,8 +177,8 @@ void UygulamaTesti::eskiDonemSonucuAtilir() {
     auto u = deneme::yuklu(deneme::depo());
     const auto yuklenen = u->analiz();
     QSignalSpy analiz(u.get(), &Uygulama::analizDegisti);
-    u->setDonem(Uygulama::Donem::Yil);
-    u->setDonem(Uygulama::Donem::Tum);  // before the one-year result is back
+    u->setDonem(Uygulama::DonemSecimi::Yil);
+    u->setDonem(Uygulama::DonemSecimi::Tum);  // before the one-year result is back
     QVERIFY(u->hesaplaniyor());
     QTRY_VERIFY(!u->hesaplaniyor());
     QVERIFY(deneme::hepDogru([&] { return analiz.count() == 1; }));  // the stale result is dropped
@@ -260,11 +260,11 @@ void UygulamaTesti::kimSensinSecimi() {
     f.close();
     auto u = deneme::yuklu(klasor.path());
     QCOMPARE(u->hataTuru(), "kimSensin");
-    const QVariantList adaylar = u->adaylar();
+    const auto adaylar = u->adaylar();
     QCOMPARE(adaylar.size(), 2);
-    QCOMPARE(adaylar[0].toMap()["ad"].toString(), "Veli");
-    QCOMPARE(adaylar[0].toMap()["mesaj"].toLongLong(), 2);
-    QCOMPARE(adaylar[1].toMap()["ad"].toString(), "Ali");
+    QCOMPARE(adaylar[0].ad, "Veli");
+    QCOMPARE(adaylar[0].mesaj, 2);
+    QCOMPARE(adaylar[1].ad, "Ali");
 
     u->beniSec("Veli");
     QVERIFY(deneme::bekle(*u));

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -8,7 +9,7 @@ import Orlivo
 // moves nothing. Left and right arrows move the choice when it has the focus.
 Rectangle {
     id: kok
-    property var secenekler: []   // segment titles
+    property var secenekler: []   // segment titles (Qt 6.4 binds a QStringList to no list<string>)
     property int secili: 0
     signal secildi(int no)
 
@@ -55,7 +56,7 @@ Rectangle {
                     color: dugme.checked ? Renk.palet.window
                                          : dugme.hovered ? Renk.uzerinde : "transparent"
                     border.color: dugme.checked ? Renk.ayirici
-                                : kok.activeFocus && index === kok.secili ? Renk.vurgu : "transparent"
+                                : kok.activeFocus && dugme.index === kok.secili ? Renk.vurgu : "transparent"
                 }
                 contentItem: Text {
                     text: dugme.modelData

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The spinning progress indicator: twelve spokes, the brightest one turning.

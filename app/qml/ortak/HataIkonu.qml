@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The icon of a read error, the same on the recap's and the browser's error

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Dialogs
 import Orlivo
@@ -21,7 +22,9 @@ FileDialog {
     }
 
     property Item adAlani: null
-    onVisibleChanged: if (visible) Qt.callLater(enteriBagla)
+    onVisibleChanged: if (visible) sonra.restart()
+    // Once the dialog has been laid out and its field exists.
+    Timer { id: sonra; interval: 0; onTriggered: pencere.enteriBagla() }
 
     function enteriBagla() {
         const alan = PencereIci.dialogda(pencere, o => o.objectName === "fileNameTextField")
@@ -34,7 +37,8 @@ FileDialog {
     }
     function kaydetDugmesineBas() {
         let kutu = adAlani
-        while (kutu.parent && kutu.parent !== pencere.parentWindow.contentItem && !String(kutu.parent).startsWith("QQuickOverlay"))
+        // Up to the item under the window's content item, which has no parent.
+        while (kutu.parent && kutu.parent.parent && !String(kutu.parent).startsWith("QQuickOverlay"))
             kutu = kutu.parent
         const dugme = PencereIci.ara(kutu, o => o.text === pencere.acceptLabel && o.clicked !== undefined)
         if (dugme) dugme.clicked()

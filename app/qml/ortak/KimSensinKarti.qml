@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orlivo
@@ -6,7 +7,7 @@ import Orlivo
 // each candidate's messages, and reads them again with the one chosen.
 Item {
     id: kart
-    property var adaylar: Ortam.uygulama.adaylar  // [{ad, mesaj}], most messages first
+    property list<aday> adaylar: Ortam.uygulama.adaylar  // most messages first
     property bool turkce: false  // the browser speaks Turkish, the recap the chosen language
     property color renk: Renk.metin
 
@@ -41,11 +42,14 @@ Item {
         Repeater {
             model: kart.adaylar
             delegate: Dugme {
+                id: adayDugmesi
+                required property aday modelData
+                required property int index
                 objectName: "aday" + index
                 belirgin: index === 0
                 text: modelData.ad + "  ·  " + kart.metin("mesajSayisi", [Metin.tam(modelData.mesaj)])
                 Layout.fillWidth: true
-                onClicked: Ortam.uygulama.beniSec(modelData.ad)
+                onClicked: Ortam.uygulama.beniSec(adayDugmesi.modelData.ad)
             }
         }
     }

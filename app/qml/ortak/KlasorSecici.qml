@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
@@ -11,8 +12,10 @@ import Orlivo
 FolderDialog {
     id: secici
 
-    onVisibleChanged: if (visible) Qt.callLater(secimiBirak)
-    onCurrentFolderChanged: Qt.callLater(secimiBirak)
+    onVisibleChanged: if (visible) sonra.restart()
+    onCurrentFolderChanged: sonra.restart()
+    // Once the dialog has shown what changed: several requests make one call.
+    Timer { id: sonra; interval: 0; onTriggered: secici.secimiBirak() }
 
     // The list fills in the background after a folder is shown, and the
     // dialog highlights its first row again then. Its name differs by style.
@@ -24,7 +27,7 @@ FolderDialog {
                                                            || o.objectName === "fileDialogListView")
         if (bulunan && bulunan !== liste) {
             liste = bulunan
-            liste.countChanged.connect(() => Qt.callLater(secimiBirak))
+            liste.countChanged.connect(() => sonra.restart())
             const kutu = PencereIci.dialogda(secici, o => o.standardButton !== undefined && o.standardButtons !== undefined)
             const ac = kutu ? kutu.standardButton(Dialog.Open) : null
             if (ac) {

@@ -1,4 +1,5 @@
 pragma Singleton
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Moving the keyboard focus along the focus chain, for the roots that hold

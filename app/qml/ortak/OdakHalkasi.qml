@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Orlivo
 
 // The ring around the control that has the keyboard focus. Placed inside the
 // control; shown only for focus that came from the keyboard.
 Rectangle {
-    property Item hedef: parent
+    property Control hedef: parent as Control
     property real yaricap: Olcu.dugmeYaricap
 
     anchors.fill: hedef

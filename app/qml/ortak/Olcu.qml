@@ -1,4 +1,5 @@
 pragma Singleton
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Radii, spacing and control sizes of every view, in points (one point is one pixel).

@@ -1,4 +1,5 @@
 pragma Singleton
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Reaching into Qt Quick's own dialogs where they fall short: their parts are

@@ -1,4 +1,5 @@
 pragma Singleton
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Text styles as pixel sizes (one point is one pixel). headline is semibold;

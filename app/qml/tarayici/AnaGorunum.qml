@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,7 +11,7 @@ Rectangle {
     id: kok
     property string bolum: "kisiler"   // the sidebar's selection
     // The pages in the order of Ctrl+1 to Ctrl+5, as the sidebar lists them.
-    readonly property var bolumler: ["kisiler", "gruplar", "zaman", "arama", "kesfet"]
+    readonly property list<string> bolumler: ["kisiler", "gruplar", "zaman", "arama", "kesfet"]
 
     color: Renk.palet.window
     // The window starts with the focus here, so that Tab reaches the first control.
@@ -35,11 +36,11 @@ Rectangle {
             visible: metin !== ""
             Layout.fillWidth: true
         }
-        Loader {
+        Yukleyici {
             id: govde
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: Ortam.uygulama.durum === Uygulama.Hazir ? bolunmus
+            bilesen: Ortam.uygulama.durum === Uygulama.Hazir ? bolunmus
                            : Ortam.uygulama.anahtarSorulur ? anahtarSorusu
                            : Ortam.uygulama.durum !== Uygulama.Hata ? yukleniyor
                            : Ortam.uygulama.karsilama ? karsilama
@@ -96,13 +97,26 @@ Rectangle {
                     Layout.fillWidth: true
                 }
                 // A section's page is made anew each time it is chosen.
-                Loader {
+                Yukleyici {
                     id: sayfaYukleyici
                     objectName: "sayfa"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    sourceComponent: ({ gruplar: gruplar, zaman: zaman, arama: arama,
+                    bilesen: ({ gruplar: gruplar, zaman: zaman, arama: arama,
                                         kesfet: kesfet })[kok.bolum] ?? kisiler
+
+                    Component { id: kisiler; KisilerSayfasi { tarayici: sonuclar } }
+                    Component { id: gruplar; GruplarSayfasi { tarayici: sonuclar } }
+                    Component {
+                        id: zaman
+                        ZamanSayfasi {
+                            tarayici: sonuclar
+                            tablo: kok.isiTablosu
+                            onTabloChanged: kok.isiTablosu = tablo
+                        }
+                    }
+                    Component { id: arama; OrtakGruplarSayfasi { bulucu: bulma } }
+                    Component { id: kesfet; KesfetSayfasi { bulucu: bulma } }
                 }
             }
         }
@@ -111,29 +125,25 @@ Rectangle {
     Repeater {
         model: kok.bolumler
         Item {
+            id: kisayol
             required property string modelData
             required property int index
             Shortcut {
                 enabled: Ortam.uygulama.durum === Uygulama.Hazir
-                sequence: "Ctrl+" + (index + 1)
-                onActivated: kok.bolum = modelData
+                sequence: "Ctrl+" + (kisayol.index + 1)
+                onActivated: kok.bolum = kisayol.modelData
             }
         }
     }
     Shortcut {
         enabled: Ortam.uygulama.durum === Uygulama.Hazir
-        sequences: [StandardKey.Find]
-        onActivated: bolunmusSayfa()?.filtreyeOdaklan?.()
+        sequence: "Ctrl+F"  // StandardKey.Find on every desktop Orlivo runs on
+        onActivated: kok.bolunmusSayfa()?.filtreyeOdaklan?.()
     }
     function bolunmusSayfa() { return govde.item?.sayfa ?? null }
 
-    Component { id: kisiler; KisilerSayfasi { tarayici: sonuclar } }
-    Component { id: gruplar; GruplarSayfasi { tarayici: sonuclar } }
     // The heat map's map or table, as last chosen: pages are made anew, the choice holds for the run.
     property bool isiTablosu: false
-    Component { id: zaman; ZamanSayfasi { tarayici: sonuclar; tablo: kok.isiTablosu; onTabloChanged: kok.isiTablosu = tablo } }
-    Component { id: arama; OrtakGruplarSayfasi { bulucu: bulma } }
-    Component { id: kesfet; KesfetSayfasi { bulucu: bulma } }
 
     TuslarPenceresi {
         id: tuslar

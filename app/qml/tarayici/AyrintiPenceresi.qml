@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -13,10 +14,12 @@ Popup {
     // Shows `hedef` (a person or group target) as the root page, with an empty path.
     function ac(hedef) {
         yigin.clear()
-        yigin.push(sayfa, { hedef: hedef })
+        git(hedef)
         open()
     }
-    function git(hedef) { yigin.push(sayfa, { hedef: hedef }) }
+    // Made here, not by the stack: Qt 6.4's stack makes no component of a
+    // bound document. A page goes when the stack lets it go.
+    function git(hedef) { yigin.push(sayfa.createObject(yigin, { hedef: hedef })) }
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -35,7 +38,8 @@ Popup {
 
     OdakDonusu { target: kok }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 0
         AyrintiBasligi {
             geriVar: yigin.depth > 1
@@ -54,14 +58,17 @@ Popup {
 
     Component {
         id: sayfa
-        Loader {
+        // A person's or a group's page, as `hedef` says.
+        Yukleyici {
+            id: sayfaYeri
             property hedef hedef
-            sourceComponent: hedef.grup ? grupSayfasi : kisiSayfasi
+            StackView.onRemoved: destroy()
+            bilesen: hedef.grup ? grupSayfasi : kisiSayfasi
             Component {
                 id: kisiSayfasi
                 KisiAyrintisi {
                     tarayici: kok.tarayici
-                    k: hedef.no
+                    k: sayfaYeri.hedef.no
                     onGit: h => kok.git(h)
                 }
             }
@@ -69,7 +76,7 @@ Popup {
                 id: grupSayfasi
                 GrupAyrintisi {
                     tarayici: kok.tarayici
-                    g: hedef.no
+                    g: sayfaYeri.hedef.no
                     onGit: h => kok.git(h)
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Orlivo
@@ -10,11 +11,10 @@ AbstractButton {
     property color renk: Renk.palet.highlight
     OdakHalkasi { yaricap: Olcu.satirYaricap }
     hoverEnabled: true
-    implicitWidth: yazi.implicitWidth
-    implicitHeight: yazi.implicitHeight
+    implicitWidth: implicitContentWidth
+    implicitHeight: implicitContentHeight
     Accessible.name: metin
     contentItem: Text {
-        id: yazi
         text: kok.metin
         font.pixelSize: kok.boyut
         font.underline: kok.hovered

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orlivo
@@ -7,7 +8,7 @@ KartZemini {
     id: kok
     required property Tarayici tarayici
     objectName: "donemBos"
-    visible: tarayici.ozet.bos ?? false
+    visible: tarayici.ozet.bos
     radius: Olcu.kutuYaricap
     implicitHeight: satir.implicitHeight + 24
     RowLayout {

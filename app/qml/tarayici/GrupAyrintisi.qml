@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -8,15 +9,15 @@ KaydirmaliSayfa {
     id: kok
     required property Tarayici tarayici
     property int g: -1
-    readonly property var d: ayrinti.bilgi
+    readonly property grupAyrintisi d: ayrinti.grupBilgisi
     Ayrinti { id: ayrinti; tarayici: kok.tarayici; grup: true; no: kok.g }
-    signal git(var hedef)
+    signal git(hedef nereye)
 
-    icerikGorunur: d.ad !== undefined
+    icerikGorunur: d.gecerli
     aralik: 16
 
     SayfaBasligi {
-        baslik: kok.d.ad ?? ""
+        baslik: kok.d.ad
         alt: (kok.d.ayrildim ? "Bu gruptan ayrıldın · " : "") + Ortam.uygulama.donemBasligi
         Layout.fillWidth: true
     }
@@ -26,9 +27,9 @@ KaydirmaliSayfa {
         columnSpacing: 10
         Layout.fillWidth: true
         Repeater {
-            model: kok.d.bilgiler ?? []
+            model: kok.d.bilgiler
             Bilgi {
-                required property var modelData
+                required property bilgi modelData
                 baslik: modelData.baslik
                 deger: modelData.deger
                 Layout.fillWidth: true
@@ -44,14 +45,14 @@ KaydirmaliSayfa {
         UyeSiralamasi {
             objectName: "enCokKonusan"
             baslik: "En çok konuşan"
-            satirlar: kok.d.enCokKonusan ?? []
+            satirlar: kok.d.enCokKonusan
             renk: Renk.mor
             onGit: h => kok.git(h)
         }
         UyeSiralamasi {
             objectName: "enCokMedyaGonderen"
             baslik: "En çok medya gönderen"
-            satirlar: kok.d.enCokMedyaGonderen ?? []
+            satirlar: kok.d.enCokMedyaGonderen
             renk: Renk.pembe
             onGit: h => kok.git(h)
         }
@@ -61,9 +62,9 @@ KaydirmaliSayfa {
     component UyeSiralamasi: ColumnLayout {
         id: liste
         property string baslik
-        property var satirlar: []   // at most 15, each with `acilir`
+        property list<siraSatiri> satirlar   // at most 15
         property color renk
-        signal git(var hedef)
+        signal git(hedef nereye)
         spacing: 6
         Layout.fillWidth: true
         Layout.preferredWidth: 1
@@ -83,11 +84,9 @@ KaydirmaliSayfa {
         Repeater {
             model: liste.satirlar
             SiraSatirGorunum {
-                required property var modelData
+                required property siraSatiri modelData
                 objectName: "uyeSatiri"
-                sira: modelData.sira
                 satir: modelData
-                oran: modelData.oran
                 renk: liste.renk
                 enabled: modelData.acilir
                 Layout.fillWidth: true

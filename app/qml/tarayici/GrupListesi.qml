@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -6,7 +7,7 @@ import Orlivo
 // Groups as clickable entries: name, whether I left, members and messages.
 KartZemini {
     id: kok
-    property var gruplar: []   // {ad, ayrildim, etiket, hedef}
+    property list<grupSatiri> gruplar
 
     radius: Olcu.listeYaricap
     implicitHeight: sutun.implicitHeight
@@ -19,7 +20,7 @@ KartZemini {
             model: kok.gruplar
             ColumnLayout {
                 id: giris
-                required property var modelData
+                required property grupSatiri modelData
                 spacing: 0
                 Layout.fillWidth: true
                 AbstractButton {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -8,8 +9,8 @@ RowLayout {
     id: kok
     required property Bulucu bulucu
     property int grup: -1   // chosen chat index; -1: none
-    readonly property var secenekler: bulucu.hazir ? bulucu.grupSecenekleri(filtre.text) : []
-    readonly property var uyeGruplari: bulucu.hazir && grup >= 0 ? bulucu.uyeGruplari(grup) : ({})
+    readonly property list<grupSatiri> secenekler: bulucu.hazir ? bulucu.grupSecenekleri(filtre.text) : []
+    readonly property uyeListesi uyeGruplari: bulucu.uyeGruplari(grup)
 
     // Ctrl+F: the group-name filter.
     function filtreyeOdaklan() {
@@ -58,14 +59,14 @@ RowLayout {
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                 delegate: AbstractButton {
                     id: secenek
-                    required property var modelData
-                    readonly property bool secili: modelData.no === kok.grup
+                    required property grupSatiri modelData
+                    readonly property bool secili: modelData.hedef.no === kok.grup
                     OdakHalkasi { yaricap: Olcu.satirYaricap }
                     width: ListView.view.width
                     hoverEnabled: true
                     padding: 6
                     leftPadding: 8
-                    Accessible.name: modelData.ad
+                    Accessible.name: secenek.modelData.ad
                     background: Rectangle {
                         radius: Olcu.satirYaricap
                         color: secenek.secili ? Renk.secili : secenek.hovered ? Renk.uzerinde : "transparent"
@@ -77,7 +78,7 @@ RowLayout {
                         color: Renk.metin
                         elide: Text.ElideRight
                     }
-                    onClicked: kok.grup = modelData.no
+                    onClicked: kok.grup = secenek.modelData.hedef.no
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                 }
             }
@@ -113,7 +114,7 @@ RowLayout {
         }
         Text {
             visible: kok.grup >= 0
-            text: kok.uyeGruplari.baslik ?? ""
+            text: kok.uyeGruplari.baslik
             font.pixelSize: Yazi.headline
             font.weight: Font.DemiBold
             color: Renk.metin
@@ -123,12 +124,12 @@ RowLayout {
         Text {
             objectName: "uyeSayisi"
             visible: kok.grup >= 0
-            text: kok.uyeGruplari.aciklama ?? ""
+            text: kok.uyeGruplari.aciklama
             color: Renk.ikincil
             font.pixelSize: Yazi.body
         }
         KartZemini {
-            visible: kok.grup >= 0 && (kok.uyeGruplari.uyeler ?? []).length > 0
+            visible: kok.grup >= 0 && kok.uyeGruplari.uyeler.length > 0
             radius: Olcu.listeYaricap
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -138,7 +139,7 @@ RowLayout {
                 anchors.margins: 12
                 clip: true
                 spacing: 4
-                model: kok.uyeGruplari.uyeler ?? []
+                model: kok.uyeGruplari.uyeler
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                 delegate: UyeGirisi {
                     width: ListView.view.width - 12

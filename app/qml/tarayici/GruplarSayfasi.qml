@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orlivo
 
@@ -7,7 +8,7 @@ SayfaCercevesi {
     baslik: "Gruplar"
     alt: Ortam.uygulama.donemBasligi + " · bir gruba tıkla, en çok konuşanı ve medya göndereni gör"
     kutular: [
-        { baslik: "Üyesi olduğun grup", deger: tarayici.ozet.uyeGrup ?? "",
+        { baslik: "Üyesi olduğun grup", deger: kok.tarayici.ozet.uyeGrup,
           ikon: "person.3.fill", renk: Renk.mor },
         { baslik: "Bu dönemde konuşulan", deger: kok.sayiMetni("enAktifGruplar"),
           ikon: "text.bubble.fill", renk: Renk.mavi },

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -8,13 +9,12 @@ import Orlivo
 GridLayout {
     id: kok
     required property Tarayici tarayici
-    property var harita: []   // 7 rows (Monday first) of 24 counts
-    property real enBuyuk: 1
-    property Item uzerindeki: null   // the cell under the pointer
+    property isiHaritasi harita
+    property Hucre uzerindeki: null   // the cell under the pointer
 
     // Empty cells stay on the card's ground; the rest start at 0.12 of the
     // scale, so the smallest count still shows.
-    function renk(v) { return v === 0 ? Renk.uzerinde : Renk.isi(v * 0.88 / enBuyuk + 0.12) }
+    function renk(v) { return v === 0 ? Renk.uzerinde : Renk.isi(v * 0.88 / harita.enBuyuk + 0.12) }
     function metin(gun, saat, v) {
         return tarayici.uzunGunler[gun] + " " + tarayici.saat(saat) + " · " + tarayici.sayi(v) + " mesaj"
     }
@@ -41,42 +41,46 @@ GridLayout {
     }
     Repeater {
         model: 7 * 25
-        Loader {
+        // The first column names the day, the others are its hours.
+        Item {
+            id: yer
             required property int index
             readonly property int gun: Math.floor(index / 25)
             readonly property int saat: index % 25 - 1
-            sourceComponent: saat < 0 ? gunAdi : hucre
             Layout.fillWidth: saat >= 0
             Layout.preferredWidth: saat < 0 ? 30 : 1
             Layout.preferredHeight: 24
+
+            Text {
+                visible: yer.saat < 0
+                anchors.fill: parent
+                text: kok.tarayici.gunler[yer.gun] ?? ""
+                font.pixelSize: Yazi.caption
+                color: Renk.ikincil
+                verticalAlignment: Text.AlignVCenter
+            }
+            Hucre {
+                visible: yer.saat >= 0
+                anchors.fill: parent
+                gun: yer.gun
+                saat: yer.saat
+            }
         }
     }
-    Component {
-        id: gunAdi
-        Text {
-            text: kok.tarayici.gunler[parent.gun] ?? ""
-            font.pixelSize: Yazi.caption
-            color: Renk.ikincil
-            verticalAlignment: Text.AlignVCenter
-        }
-    }
-    Component {
-        id: hucre
-        Rectangle {
-            id: h
-            objectName: "hucre"
-            readonly property int gun: parent.gun
-            readonly property int saat: parent.saat
-            readonly property real deger: (kok.harita[gun] ?? [])[saat] ?? 0
-            radius: Olcu.hucreYaricap
-            color: kok.renk(deger)
-            border.width: kok.uzerindeki === h ? 2 : 0
-            border.color: Renk.metin
-            HoverHandler {
-                onHoveredChanged: {
-                    if (hovered) kok.uzerindeki = h
-                    else if (kok.uzerindeki === h) kok.uzerindeki = null
-                }
+    component Hucre: Rectangle {
+        id: h
+        required property int gun
+        required property int saat
+        objectName: "hucre"
+        readonly property real deger: kok.harita.hucre(gun, saat)
+        radius: Olcu.hucreYaricap
+        color: kok.renk(deger)
+        border.width: kok.uzerindeki === h ? 2 : 0
+        border.color: Renk.metin
+        HoverHandler {
+            onHoveredChanged: {
+                if (hovered) kok.uzerindeki = h
+                else if (kok.uzerindeki === h) kok.uzerindeki = null
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orlivo
@@ -7,10 +8,7 @@ import Orlivo
 GridLayout {
     id: kok
     required property Tarayici tarayici
-    property var harita: []   // 7 rows (Monday first) of 24 counts
-    readonly property var gunToplami: harita.map(g => g.reduce((a, b) => a + b, 0))
-
-    function saatToplami(s) { return harita.reduce((a, g) => a + (g[s] ?? 0), 0) }
+    property isiHaritasi harita
 
     columns: 9
     rowSpacing: 0
@@ -19,7 +17,7 @@ GridLayout {
     Accessible.name: "Saatlere ve günlere göre mesaj sayıları"
 
     Repeater {
-        model: ["Saat"].concat(kok.tarayici.gunler).concat(["Toplam"])
+        model: ["Saat", ...kok.tarayici.gunler, "Toplam"]
         Hucre { required property string modelData; metin: modelData; baslik: true }
     }
     Repeater {
@@ -30,8 +28,8 @@ GridLayout {
             readonly property int sutun: index % 9
             objectName: "hucre_" + saat + "_" + sutun
             readonly property real deger: sutun === 0 ? 0
-                                        : sutun === 8 ? kok.saatToplami(saat)
-                                        : (kok.harita[sutun - 1] ?? [])[saat] ?? 0
+                                        : sutun === 8 ? kok.harita.saatToplami(saat)
+                                        : kok.harita.hucre(sutun - 1, saat)
             metin: sutun === 0 ? kok.tarayici.saat(saat) : kok.tarayici.sayi(deger)
             baslik: sutun === 0 || sutun === 8
             cizgili: saat % 2 === 1
@@ -46,13 +44,13 @@ GridLayout {
             required property int index
             objectName: "toplam_" + index
             metin: index === 0 ? "Toplam"
-                 : kok.tarayici.sayi(index === 8 ? kok.gunToplami.reduce((a, b) => a + b, 0)
-                                                 : kok.gunToplami[index - 1] ?? 0)
+                 : kok.tarayici.sayi(index === 8 ? kok.harita.toplam : kok.harita.gunToplami(index - 1))
             baslik: true
         }
     }
 
     component Hucre: Rectangle {
+        id: hucre
         property string metin
         property bool baslik: false
         property bool cizgili: false
@@ -65,10 +63,10 @@ GridLayout {
         Text {
             id: yazi
             anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-            text: parent.metin
+            text: hucre.metin
             font.pixelSize: Yazi.callout
-            font.weight: parent.baslik ? Font.DemiBold : Font.Normal
-            color: parent.baslik ? Renk.ikincil : Renk.metin
+            font.weight: hucre.baslik ? Font.DemiBold : Font.Normal
+            color: hucre.baslik ? Renk.ikincil : Renk.metin
         }
     }
 }

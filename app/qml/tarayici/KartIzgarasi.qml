@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The card grid: as many columns of at least 340 points as the width allows,

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -7,7 +8,7 @@ import Orlivo
 Item {
     id: kok
     required property Bulucu bulucu
-    readonly property var turler: ["Bir grubun üyeleri", "Hiç yazışmadıkların", "Rehberinde olmayanlar"]
+    readonly property list<string> turler: ["Bir grubun üyeleri", "Hiç yazışmadıkların", "Rehberinde olmayanlar"]
     property int tur: 0
 
     // Ctrl+F: the group filter, when the chosen kind has one.
@@ -32,11 +33,11 @@ Item {
             Layout.maximumWidth: 560
         }
         // A new kind builds its view afresh: the members view starts without filter or group.
-        Loader {
+        Yukleyici {
             id: icerik
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: [grupUyeleri, hicYazismadigin, rehberdeOlmayan][kok.tur]
+            bilesen: [grupUyeleri, hicYazismadigin, rehberdeOlmayan][kok.tur]
         }
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -8,15 +9,15 @@ KaydirmaliSayfa {
     id: kok
     required property Tarayici tarayici
     property int k: -1
-    readonly property var d: ayrinti.bilgi
+    readonly property kisiAyrintisi d: ayrinti.kisiBilgisi
     Ayrinti { id: ayrinti; tarayici: kok.tarayici; no: kok.k }
-    signal git(var hedef)
+    signal git(hedef nereye)
 
-    icerikGorunur: d.ad !== undefined
+    icerikGorunur: d.gecerli
     aralik: 16
 
     SayfaBasligi {
-        baslik: kok.d.ad ?? ""
+        baslik: kok.d.ad
         alt: (kok.d.rehberde ? "Rehberinde kayıtlı" : "Rehberinde yok") + " · " + Ortam.uygulama.donemBasligi
         Layout.fillWidth: true
     }
@@ -42,7 +43,7 @@ KaydirmaliSayfa {
             }
         }
         DengeCubugu {
-            pay: kok.d.bendenPay ?? 0
+            pay: kok.d.bendenPay
             Layout.fillWidth: true
         }
     }
@@ -52,9 +53,9 @@ KaydirmaliSayfa {
         columnSpacing: 10
         Layout.fillWidth: true
         Repeater {
-            model: kok.d.bilgiler ?? []
+            model: kok.d.bilgiler
             Bilgi {
-                required property var modelData
+                required property bilgi modelData
                 baslik: modelData.baslik
                 deger: modelData.deger
                 Layout.fillWidth: true
@@ -65,20 +66,20 @@ KaydirmaliSayfa {
     Text {
         objectName: "cumle"
         visible: text.length > 0
-        text: kok.d.cumle ?? ""
+        text: kok.d.cumle
         color: Renk.ikincil
         font.pixelSize: Yazi.body
         wrapMode: Text.Wrap
         Layout.fillWidth: true
     }
     Text {
-        text: kok.d.ortakBaslik ?? ""
+        text: kok.d.ortakBaslik
         font.pixelSize: Yazi.headline
         font.weight: Font.DemiBold
         color: Renk.metin
     }
     Text {
-        visible: (kok.d.ortakGruplar ?? []).length === 0
+        visible: kok.d.ortakGruplar.length === 0
         text: "Şu an ortak grubunuz yok."
         color: Renk.ikincil
         font.pixelSize: Yazi.body
@@ -87,10 +88,10 @@ KaydirmaliSayfa {
         spacing: 2
         Layout.fillWidth: true
         Repeater {
-            model: kok.d.ortakGruplar ?? []
+            model: kok.d.ortakGruplar
             AbstractButton {
                 id: satir
-                required property var modelData
+                required property grupSatiri modelData
                 objectName: "ortakGrup"
                 OdakHalkasi { yaricap: Olcu.satirYaricap }
                 hoverEnabled: true
@@ -120,7 +121,7 @@ KaydirmaliSayfa {
                     }
                     Ikon { ad: "chevron.right"; renk: Renk.ucuncul; boyut: Yazi.body }
                 }
-                onClicked: kok.git(modelData.hedef)
+                onClicked: kok.git(satir.modelData.hedef)
             }
         }
     }

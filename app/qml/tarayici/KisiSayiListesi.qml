@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -7,9 +8,9 @@ import Orlivo
 ColumnLayout {
     id: kok
     property string aciklama
-    property var liste: ({})   // {sayiMetni, satirlar: at most 300 rows}
+    property kisiListesi liste
     property string bosAciklama    // why nobody qualifies
-    readonly property var satirlar: liste.satirlar ?? []
+    readonly property list<siraSatiri> satirlar: liste.satirlar
 
     spacing: 10
 
@@ -22,7 +23,7 @@ ColumnLayout {
     }
     Text {
         objectName: "toplam"
-        text: kok.liste.sayiMetni ?? "0 kişi"
+        text: kok.liste.sayiMetni
         font.pixelSize: Yazi.headline
         font.weight: Font.DemiBold
         color: Renk.metin
@@ -54,11 +55,9 @@ ColumnLayout {
             model: kok.satirlar
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
             delegate: SiraSatirGorunum {
-                required property var modelData
+                required property siraSatiri modelData
                 width: ListView.view.width - 12
-                sira: modelData.sira
                 satir: modelData
-                oran: modelData.oran
                 renk: Renk.lacivert
                 onClicked: Ortam.uygulama.secim = modelData.hedef
             }

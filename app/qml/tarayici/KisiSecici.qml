@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -12,9 +13,10 @@ ColumnLayout {
     property string baslik
     property string ikon
     property color renk: Renk.mavi
-    property var secili: []           // person indexes, in the order chosen
+    // Person indexes in the order chosen: a plain array, as the page keeps them.
+    property var secili: []
     readonly property alias metin: alan.text
-    readonly property var oneriler: bulucu.hazir && alan.text.length > 0
+    readonly property list<kisiSatiri> oneriler: bulucu.hazir && alan.text.length > 0
                                     ? bulucu.oneriler(alan.text, secili) : []
     property int vurgu: 0             // the suggestion Enter picks
     signal seciliDegisti(var yeni)
@@ -27,7 +29,7 @@ ColumnLayout {
     // Emptying the field first closes the box, whose buttons go with it.
     function ekle(kisi) {
         alan.text = ""
-        seciliDegisti(secili.concat([kisi]))
+        seciliDegisti([...secili, kisi])
     }
 
     spacing: 8
@@ -56,7 +58,8 @@ ColumnLayout {
             Repeater {
                 model: kok.secili
                 Rectangle {
-                    required property var modelData
+                    id: cipKutusu
+                    required property int modelData
                     radius: height / 2
                     color: Qt.rgba(kok.renk.r, kok.renk.g, kok.renk.b, 0.15)
                     implicitWidth: cip.implicitWidth + 20
@@ -66,23 +69,22 @@ ColumnLayout {
                         anchors.centerIn: parent
                         spacing: 4
                         Text {
-                            text: kok.bulucu.kisiAdi(modelData)
+                            text: kok.bulucu.kisiAdi(cipKutusu.modelData)
                             font.pixelSize: Yazi.body
                             color: Renk.metin
                         }
                         AbstractButton {
                             objectName: "cikar"
                             OdakHalkasi { yaricap: Olcu.satirYaricap }
-                            implicitWidth: x_.implicitWidth
-                            implicitHeight: x_.implicitHeight
+                            implicitWidth: implicitContentWidth
+                            implicitHeight: implicitContentHeight
                             Accessible.name: "Çıkar"
                             contentItem: Ikon {
-                                id: x_
                                 ad: "xmark.circle.fill"
                                 renk: Renk.ikincil
                                 boyut: Yazi.body + 1
                             }
-                            onClicked: kok.seciliDegisti(kok.secili.filter(k => k !== modelData))
+                            onClicked: kok.seciliDegisti(kok.secili.filter(k => k !== cipKutusu.modelData))
                         }
                     }
                 }
@@ -106,7 +108,7 @@ ColumnLayout {
         }
         function sec() {
             const o = kok.oneriler[kok.vurgu]
-            if (o) kok.ekle(o.no)
+            if (o) kok.ekle(o.hedef.no)
         }
     }
     Rectangle {
@@ -135,7 +137,7 @@ ColumnLayout {
                 model: kok.oneriler
                 AbstractButton {
                     id: oneri
-                    required property var modelData
+                    required property kisiSatiri modelData
                     required property int index
                     readonly property bool vurgulu: index === kok.vurgu
                     objectName: "oneri"
@@ -146,10 +148,10 @@ ColumnLayout {
                     leftPadding: 10
                     rightPadding: 10
                     implicitHeight: implicitContentHeight + topPadding + bottomPadding
-                    Accessible.name: modelData.ad
+                    Accessible.name: oneri.modelData.ad
                     Accessible.focused: vurgulu
                     focusPolicy: Qt.NoFocus
-                    onHoveredChanged: if (hovered) kok.vurgu = index
+                    onHoveredChanged: if (hovered) kok.vurgu = oneri.index
                     background: Rectangle {
                         radius: 8
                         color: oneri.vurgulu ? Qt.rgba(kok.renk.r, kok.renk.g, kok.renk.b, 0.18)
@@ -170,7 +172,7 @@ ColumnLayout {
                             color: Renk.ikincil
                         }
                     }
-                    onClicked: kok.ekle(modelData.no)
+                    onClicked: kok.ekle(oneri.modelData.hedef.no)
                 }
             }
         }

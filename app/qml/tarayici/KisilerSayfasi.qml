@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -9,11 +10,11 @@ SayfaCercevesi {
     baslik: "Kişiler"
     alt: Ortam.uygulama.donemBasligi + " · bir kişiye tıkla, ayrıntısını gör"
     kutular: [
-        { baslik: "Toplam mesaj", deger: tarayici.ozet.toplamMesaj ?? "",
+        { baslik: "Toplam mesaj", deger: kok.tarayici.ozet.toplamMesaj,
           ikon: "bubble.left.and.bubble.right.fill", renk: Renk.mavi },
-        { baslik: "Senin yazdığın", deger: tarayici.ozet.toplamBenden ?? "",
+        { baslik: "Senin yazdığın", deger: kok.tarayici.ozet.toplamBenden,
           ikon: "arrow.up.message.fill", renk: Renk.yesil },
-        { baslik: "Medya", deger: tarayici.ozet.toplamMedya ?? "",
+        { baslik: "Medya", deger: kok.tarayici.ozet.toplamMedya,
           ikon: "photo.on.rectangle.angled", renk: Renk.pembe },
         { baslik: "Birebir yazıştığın kişi", deger: kok.sayiMetni("enCokYazistigin"),
           ikon: "person.2.fill", renk: Renk.turuncu }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -7,10 +8,11 @@ import Orlivo
 KaydirmaliSayfa {
     id: kok
     required property Bulucu bulucu
+    // Person indexes as the pickers hold them, a plain array handed to the search.
     property var dahil: []
     property var haric: []
     property bool ayrildiklarim: false
-    readonly property var gruplar: bulucu.hazir ? bulucu.ortakGruplar(dahil, haric, ayrildiklarim) : []
+    readonly property list<grupSatiri> gruplar: bulucu.hazir ? bulucu.ortakGruplar(dahil, haric, ayrildiklarim) : []
 
     // Ctrl+F: the name field of the first picker.
     function filtreyeOdaklan() { dahilSecici.odaklan() }

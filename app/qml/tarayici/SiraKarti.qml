@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -16,7 +17,8 @@ KartZemini {
     property int adet: 5
     property string bosMetin: "Bu dönemde yok"   // why the list is empty
     readonly property int sayi: liste ? liste.sayi : 0
-    readonly property var satirlar: liste ? liste.ilk(adet) : []
+    readonly property list<siraSatiri> satirlar: liste ? liste.ilk(adet) : []
+    property siraSatiri bosSatir   // stands in for a row the list no longer has
 
     // The whole list's sheet, its filter focused.
     function tumunuAc() { tamListe.open() }
@@ -99,14 +101,12 @@ KartZemini {
                 model: kok.satirlar.length
                 SiraSatirGorunum {
                     required property int index
-                    readonly property var modelData: kok.satirlar[index] ?? ({})
                     objectName: "kartSatiri"
-                    sira: modelData.sira
-                    satir: modelData
-                    oran: kok.cubuk ? modelData.oran : -1
+                    satir: kok.satirlar[index] ?? kok.bosSatir
+                    cubuk: kok.cubuk
                     renk: kok.renk
                     Layout.fillWidth: true
-                    onClicked: Ortam.uygulama.secim = modelData.hedef
+                    onClicked: Ortam.uygulama.secim = satir.hedef
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -8,9 +9,8 @@ import Orlivo
 // lights up under the pointer.
 AbstractButton {
     id: kok
-    property int sira: 0
-    property var satir: ({})   // {ad, etiket, hedef}
-    property real oran: -1      // bar length 0..1; below 0: no bar
+    property siraSatiri satir
+    property bool cubuk: true   // the bar of satir.oran under the name
     property color renk: Renk.mavi
     readonly property bool uzerinde: hovered && enabled
     OdakHalkasi { yaricap: Olcu.satirYaricap }
@@ -22,7 +22,7 @@ AbstractButton {
     bottomPadding: 5
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
-    Accessible.name: (satir.ad ?? "") + " " + (satir.etiket ?? "")
+    Accessible.name: satir.ad + " " + satir.etiket
 
     background: Rectangle {
         radius: Olcu.satirYaricap
@@ -35,7 +35,7 @@ AbstractButton {
             spacing: 10
             Layout.fillWidth: true
             Text {
-                text: kok.sira
+                text: kok.satir.sira
                 font.pixelSize: Yazi.callout
                 color: Renk.ikincil
                 horizontalAlignment: Text.AlignRight
@@ -43,7 +43,7 @@ AbstractButton {
                 Layout.alignment: Qt.AlignBaseline
             }
             Text {
-                text: kok.satir.ad ?? ""
+                text: kok.satir.ad
                 font.pixelSize: Yazi.body
                 color: Renk.metin
                 elide: Text.ElideRight
@@ -52,7 +52,7 @@ AbstractButton {
                 Layout.alignment: Qt.AlignBaseline
             }
             Text {
-                text: kok.satir.etiket ?? ""
+                text: kok.satir.etiket
                 font.pixelSize: Yazi.callout
                 color: Renk.ikincil
                 Layout.leftMargin: 8
@@ -60,15 +60,14 @@ AbstractButton {
             }
         }
         Item {
-            id: serit
-            visible: kok.oran >= 0
+            visible: kok.cubuk
             implicitHeight: 4
             Layout.fillWidth: true
             Layout.leftMargin: 24 + 10
             Rectangle {
                 height: 4
                 radius: 2
-                width: Math.max(kok.oran * serit.width, 3)
+                width: Math.max(kok.satir.oran * parent.width, 3)
                 color: Qt.rgba(kok.renk.r, kok.renk.g, kok.renk.b, 0.55)
             }
         }

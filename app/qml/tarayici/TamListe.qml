@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -46,7 +47,7 @@ Popup {
         // Every ranked card holds a closed sheet: their shortcuts, all live,
         // would make Ctrl+F ambiguous, and Qt then runs none.
         enabled: kok.visible
-        sequences: [StandardKey.Find]
+        sequence: "Ctrl+F"  // StandardKey.Find on every desktop Orlivo runs on
         onActivated: {
             filtreAlani.forceActiveFocus()
             filtreAlani.selectAll()
@@ -55,7 +56,8 @@ Popup {
 
     OdakDonusu { target: kok }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 0
         RowLayout {
             spacing: 8
@@ -102,15 +104,13 @@ Popup {
                     filtre: filtreAlani.text
                 }
                 delegate: SiraSatirGorunum {
-                    required property var model
+                    required satir
                     objectName: "tamSatir"
                     x: 16
                     width: ListView.view.width - 32
-                    sira: model.sira
-                    satir: ({ ad: model.ad, etiket: model.etiket })
-                    oran: kok.cubuk ? model.oran : -1
+                    cubuk: kok.cubuk
                     renk: kok.renk
-                    onClicked: kok.ac(model.hedef)
+                    onClicked: kok.ac(satir.hedef)
                 }
             }
             BosDurum {

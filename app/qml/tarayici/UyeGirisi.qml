@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -6,7 +7,7 @@ import Orlivo
 // A collapsible member entry: the member, and when opened their other groups.
 ColumnLayout {
     id: kok
-    required property var modelData   // {ad, hedef, grupMetni, gruplar: [{ad, hedef}]}
+    required property kisiSatiri modelData
     property bool acik: false
 
     spacing: 3
@@ -18,11 +19,10 @@ ColumnLayout {
         AbstractButton {
             objectName: "ac"
             OdakHalkasi { yaricap: Olcu.satirYaricap }
-            implicitWidth: ok.implicitWidth
-            implicitHeight: ok.implicitHeight
+            implicitWidth: implicitContentWidth
+            implicitHeight: implicitContentHeight
             Accessible.name: kok.acik ? "Kapat" : "Aç"
             contentItem: Ikon {
-                id: ok
                 ad: "chevron.right"
                 rotation: kok.acik ? 90 : 0
                 renk: Renk.ikincil
@@ -51,9 +51,10 @@ ColumnLayout {
         Repeater {
             model: kok.acik ? kok.modelData.gruplar : []
             BaglantiDugmesi {
-                required property var modelData
+                id: grup
+                required property grupSatiri modelData
                 metin: modelData.ad
-                onClicked: Ortam.uygulama.secim = modelData.hedef
+                onClicked: Ortam.uygulama.secim = grup.modelData.hedef
             }
         }
     }

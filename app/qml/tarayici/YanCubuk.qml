@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -7,7 +8,7 @@ import Orlivo
 Rectangle {
     id: kok
     property string bolum: "kisiler"
-    property var kisayollari: []   // the pages in the order of their Ctrl+1, Ctrl+2, ... shortcuts
+    property list<string> kisayollari   // the pages in the order of their Ctrl+1, Ctrl+2, ... shortcuts
     signal secildi(string bolum)
 
     readonly property var bolumler: [
@@ -35,12 +36,14 @@ Rectangle {
             Repeater {
                 model: kok.bolumler
                 ColumnLayout {
+                    id: kisim
+                    // A section of the sidebar: a JS object of the table above.
                     required property var modelData
                     spacing: 2
                     Layout.fillWidth: true
                     Layout.topMargin: 10
                     Text {
-                        text: modelData.baslik
+                        text: kisim.modelData.baslik
                         font.pixelSize: Yazi.caption
                         font.weight: Font.DemiBold
                         color: Renk.ikincil
@@ -48,9 +51,10 @@ Rectangle {
                         Layout.bottomMargin: 2
                     }
                     Repeater {
-                        model: modelData.satirlar
+                        model: kisim.modelData.satirlar
                         AbstractButton {
                             id: satir
+                            // A page of the section: a JS object of the table above.
                             required property var modelData
                             objectName: "bolum_" + modelData.bolum
                             readonly property bool secili: kok.bolum === modelData.bolum
@@ -86,7 +90,7 @@ Rectangle {
                                     Layout.fillWidth: true
                                 }
                             }
-                            onClicked: kok.secildi(modelData.bolum)
+                            onClicked: kok.secildi(satir.modelData.bolum)
                             Ipucu {
                                 text: "Ctrl+" + (kok.kisayollari.indexOf(satir.modelData.bolum) + 1)
                                 gosterilsin: satir.hovered

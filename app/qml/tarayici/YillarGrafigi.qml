@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtCharts
 import Orlivo
@@ -8,10 +9,12 @@ import Orlivo
 ChartView {
     id: kok
     required property Tarayici tarayici
-    property var yillar: []   // {yil, benden, gelen}, ascending
+    readonly property list<yilDegeri> yillar: tarayici.yillar
     property int uzerindeki: -1   // index of the year under the pointer
-    readonly property real enBuyuk: Math.max(1, ...yillar.map(y => y.benden + y.gelen))
-    readonly property var secili: yillar[uzerindeki] ?? null
+    readonly property real enBuyuk: Math.max(1, ...Array.from(yillar, y => y.benden + y.gelen))
+    readonly property bool seciliVar: uzerindeki >= 0 && uzerindeki < yillar.length
+    readonly property yilDegeri secili: seciliVar ? yillar[uzerindeki] : bosYil
+    property yilDegeri bosYil   // stands in while no year is under the pointer
     readonly property real sutunPayi: 0.5   // of each year's width
 
     antialiasing: true
@@ -20,11 +23,13 @@ ChartView {
     legend.alignment: Qt.AlignBottom
     legend.labelColor: Renk.ikincilOpak
     localizeNumbers: true
-    locale: Qt.locale("tr_TR")
+    // Each "qmllint disable" here: Debian's Qt Charts type description lacks
+    // ValueAxis and some property types, which the charts module does have.
+    locale: Qt.locale("tr_TR")  // qmllint disable type
     margins { left: 0; right: 0; top: 0; bottom: 0 }
     // Round tick values instead of the largest column's own count; a chart not
     // laid out yet has no ticks to round.
-    function yuvarla() { if (width > 0 && height > 0) mesajEkseni.applyNiceNumbers() }
+    function yuvarla() { if (width > 0 && height > 0) mesajEkseni.applyNiceNumbers() }  // qmllint disable type
     onEnBuyukChanged: yuvarla()
     onHeightChanged: yuvarla()
     Component.onCompleted: yuvarla()
@@ -34,12 +39,13 @@ ChartView {
         barWidth: kok.sutunPayi
         axisX: BarCategoryAxis {
             titleText: "Yıl"
-            titleBrush: Renk.ikincilOpak
-            categories: kok.yillar.map(y => String(y.yil))
+            titleBrush: Renk.ikincilOpak  // qmllint disable type
+            categories: Array.from(kok.yillar, y => String(y.yil))
             labelsColor: Renk.ikincilOpak
             color: Renk.ayirici
             gridVisible: false
         }
+        // qmllint disable import type property
         axisY: ValueAxis {
             id: mesajEkseni
             titleText: "Mesaj"
@@ -52,8 +58,9 @@ ChartView {
             labelsColor: Renk.ikincilOpak
             tickCount: 5
         }
-        BarSet { label: "Gelen"; color: Renk.camgobegi; borderColor: "transparent"; values: kok.yillar.map(y => y.gelen) }
-        BarSet { label: "Senin yazdığın"; color: Renk.yesil; borderColor: "transparent"; values: kok.yillar.map(y => y.benden) }
+        // qmllint enable import type property
+        BarSet { label: "Gelen"; color: Renk.camgobegi; borderColor: "transparent"; values: Array.from(kok.yillar, y => y.gelen) }
+        BarSet { label: "Senin yazdığın"; color: Renk.yesil; borderColor: "transparent"; values: Array.from(kok.yillar, y => y.benden) }
         onHovered: (durum, no) => {
             if (durum) kok.uzerindeki = no
             else if (kok.uzerindeki === no) kok.uzerindeki = -1
@@ -65,13 +72,13 @@ ChartView {
     Rectangle {
         id: deger
         objectName: "yilDegeri"
-        readonly property point tepe: kok.secili
+        readonly property point tepe: kok.seciliVar
             ? kok.mapToPosition(Qt.point(kok.uzerindeki, kok.secili.benden + kok.secili.gelen), seri)
             : Qt.point(0, 0)
         readonly property bool ustte: tepe.y - height - 8 >= 0
         readonly property real yariGenislik: kok.plotArea.width / Math.max(1, kok.yillar.length) * kok.sutunPayi / 2
         readonly property real sagda: tepe.x + yariGenislik + 8
-        visible: kok.secili !== null
+        visible: kok.seciliVar
         x: ustte ? Math.max(0, Math.min(kok.width - width, tepe.x - width / 2))
            : sagda + width <= kok.width ? sagda : Math.max(0, tepe.x - yariGenislik - 8 - width)
         y: ustte ? tepe.y - height - 8 : Math.max(0, tepe.y)
@@ -83,7 +90,7 @@ ChartView {
         Text {
             id: yazi
             anchors.centerIn: parent
-            text: kok.secili
+            text: kok.seciliVar
                   ? kok.secili.yil + "\nGelen: " + kok.tarayici.sayi(kok.secili.gelen)
                     + "\nSenin yazdığın: " + kok.tarayici.sayi(kok.secili.benden)
                     + "\nToplam: " + kok.tarayici.sayi(kok.secili.gelen + kok.secili.benden)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,7 +11,7 @@ KaydirmaliSayfa {
     required property Tarayici tarayici
     property bool yalnizBen: false
     property bool tablo: false   // the heat map's counts as a table
-    readonly property var ozet: (yalnizBen ? tarayici.zaman.ben : tarayici.zaman.tum) ?? ({})
+    readonly property isiHaritasi ozet: yalnizBen ? tarayici.zaman.ben : tarayici.zaman.tum
 
     // Ctrl+F: no list of names here to filter; the page says where they are.
     function filtreyeOdaklan() { filtreYok.show(filtreYok.text, 4000) }
@@ -32,11 +33,11 @@ KaydirmaliSayfa {
     }
     OzetSirasi {
         kutular: [
-            { baslik: "En yoğun saat", deger: kok.ozet.enYogunSaat ?? "",
+            { baslik: "En yoğun saat", deger: kok.ozet.enYogunSaat,
               ikon: "clock.fill", renk: Renk.mavi },
-            { baslik: "En yoğun gün", deger: kok.ozet.enYogunGun ?? "",
+            { baslik: "En yoğun gün", deger: kok.ozet.enYogunGun,
               ikon: "calendar", renk: Renk.mor },
-            { baslik: "Gece 00–06 arası", deger: kok.ozet.gece ?? "",
+            { baslik: "Gece 00–06 arası", deger: kok.ozet.gece,
               ikon: "moon.stars.fill", renk: Renk.lacivert }
         ]
         Layout.fillWidth: true
@@ -69,7 +70,7 @@ KaydirmaliSayfa {
             IsiOlcegi {
                 visible: !kok.tablo
                 tarayici: kok.tarayici
-                enBuyuk: kok.ozet.enBuyuk ?? 1
+                enBuyuk: kok.ozet.enBuyuk
             }
             Item { Layout.fillWidth: true }
             BolumluSecim {
@@ -82,19 +83,21 @@ KaydirmaliSayfa {
         IsiHaritasi {
             objectName: "isiHaritasi"
             visible: !kok.tablo
-            harita: kok.ozet.harita ?? []
-            enBuyuk: kok.ozet.enBuyuk ?? 1
+            harita: kok.ozet
             tarayici: kok.tarayici
             Layout.fillWidth: true
         }
-        Loader {
+        Yukleyici {
             objectName: "isiTablosu"
-            active: kok.tablo
-            visible: active
+            bilesen: kok.tablo ? tabloBileseni : null
+            visible: item !== null
             Layout.fillWidth: true
-            sourceComponent: IsiTablosu {
-                tarayici: kok.tarayici
-                harita: kok.ozet.harita ?? []
+            Component {
+                id: tabloBileseni
+                IsiTablosu {
+                    tarayici: kok.tarayici
+                    harita: kok.ozet
+                }
             }
         }
     }
@@ -119,7 +122,6 @@ KaydirmaliSayfa {
             objectName: "yillarGrafigi"
             visible: kok.tarayici.yillar.length > 0
             tarayici: kok.tarayici
-            yillar: kok.tarayici.yillar
             Layout.fillWidth: true
             // Taller with the window: a third of the page, at least 220 points.
             Layout.preferredHeight: Math.max(220, kok.height / 3)

@@ -8,11 +8,11 @@
 
 #include "Model.h"
 
-class Hedef {
+class HedefDegeri {
     Q_GADGET
     QML_VALUE_TYPE(hedef)
     Q_PROPERTY(Tur tur READ tur CONSTANT)
-    Q_PROPERTY(qint64 no READ no CONSTANT)
+    Q_PROPERTY(int no READ noQml CONSTANT)  // an index: QML's int, which Qt 6.4's tools know
     Q_PROPERTY(bool grup READ grup CONSTANT)
     Q_PROPERTY(bool gecerli READ gecerli CONSTANT)
 
@@ -20,17 +20,18 @@ public:
     enum class Tur { Yok, Kisi, Grup };
     Q_ENUM(Tur)
 
-    Hedef() = default;
-    explicit Hedef(const orlivo::Hedef& h)
+    HedefDegeri() = default;
+    explicit HedefDegeri(const orlivo::Hedef& h)
         : tur_(h.tur == orlivo::Hedef::Tur::grup ? Tur::Grup : Tur::Kisi), no_(h.no) {}
-    static Hedef kisi(qint64 no) { return Hedef(orlivo::Hedef::kisi(no)); }
-    static Hedef grup(qint64 no) { return Hedef(orlivo::Hedef::grup(no)); }
+    static HedefDegeri kisi(qint64 no) { return HedefDegeri(orlivo::Hedef::kisi(no)); }
+    static HedefDegeri grup(qint64 no) { return HedefDegeri(orlivo::Hedef::grup(no)); }
 
     Tur tur() const { return tur_; }
     qint64 no() const { return no_; }
+    int noQml() const { return static_cast<int>(no_); }
     bool grup() const { return tur_ == Tur::Grup; }
     bool gecerli() const { return tur_ != Tur::Yok; }
-    bool operator==(const Hedef&) const = default;
+    bool operator==(const HedefDegeri&) const = default;
 
 private:
     Tur tur_ = Tur::Yok;
