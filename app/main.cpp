@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
             std::fputs("--kart bir dosya adı ister\n", stderr);
             return 2;
         }
-        if (secenekler.oranVerildi && !KartGorseli::oranlar().contains(secenekler.oran)) {
+        if (secenekler.oranVerildi && !KartGorseli::bicimi(secenekler.oran)) {
             std::fputs("--oran 4:5, 9:16 ya da 1:1 olmalı\n", stderr);
             return 2;
         }
@@ -66,8 +66,7 @@ int main(int argc, char** argv) {
     qtCevirileriniKur(app, uygulama.tumIstatistikler() ? QStringLiteral("tr") : Metin::dil());
 
     if (secenekler.kartVerildi) {
-        const QString& oran = secenekler.oran;
-        return kartKomutu(uygulama, secenekler.kart, oran.isEmpty() ? QStringLiteral("4:5") : oran);
+        return kartKomutu(uygulama, secenekler.kart, KartGorseli::bicimi(secenekler.oran).value_or(KartGorseli::KartBicimi::Gonderi));
     }
 
     Ortam::varsayilanYap(&uygulama);

@@ -105,11 +105,11 @@ Item {
             }
             sekmeyle(sira[0], true)  // and back with Shift+Tab
             keyClick(Qt.Key_Space)
-            compare(hikaye.durum.kartOrani, "4:5")
+            compare(hikaye.durum.kartBicimi, KartGorseli.Gonderi)
             sekmeyle(sira[1])
             keyClick(Qt.Key_Space)
-            compare(hikaye.durum.kartOrani, "9:16")
-            hikaye.durum.kartOrani = "4:5"
+            compare(hikaye.durum.kartBicimi, KartGorseli.Hikaye)
+            hikaye.durum.kartBicimi = KartGorseli.Gonderi
             Metin.dilAyarla("tr")
         }
 

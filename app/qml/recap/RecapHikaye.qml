@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -48,9 +49,9 @@ FocusScope {
             { tus: "Ctrl+S", ne: Metin.t("tusKaydet") },
             { tus: "Ctrl+C", ne: Metin.t("tusKopyala") }
         ]
-        zeminRengi: Qt.rgba(0.12, 0.10, 0.19, 1)
-        metinRengi: "white"
-        ikincilRenk: Qt.rgba(1, 1, 1, 0.7)
+        zeminRengi: RecapTema.panel
+        metinRengi: RecapTema.metin
+        ikincilRenk: RecapTema.saydam(0.7)
     }
     RecapDurumu { id: durum; sayfaSayisi: hikaye.sayfalar.length }
 
@@ -84,10 +85,11 @@ FocusScope {
                 Repeater {
                     model: hikaye.sayfalar.length
                     Rectangle {
+                        required property int index
                         width: (serit.width - serit.spacing * (hikaye.sayfalar.length - 1)) / hikaye.sayfalar.length
                         height: 3
                         radius: 1.5
-                        color: "white"
+                        color: RecapTema.metin
                         opacity: index <= durum.gosterilen ? 0.95 : 0.25
                         Behavior on opacity { enabled: !Hareket.azalt; NumberAnimation { duration: 450; easing.type: Easing.OutCubic } }
                     }
@@ -150,7 +152,7 @@ FocusScope {
                 contentItem: Ikon {
                     ad: durum.adlariGizle ? "eye.slash.fill" : "eye"
                     boyut: Yazi.title3
-                    renk: "white"
+                    renk: RecapTema.metin
                     opacity: 0.85
                 }
                 background: Item {}
@@ -175,7 +177,7 @@ FocusScope {
                 return mesaj > 0 ? Metin.t("yilAzMesajli", [Metin.yalin(atlanan), Metin.tam(mesaj), yil])
                                  : Metin.t("yilMesajsiz", [Metin.yalin(atlanan), yil])
             }
-            color: "white"
+            color: RecapTema.metin
             opacity: 0.7
             font.pixelSize: Yazi.caption
             horizontalAlignment: Text.AlignHCenter
@@ -196,7 +198,7 @@ FocusScope {
                 Accessible.name: ipucu
                 OdakHalkasi {}
                 opacity: enabled ? 1 : 0.3
-                contentItem: Ikon { ad: sembol; boyut: Yazi.title2; renk: "white" }
+                contentItem: Ikon { ad: sembol; boyut: Yazi.title2; renk: RecapTema.metin }
                 background: Item {}
                 RecapIpucu { gosterilsin: parent.hovered; text: parent.ipucu }
             }
@@ -214,7 +216,7 @@ FocusScope {
                 // Nothing to move between in a one-page story.
                 opacity: hikaye.sayfalar.length > 1 ? 0.5 : 0
                 text: Metin.t("ipucu")
-                color: "white"
+                color: RecapTema.metin
                 font.pixelSize: Yazi.caption
             }
             Ok {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -28,8 +29,8 @@ Rectangle {
     visible: acik
     implicitHeight: satir.implicitHeight + 20
     radius: 10
-    color: Qt.rgba(0.08, 0.06, 0.14, 0.92)
-    border.color: hata ? Renk.kirmizi : Qt.rgba(1, 1, 1, 0.15)
+    color: RecapTema.ileti
+    border.color: hata ? RecapTema.hata : RecapTema.panelKenari
     border.width: hata ? 2 : 1
 
     Timer { id: sure; interval: 6000; onTriggered: if (!ileti.hata) ileti.acik = false }
@@ -43,14 +44,14 @@ Rectangle {
         Ikon {
             visible: ileti.hata
             ad: "exclamationmark.triangle"
-            renk: Renk.kirmizi
+            renk: RecapTema.hata
             boyut: Yazi.body
         }
         Text {
             objectName: "iletiMetni"
             Layout.fillWidth: true
             text: ileti.metin
-            color: "white"
+            color: RecapTema.metin
             font.pixelSize: Yazi.callout
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignLeft
@@ -64,11 +65,11 @@ Rectangle {
             horizontalPadding: 10
             contentItem: Text {
                 text: ileti.eylem
-                color: "white"
+                color: RecapTema.metin
                 font.pixelSize: Yazi.callout
                 font.weight: Font.DemiBold
             }
-            background: Rectangle { radius: 6; color: Qt.rgba(1, 1, 1, eylemDugmesi.down ? 0.3 : 0.18) }
+            background: Rectangle { radius: 6; color: RecapTema.saydam(eylemDugmesi.down ? 0.3 : 0.18) }
             onClicked: ileti.eylemSecildi(ileti.hedef)
         }
     }

@@ -1,3 +1,4 @@
+// Components here stay unbound: Qt 6.4's Loader refuses to create bound ones.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -17,10 +18,11 @@ Item {
     // 0..1: how far the count-ups and the picture have come.
     property real ilerleme: Hareket.azalt ? 1 : 0
 
-    readonly property var metinler: modeli.sayfa(sayfa, durum.adlariGizle)
-    readonly property var renkler: modeli.renkler(sayfa)
+    readonly property sayfaIcerigi metinler: modeli.sayfa(sayfa, durum.adlariGizle)
+    readonly property sayfaZemini zemin: modeli.zemin(sayfa)
 
-    // Each role's text style, then what each page sets differently.
+    // Each role's text style, then what each page sets differently: tables of
+    // JavaScript objects, merged by stil().
     readonly property var rolStili: ({
         "baslik": { boyut: Yazi.title2, agirlik: Font.DemiBold, opaklik: 0.9 },
         "buyuk": { boyut: 52, agirlik: Font.ExtraBold, kucul: 0.4, satir: 2 },
@@ -50,7 +52,7 @@ Item {
                   "alt": { agirlik: Font.Normal, opaklik: 0.85 } },
         "kisilik": { "ikon": { boyut: 168, rozet: true }, "buyuk": { boyut: 50, agirlik: Font.Black, kucul: 0.5 } }
     })
-    function stil(rol) {
+    function stil(rol: string): var {
         const s = Object.assign({ boyut: Yazi.body, agirlik: Font.Normal, opaklik: 1, kucul: 1, satir: 0, satirYaklastir: 0,
                                   sayar: false, rozet: false },
                                 rolStili[rol], (sayfaStili[sayfa] || {})[rol])
@@ -65,8 +67,8 @@ Item {
     }
     Zemin {
         anchors.fill: parent
-        bas: gorunum.renkler[0]
-        son: gorunum.renkler[1]
+        bas: gorunum.zemin.bas
+        son: gorunum.zemin.son
         yaricap: 28
     }
 
@@ -95,13 +97,15 @@ Item {
                 opacity: Hareket.azalt ? 1 : 0
 
                 // A page without flexible space sits in the middle of the card.
-                readonly property bool ortala: !(gorunum.metinler.parcalar || []).some(p => p.rol === "bosluk")
+                readonly property bool ortala: !gorunum.metinler.parcalar.some(p => p.rol === "bosluk")
                 Item { Layout.fillHeight: sutun.ortala; visible: sutun.ortala }
                 Repeater {
-                    model: gorunum.metinler.parcalar || []
+                    model: gorunum.metinler.parcalar
                     Loader {
-                        required property var modelData
-                        readonly property var parca: modelData
+                        id: parcaYeri
+                        required property sayfaParcasi modelData
+                        readonly property sayfaParcasi parca: modelData
+                        readonly property var s: gorunum.stil(parca.rol)   // a merged JavaScript object
                         Layout.fillWidth: true
                         Layout.fillHeight: parca.rol === "bosluk"
                         sourceComponent: parca.rol === "bosluk" ? bosluk
@@ -112,6 +116,139 @@ Item {
                                        : parca.rol === "yillar" ? yillar
                                        : parca.rol === "resim" ? resim
                                        : yazi
+
+                        Component { id: bosluk; Item {} }
+                        Component {
+                            id: satirlar
+                            ColumnLayout {
+                                spacing: 8   // each row has 4 above and below
+                                Repeater {
+                                    model: gorunum.metinler.satirlar
+                                    Loader {
+                                        id: satirYeri
+                                        required property recapSatiri modelData
+                                        Layout.fillWidth: true
+                                        sourceComponent: gorunum.sayfa === "yeni" ? yeniSatiri : siraSatiri
+                                        Component {
+                                            id: siraSatiri
+                                            Ilk5Satiri { veri: satirYeri.modelData; ilerleme: gorunum.ilerleme; renk: gorunum.zemin.son }
+                                        }
+                                        Component { id: yeniSatiri; YeniSatiri { veri: satirYeri.modelData } }
+                                    }
+                                }
+                            }
+                        }
+                        Component {
+                            id: sutunlar
+                            RowLayout {
+                                spacing: 18
+                                Repeater {
+                                    model: gorunum.metinler.sutunlar
+                                    MedyaSutunu {
+                                        required property recapSutunu modelData
+                                        Layout.alignment: Qt.AlignTop
+                                        Layout.fillWidth: true
+                                        sutun: modelData
+                                        ilerleme: gorunum.ilerleme
+                                    }
+                                }
+                            }
+                        }
+                        Component {
+                            id: simge
+                            Item {
+                                implicitHeight: parcaYeri.s.boyut
+                                Ikon { visible: !parcaYeri.s.rozet; anchors.left: parent.left; ad: parcaYeri.parca.metin; boyut: parcaYeri.s.boyut; renk: RecapTema.metin }
+                                // The personality's symbol is the page's picture.
+                                KisilikRozeti {
+                                    objectName: "kisilikRozeti"
+                                    visible: parcaYeri.s.rozet
+                                    anchors.left: parent.left
+                                    width: parcaYeri.s.boyut
+                                    ad: parcaYeri.parca.metin
+                                    ilerleme: gorunum.ilerleme
+                                }
+                            }
+                        }
+                        Component {
+                            id: resim
+                            SayfaResmi {
+                                sayfa: gorunum.sayfa
+                                veri: gorunum.metinler.resim
+                                ilerleme: gorunum.ilerleme
+                                renk: gorunum.zemin.son
+                                modeli: gorunum.modeli
+                            }
+                        }
+                        Component {
+                            id: yazi
+                            RecapMetni {
+                                metin: parcaYeri.s.sayar && gorunum.ilerleme < 1
+                                       ? gorunum.modeli.yuzde(gorunum.metinler.resim.pay * gorunum.ilerleme) : parcaYeri.parca.metin
+                                ikon: parcaYeri.parca.ikon
+                                boyut: parcaYeri.s.boyut
+                                agirlik: parcaYeri.s.agirlik
+                                opaklik: parcaYeri.s.opaklik
+                                kucul: parcaYeri.s.kucul
+                                satir: parcaYeri.s.satir
+                                kaydir: parcaYeri.s.kaydir
+                                satirYaklastir: parcaYeri.s.satirYaklastir
+                            }
+                        }
+                        Component {
+                            id: sayac
+                            SayacMetni {
+                                objectName: "sayac"
+                                hedef: parcaYeri.parca.sayi
+                                son: parcaYeri.parca.metin
+                                ilerleme: gorunum.ilerleme
+                                bicim: gorunum.modeli.tamsayi
+                                boyut: parcaYeri.s.boyut
+                                agirlik: parcaYeri.s.agirlik
+                                kucul: parcaYeri.s.kucul
+                                satir: 1
+                            }
+                        }
+                        // An empty year offers the earlier years that have messages.
+                        Component {
+                            id: yillar
+                            ColumnLayout {
+                                visible: gorunum.modeli.oncekiYillar.length > 0
+                                spacing: 10
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: parcaYeri.parca.metin
+                                    color: RecapTema.metin
+                                    opacity: 0.85
+                                    font.pixelSize: Yazi.title3
+                                    horizontalAlignment: Text.AlignLeft
+                                    wrapMode: Text.Wrap
+                                }
+                                Flow {
+                                    objectName: "oncekiYillar"
+                                    Layout.fillWidth: true
+                                    spacing: 8
+                                    Repeater {
+                                        model: gorunum.modeli.oncekiYillar.slice(0, 6)
+                                        RecapDugmesi {
+                                            id: yilDugmesi
+                                            required property int modelData
+                                            ana: true
+                                            yaricap: height / 2
+                                            focusPolicy: Qt.NoFocus
+                                            padding: 7
+                                            horizontalPadding: 16
+                                            font.weight: Font.DemiBold
+                                            text: Metin.yalin(modelData)
+                                            onClicked: {
+                                                gorunum.modeli.uygulama.yil = yilDugmesi.modelData
+                                                gorunum.durum.odakIstendi()
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
                     }
                 }
 
@@ -130,147 +267,6 @@ Item {
                     running: !Hareket.azalt
                     PauseAnimation { duration: 250 }
                     NumberAnimation { target: gorunum; property: "ilerleme"; to: 1; duration: 1200; easing.type: Easing.OutCubic }
-                }
-            }
-        }
-    }
-
-    Component { id: bosluk; Item {} }
-    Component {
-        id: simge
-        Item {
-            id: simgeKutusu
-            readonly property var parca: parent.parca
-            readonly property var s: gorunum.stil("ikon")
-            implicitHeight: s.boyut
-            Ikon { visible: !simgeKutusu.s.rozet; anchors.left: parent.left; ad: simgeKutusu.parca.metin; boyut: simgeKutusu.s.boyut; renk: "white" }
-            // The personality's symbol is the page's picture.
-            KisilikRozeti {
-                objectName: "kisilikRozeti"
-                visible: simgeKutusu.s.rozet
-                anchors.left: parent.left
-                width: simgeKutusu.s.boyut
-                ad: simgeKutusu.parca.metin
-                ilerleme: gorunum.ilerleme
-            }
-        }
-    }
-    Component {
-        id: resim
-        SayfaResmi {
-            veri: gorunum.metinler.resim || ({})
-            ilerleme: gorunum.ilerleme
-            renk: gorunum.renkler[1]
-            modeli: gorunum.modeli
-        }
-    }
-    Component {
-        id: yazi
-        RecapMetni {
-            readonly property var parca: parent.parca
-            readonly property var s: gorunum.stil(parca.rol)
-            metin: s.sayar && gorunum.ilerleme < 1 ? gorunum.modeli.yuzde(gorunum.metinler.resim.pay * gorunum.ilerleme)
-                                                    : parca.metin
-            ikon: parca.ikon
-            boyut: s.boyut
-            agirlik: s.agirlik
-            opaklik: s.opaklik
-            kucul: s.kucul
-            satir: s.satir
-            kaydir: s.kaydir
-            satirYaklastir: s.satirYaklastir
-        }
-    }
-    Component {
-        id: sayac
-        SayacMetni {
-            objectName: "sayac"
-            readonly property var parca: parent.parca
-            readonly property var s: gorunum.stil("sayac")
-            hedef: parca.sayi
-            son: parca.metin
-            ilerleme: gorunum.ilerleme
-            bicim: gorunum.modeli.tamsayi
-            boyut: s.boyut
-            agirlik: s.agirlik
-            kucul: s.kucul
-            satir: 1
-        }
-    }
-    Component {
-        id: satirlar
-        ColumnLayout {
-            spacing: 8   // each row has 4 above and below
-            Repeater {
-                model: gorunum.metinler.satirlar
-                Loader {
-                    required property var modelData
-                    Layout.fillWidth: true
-                    sourceComponent: gorunum.sayfa === "yeni" ? yeniSatiri : siraSatiri
-                }
-            }
-        }
-    }
-    // An empty year offers the earlier years that have messages.
-    Component {
-        id: yillar
-        ColumnLayout {
-            readonly property var parca: parent.parca
-            readonly property var liste: gorunum.modeli.oncekiYillar
-            visible: liste.length > 0
-            spacing: 10
-            Text {
-                Layout.fillWidth: true
-                text: parent.parca.metin
-                color: "white"
-                opacity: 0.85
-                font.pixelSize: Yazi.title3
-                horizontalAlignment: Text.AlignLeft
-                wrapMode: Text.Wrap
-            }
-            Flow {
-                objectName: "oncekiYillar"
-                Layout.fillWidth: true
-                spacing: 8
-                Repeater {
-                    model: parent.parent.liste.slice(0, 6)
-                    Button {
-                        id: yilDugmesi
-                        required property int modelData
-                        focusPolicy: Qt.NoFocus
-                        padding: 7
-                        horizontalPadding: 16
-                        contentItem: Text {
-                            text: Metin.yalin(yilDugmesi.modelData)
-                            color: "black"
-                            font.pixelSize: Yazi.body
-                            font.weight: Font.DemiBold
-                        }
-                        background: Rectangle { radius: height / 2; color: yilDugmesi.down ? Qt.darker("white", 1.15) : "white" }
-                        onClicked: {
-                            gorunum.modeli.uygulama.yil = modelData
-                            gorunum.durum.odakIstendi()
-                        }
-                    }
-                }
-            }
-        }
-    }
-    Component { id: siraSatiri; Ilk5Satiri { veri: parent.modelData; ilerleme: gorunum.ilerleme; renk: gorunum.renkler[1] } }
-    Component { id: yeniSatiri; YeniSatiri { veri: parent.modelData } }
-    Component {
-        id: sutunlar
-        RowLayout {
-            spacing: 18
-            Repeater {
-                model: gorunum.metinler.sutunlar
-                MedyaSutunu {
-                    required property var modelData
-                    Layout.alignment: Qt.AlignTop
-                    Layout.fillWidth: true
-                    baslik: modelData.baslik
-                    satirlar: modelData.satirlar
-                    ilerleme: gorunum.ilerleme
                 }
             }
         }

@@ -1,23 +1,29 @@
+// Components here stay unbound: Qt 6.4's Loader refuses to create bound ones.
 import QtQuick
 import QtQuick.Layouts
 import Orlivo
 
-// A page's one picture, chosen by its kind (see Resim in the metin library),
-// in white on the page's gradient; `renk` is the page's deeper colour.
+// A page's one picture (see Resim in the metin library), drawn on the page's
+// gradient; `renk` is the page's deeper colour.
 Item {
     id: kok
-    property var veri: ({})      // {tur, sayilar, etiketler, etiket, vurgu, pay}
+    required property string sayfa
+    required property resimVerisi veri
     property real ilerleme: 1    // 0..1: the picture grows with the page's entrance
-    property color renk: "black"
-    property var modeli: null    // HikayeModeli, for numbers in the chosen language
+    property color renk: RecapTema.koyuMetin
+    required property HikayeModeli modeli   // for numbers in the chosen language
+
+    // Each page's picture, by the page's name: the one place a page's picture
+    // is wired. A table of components, which QML has no type for.
+    readonly property var resimler: ({ toplam: aylar, gun: saatler, birinci: avatar, grup: halka,
+                                       hizli: olcek, cevabim: olcek, baslat: iki })
 
     implicitHeight: yukleyici.item ? yukleyici.item.implicitHeight : 0
 
     Loader {
         id: yukleyici
         width: parent.width
-        sourceComponent: ({ aylar: aylar, saatler: saatler, avatar: avatar, halka: halka, olcek: olcek,
-                            iki: iki })[kok.veri.tur] || null
+        sourceComponent: kok.resimler[kok.sayfa] ?? null
     }
 
     Component {
@@ -77,7 +83,7 @@ Item {
                 Text {
                     anchors.fill: parent
                     text: kok.modeli.yuzde(kok.veri.pay * kok.ilerleme)
-                    color: "white"
+                    color: RecapTema.metin
                     font.pixelSize: 34
                     font.weight: Font.Black
                     fontSizeMode: Text.HorizontalFit
