@@ -8,6 +8,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <algorithm>
 
 // One element of a page (see Parca): its role, text, leading symbol and, for
 // the counting number, its target.
@@ -92,6 +93,10 @@ public:
     QList<RecapSutunu> sutunlar;
     ResimVerisi resim;
 
+    // Whether the page has a part in `rol`.
+    Q_INVOKABLE bool iceriyor(const QString& rol) const {
+        return std::any_of(parcalar.begin(), parcalar.end(), [&](const SayfaParcasi& p) { return p.rol == rol; });
+    }
     // The text of the first part in `rol`, or "" without one.
     Q_INVOKABLE QString metni(const QString& rol) const {
         for (const SayfaParcasi& p : parcalar)

@@ -65,6 +65,16 @@ struct KartPenceresi {
     T* bul(const char* ad) const { return kart()->findChild<T*>(QString::fromLatin1(ad)); }
 };
 
+// The item named `ad` under `kok`, through the visual tree: the story's
+// repeaters do not make their pages QObject children.
+QQuickItem* ogeBul(QQuickItem* kok, const QString& ad) {
+    for (QQuickItem* cocuk : kok->childItems()) {
+        if (cocuk->objectName() == ad) return cocuk;
+        if (QQuickItem* bulunan = ogeBul(cocuk, ad)) return bulunan;
+    }
+    return nullptr;
+}
+
 QImage ciz(QQuickItem* kart) {
     QImage sonuc;
     bool bitti = false;
@@ -332,7 +342,7 @@ private slots:
         QVERIFY(hikaye);
         QMetaObject::invokeMethod(hikaye, "git", Q_ARG(QVariant, 100));
         QQuickItem* sayfa = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (sayfa = hikaye->findChild<QQuickItem*>("kartSayfasi")); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return (sayfa = ogeBul(hikaye, QStringLiteral("kartSayfasi"))); }, 5000));
         QObject* durum = hikaye->property("durum").value<QObject*>();
         durum->setProperty("kartBicimi", QVariant::fromValue(bicim));
         QVERIFY(deneme::durulsun(pencere));  // the page's entrance is over

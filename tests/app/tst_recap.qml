@@ -264,9 +264,9 @@ Item {
             tryVerify(() => yillar.children.length > 1)
             tryCompare(hikaye.gecerliGorunum, "gorundu", true)
             const ilk = yillar.children[0]
-            compare(ilk.modelData, Math.max.apply(null, kok.uygulama.yillar))
+            compare(ilk.yil, Math.max.apply(null, kok.uygulama.yillar))
             mouseClick(ilk)
-            compare(kok.uygulama.yil, ilk.modelData)
+            compare(kok.uygulama.yil, ilk.yil)
             tryVerify(() => hikaye.sayfalar.length > 1)
             verify(hikaye.activeFocus)
         }
@@ -331,7 +331,7 @@ Item {
             const paylas = findChild(kart2, "paylasDugmesi")
             tryCompare(hikaye.gecerliGorunum.parent, "busy", false)  // the page has slid into place (its StackView)
             mouseClick(paylas)
-            tryCompare(paylas.contentItem, "metin", Metin.t("kopyalandi"), 10000)
+            tryCompare(paylas, "text", Metin.t("kopyalandi"), 10000)
         }
 
         // Saving reports its outcome on the page: the file's name with a way
@@ -359,7 +359,7 @@ Item {
                     Metin.t("kayitHatasi", ["/olmayan/klasor/kart.png", Metin.t("klasorYok")]))
             verify(ileti.hata)
             const baskaYer = findChild(ileti, "iletiEylemi")
-            compare(baskaYer.contentItem.text, Metin.t("baskaYereKaydet"))
+            compare(baskaYer.text, Metin.t("baskaYereKaydet"))
             tryCompare(hikaye.gecerliGorunum.parent, "busy", false)  // the page has slid into place
             mouseClick(baskaYer)
             const pencere = findChild(kart, "kayitPenceresi")

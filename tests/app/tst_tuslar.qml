@@ -118,7 +118,7 @@ Item {
             const paylas = findChild(kart, "paylasDugmesi"), kaydet = findChild(kart, "kaydetDugmesi")
             const yer = [paylas.x, paylas.width, kaydet.x]
             keyClick(Qt.Key_C, Qt.ControlModifier)
-            tryCompare(paylas.contentItem, "metin", Metin.t("kopyalandi"), 10000)
+            tryCompare(paylas, "text", Metin.t("kopyalandi"), 10000)
             compare([paylas.x, paylas.width, kaydet.x], yer)  // "Copied" moves no button
             const pencere = findChild(kart, "kayitPenceresi")
             const klasor = Deneme.klasorAgaci("kayit", [])

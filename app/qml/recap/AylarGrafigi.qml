@@ -8,9 +8,8 @@ Item {
     id: grafik
     property resimVerisi resim
     property real ilerleme: 1   // 0..1: how far the bars have grown
-    // Turns a number into its text in the chosen language.
-    property var bicim: function (n) { return String(n) }   // a function: QML has no type for one
-    readonly property real enCok: resim.sayilar.reduce((a, b) => Math.max(a, b), 1)
+    required property HikayeModeli modeli   // for the count in the chosen language
+    readonly property real enCok: Math.max(1, ...resim.sayilar)
 
     implicitHeight: 150
 
@@ -45,7 +44,7 @@ Item {
                     anchors.bottom: cubuk.top
                     anchors.bottomMargin: 2
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: grafik.bicim(grafik.resim.sayilar[ay.index])
+                    text: grafik.modeli.tamsayi(grafik.resim.sayilar[ay.index])
                     color: RecapTema.metin
                     font.pixelSize: Yazi.caption
                     font.weight: Font.Bold

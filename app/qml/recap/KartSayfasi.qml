@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Orlivo
@@ -47,15 +46,16 @@ Item {
         }
     }
 
-    // Keys of the card: Ctrl+S saves it, Ctrl+C copies it.
+    // Keys of the card: Ctrl+S saves it, Ctrl+C copies it. (Qt 6.4's qmllint
+    // knows neither StandardKey nor the save dialog's options.)
     Shortcut {
         enabled: !kayitPenceresi.visible && !uzerineYaz.visible
-        sequences: [StandardKey.Save]
+        sequences: [StandardKey.Save]  // qmllint disable unqualified
         onActivated: kayitPenceresi.open()
     }
     Shortcut {
         enabled: !kayitPenceresi.visible && !uzerineYaz.visible
-        sequences: [StandardKey.Copy]
+        sequences: [StandardKey.Copy]  // qmllint disable unqualified
         onActivated: sayfa.paylas()
     }
 
@@ -227,7 +227,7 @@ Item {
         nameFilters: ["PNG (*.png)"]
         defaultSuffix: "png"
         // Overwriting is asked on the page, in the recap's words, whatever dialog runs.
-        options: FileDialog.DontConfirmOverwrite
+        options: FileDialog.DontConfirmOverwrite  // qmllint disable
         onerilen: gorsel.onerilenDosya(sayfa.modeli.yil)
         onAccepted: {
             const yol = gorsel.hedefYol(selectedFile, currentFolder)

@@ -1,4 +1,5 @@
-pragma ComponentBehavior: Bound
+// Not Bound: under Qt 6.4 the card's inline components then lay its small
+// texts out at other sizes; their reach to `kart` is what qmllint flags.
 import QtQuick
 import QtQuick.Layouts
 import Orlivo
@@ -37,7 +38,7 @@ Item {
         property real boyut: Yazi.body
         horizontalAlignment: Text.AlignLeft
         color: RecapTema.metin
-        font.pixelSize: boyut * kart.b
+        font.pixelSize: boyut * kart.b  // qmllint disable unqualified
     }
     // Large figures take a line of their own height, without the font's extra room.
     component BuyukYazi: KartYazisi {
@@ -53,13 +54,13 @@ Item {
         font.weight: Font.Bold
         // A long label shrinks to its column rather than lose its end.
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 7 * kart.b
+        minimumPixelSize: 7 * kart.b  // qmllint disable unqualified
     }
 
     component Bilgi: ColumnLayout {
         id: bilgiBlok
         property kartBilgisi bilgi
-        spacing: 2 * kart.b
+        spacing: 2 * kart.b  // qmllint disable unqualified
         Etiket { text: bilgiBlok.bilgi.etiket }
         KartYazisi {
             Layout.fillWidth: true
@@ -186,7 +187,7 @@ Item {
                         id: kisiSatiri
                         required property recapSatiri modelData
                         Layout.fillWidth: true
-                        spacing: 8 * kart.b
+                        spacing: 8 * kart.b  // qmllint disable unqualified
                         KartYazisi {
                             text: kisiSatiri.modelData.sira
                             boyut: Yazi.title3

@@ -20,12 +20,27 @@ Button {
     padding: 8
     horizontalPadding: 14
     font.pixelSize: Yazi.body
-    contentItem: RecapMetni {
-        metin: dugme.text
-        ikon: dugme.ikon
-        renk: dugme.ana ? RecapTema.koyuMetin : RecapTema.metin
-        boyut: dugme.font.pixelSize
-        agirlik: dugme.font.weight
+    // The text alone is centred in the button; with a symbol it leads.
+    contentItem: Item {
+        implicitWidth: children[dugme.ikon === "" ? 0 : 1].implicitWidth
+        implicitHeight: children[dugme.ikon === "" ? 0 : 1].implicitHeight
+        Text {
+            anchors.fill: parent
+            visible: dugme.ikon === ""
+            text: dugme.text
+            font: dugme.font
+            color: dugme.ana ? RecapTema.koyuMetin : RecapTema.metin
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        RecapMetni {
+            anchors.fill: parent
+            visible: dugme.ikon !== ""
+            metin: dugme.text
+            ikon: dugme.ikon
+            renk: dugme.ana ? RecapTema.koyuMetin : RecapTema.metin
+            boyut: dugme.font.pixelSize
+        }
     }
     background: Rectangle {
         radius: dugme.yaricap

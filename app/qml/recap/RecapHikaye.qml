@@ -140,6 +140,7 @@ FocusScope {
             }
 
             ToolButton {
+                id: gozDugmesi
                 objectName: "adlariGizleDugmesi"
                 anchors.top: parent.top
                 anchors.right: parent.right
@@ -158,7 +159,7 @@ FocusScope {
                 background: Item {}
                 // What a click will do now.
                 readonly property string ipucu: Metin.t(durum.adlariGizle ? "adlariGoster" : "adlariGizle")
-                RecapIpucu { gosterilsin: parent.hovered; text: parent.ipucu }
+                RecapIpucu { gosterilsin: gozDugmesi.hovered; text: gozDugmesi.ipucu }
                 onClicked: durum.adlariGizle = !durum.adlariGizle
             }
         }
@@ -192,15 +193,16 @@ FocusScope {
             spacing: 24
 
             component Ok: ToolButton {
+                id: ok
                 property string sembol
                 property string ipucu
                 flat: true
                 Accessible.name: ipucu
                 OdakHalkasi {}
                 opacity: enabled ? 1 : 0.3
-                contentItem: Ikon { ad: sembol; boyut: Yazi.title2; renk: RecapTema.metin }
+                contentItem: Ikon { ad: ok.sembol; boyut: Yazi.title2; renk: RecapTema.metin }
                 background: Item {}
-                RecapIpucu { gosterilsin: parent.hovered; text: parent.ipucu }
+                RecapIpucu { gosterilsin: ok.hovered; text: ok.ipucu }
             }
 
             Ok {
@@ -268,7 +270,8 @@ FocusScope {
     // The page card is replaced whenever the page changes, so each page's
     // entrance animation and counting number run afresh.
     function sayfayiGoster(yeniden) {
-        if (gecerliSayfa === "" || (!yeniden && yigin.currentItem && yigin.currentItem.sayfa === gecerliSayfa)) return
+        const gorunen = yigin.currentItem as RecapSayfaGorunum
+        if (gecerliSayfa === "" || (!yeniden && gorunen && gorunen.sayfa === gecerliSayfa)) return
         const ozellikler = { sayfa: gecerliSayfa, modeli: modeli, durum: durum }
         if (yigin.depth === 0) yigin.push(sayfaBileseni, ozellikler, StackView.Immediate)
         else yigin.replace(sayfaBileseni, ozellikler)

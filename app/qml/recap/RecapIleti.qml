@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Orlivo
 
@@ -56,20 +55,14 @@ Rectangle {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignLeft
         }
-        Button {
-            id: eylemDugmesi
+        RecapDugmesi {
             objectName: "iletiEylemi"
             visible: ileti.hedef !== ""
-            OdakHalkasi {}
             padding: 5
             horizontalPadding: 10
-            contentItem: Text {
-                text: ileti.eylem
-                color: RecapTema.metin
-                font.pixelSize: Yazi.callout
-                font.weight: Font.DemiBold
-            }
-            background: Rectangle { radius: 6; color: RecapTema.saydam(eylemDugmesi.down ? 0.3 : 0.18) }
+            font.pixelSize: Yazi.callout
+            font.weight: Font.DemiBold
+            text: ileti.eylem
             onClicked: ileti.eylemSecildi(ileti.hedef)
         }
     }

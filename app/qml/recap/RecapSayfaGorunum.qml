@@ -1,6 +1,5 @@
-// Components here stay unbound: Qt 6.4's Loader refuses to create bound ones.
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Orlivo
 
@@ -72,14 +71,18 @@ Item {
         yaricap: 28
     }
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: gorunum.sayfa === "kart" ? kartBileseni : sutunBileseni
+    // Repeaters of one rather than Loaders, which in Qt 6.4 cannot create
+    // bound components; what they make fills their parent as a Loader's would.
+    Repeater {
+        model: 1
+        delegate: gorunum.sayfa === "kart" ? kartBileseni : sutunBileseni
     }
 
     Component {
         id: kartBileseni
         KartSayfasi {
+            width: gorunum.width
+            height: gorunum.height
             modeli: gorunum.modeli
             durum: gorunum.durum
             metinler: gorunum.metinler
@@ -89,6 +92,8 @@ Item {
     Component {
         id: sutunBileseni
         Item {
+            width: gorunum.width
+            height: gorunum.height
             transform: Translate { id: kayma; y: Hareket.azalt ? 0 : 24 }
             SiganSutun {
                 id: sutun
@@ -97,43 +102,60 @@ Item {
                 opacity: Hareket.azalt ? 1 : 0
 
                 // A page without flexible space sits in the middle of the card.
-                readonly property bool ortala: !gorunum.metinler.parcalar.some(p => p.rol === "bosluk")
+                readonly property bool ortala: !gorunum.metinler.iceriyor("bosluk")
                 Item { Layout.fillHeight: sutun.ortala; visible: sutun.ortala }
                 Repeater {
                     model: gorunum.metinler.parcalar
-                    Loader {
+                    Item {
                         id: parcaYeri
                         required property sayfaParcasi modelData
                         readonly property sayfaParcasi parca: modelData
                         readonly property var s: gorunum.stil(parca.rol)   // a merged JavaScript object
+                        readonly property Item oge: icerik.count > 0 ? icerik.itemAt(0) : null
                         Layout.fillWidth: true
                         Layout.fillHeight: parca.rol === "bosluk"
-                        sourceComponent: parca.rol === "bosluk" ? bosluk
-                                       : parca.rol === "ikon" ? simge
-                                       : parca.rol === "sayac" ? sayac
-                                       : parca.rol === "satirlar" ? satirlar
-                                       : parca.rol === "sutunlar" ? sutunlar
-                                       : parca.rol === "yillar" ? yillar
-                                       : parca.rol === "resim" ? resim
-                                       : yazi
+                        implicitWidth: oge ? oge.implicitWidth : 0
+                        implicitHeight: oge ? oge.implicitHeight : 0
+                        Repeater {
+                            id: icerik
+                            model: 1
+                            delegate: parcaYeri.parca.rol === "bosluk" ? bosluk
+                                    : parcaYeri.parca.rol === "ikon" ? simge
+                                    : parcaYeri.parca.rol === "sayac" ? sayac
+                                    : parcaYeri.parca.rol === "satirlar" ? satirlar
+                                    : parcaYeri.parca.rol === "sutunlar" ? sutunlar
+                                    : parcaYeri.parca.rol === "yillar" ? yillar
+                                    : parcaYeri.parca.rol === "resim" ? resim
+                                    : yazi
+                        }
 
-                        Component { id: bosluk; Item {} }
+                        Component { id: bosluk; Item { width: parcaYeri.width; height: parcaYeri.height } }
                         Component {
                             id: satirlar
                             ColumnLayout {
+                                width: parcaYeri.width
+                                height: parcaYeri.height
                                 spacing: 8   // each row has 4 above and below
                                 Repeater {
                                     model: gorunum.metinler.satirlar
-                                    Loader {
-                                        id: satirYeri
+                                    delegate: gorunum.sayfa === "yeni" ? yeniSatiri : siraSatiri
+                                }
+                                Component {
+                                    id: siraSatiri
+                                    Ilk5Satiri {
                                         required property recapSatiri modelData
                                         Layout.fillWidth: true
-                                        sourceComponent: gorunum.sayfa === "yeni" ? yeniSatiri : siraSatiri
-                                        Component {
-                                            id: siraSatiri
-                                            Ilk5Satiri { veri: satirYeri.modelData; ilerleme: gorunum.ilerleme; renk: gorunum.zemin.son }
-                                        }
-                                        Component { id: yeniSatiri; YeniSatiri { veri: satirYeri.modelData } }
+                                        veri: modelData
+                                        ilerleme: gorunum.ilerleme
+                                        renk: gorunum.zemin.son
+                                    }
+                                }
+                                Component {
+                                    id: yeniSatiri
+                                    YeniSatiri {
+                                        required property recapSatiri modelData
+                                        Layout.fillWidth: true
+                                        veri: modelData
                                     }
                                 }
                             }
@@ -141,6 +163,8 @@ Item {
                         Component {
                             id: sutunlar
                             RowLayout {
+                                width: parcaYeri.width
+                                height: parcaYeri.height
                                 spacing: 18
                                 Repeater {
                                     model: gorunum.metinler.sutunlar
@@ -157,6 +181,8 @@ Item {
                         Component {
                             id: simge
                             Item {
+                                width: parcaYeri.width
+                                height: parcaYeri.height
                                 implicitHeight: parcaYeri.s.boyut
                                 Ikon { visible: !parcaYeri.s.rozet; anchors.left: parent.left; ad: parcaYeri.parca.metin; boyut: parcaYeri.s.boyut; renk: RecapTema.metin }
                                 // The personality's symbol is the page's picture.
@@ -173,6 +199,8 @@ Item {
                         Component {
                             id: resim
                             SayfaResmi {
+                                width: parcaYeri.width
+                                height: parcaYeri.height
                                 sayfa: gorunum.sayfa
                                 veri: gorunum.metinler.resim
                                 ilerleme: gorunum.ilerleme
@@ -183,6 +211,8 @@ Item {
                         Component {
                             id: yazi
                             RecapMetni {
+                                width: parcaYeri.width
+                                height: parcaYeri.height
                                 metin: parcaYeri.s.sayar && gorunum.ilerleme < 1
                                        ? gorunum.modeli.yuzde(gorunum.metinler.resim.pay * gorunum.ilerleme) : parcaYeri.parca.metin
                                 ikon: parcaYeri.parca.ikon
@@ -198,11 +228,13 @@ Item {
                         Component {
                             id: sayac
                             SayacMetni {
+                                width: parcaYeri.width
+                                height: parcaYeri.height
                                 objectName: "sayac"
                                 hedef: parcaYeri.parca.sayi
                                 son: parcaYeri.parca.metin
                                 ilerleme: gorunum.ilerleme
-                                bicim: gorunum.modeli.tamsayi
+                                modeli: gorunum.modeli
                                 boyut: parcaYeri.s.boyut
                                 agirlik: parcaYeri.s.agirlik
                                 kucul: parcaYeri.s.kucul
@@ -213,6 +245,8 @@ Item {
                         Component {
                             id: yillar
                             ColumnLayout {
+                                width: parcaYeri.width
+                                height: parcaYeri.height
                                 visible: gorunum.modeli.oncekiYillar.length > 0
                                 spacing: 10
                                 Text {
@@ -229,19 +263,20 @@ Item {
                                     Layout.fillWidth: true
                                     spacing: 8
                                     Repeater {
-                                        model: gorunum.modeli.oncekiYillar.slice(0, 6)
+                                        model: Math.min(gorunum.modeli.oncekiYillar.length, 6)
                                         RecapDugmesi {
                                             id: yilDugmesi
-                                            required property int modelData
+                                            required property int index
+                                            readonly property int yil: gorunum.modeli.oncekiYillar[index]
                                             ana: true
                                             yaricap: height / 2
                                             focusPolicy: Qt.NoFocus
                                             padding: 7
                                             horizontalPadding: 16
                                             font.weight: Font.DemiBold
-                                            text: Metin.yalin(modelData)
+                                            text: Metin.yalin(yil)
                                             onClicked: {
-                                                gorunum.modeli.uygulama.yil = yilDugmesi.modelData
+                                                gorunum.modeli.uygulama.yil = yilDugmesi.yil
                                                 gorunum.durum.odakIstendi()
                                             }
                                         }
@@ -261,7 +296,7 @@ Item {
                         NumberAnimation { target: sutun; property: "opacity"; to: 1; duration: 600; easing.type: Easing.OutCubic }
                         NumberAnimation { target: kayma; property: "y"; to: 0; duration: 600; easing.type: Easing.OutCubic }
                     }
-                    ScriptAction { script: gorunum.gorundu = true }
+                    PropertyAction { target: gorunum; property: "gorundu"; value: true }
                 }
                 SequentialAnimation {
                     running: !Hareket.azalt

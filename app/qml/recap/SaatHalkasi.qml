@@ -9,7 +9,7 @@ Item {
     id: halka
     property resimVerisi resim
     property real ilerleme: 1   // 0..1: how far the spokes have grown
-    readonly property real enCok: resim.sayilar.reduce((a, b) => Math.max(a, b), 1)
+    readonly property real enCok: Math.max(1, ...resim.sayilar)
     readonly property real yon: LayoutMirroring.enabled ? -1 : 1
     readonly property real ic: width * 0.2     // inner radius
     readonly property real dis: width * 0.42     // outer reach of the longest spoke

@@ -1,4 +1,4 @@
-// Components here stay unbound: Qt 6.4's Loader refuses to create bound ones.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orlivo
@@ -18,26 +18,29 @@ Item {
     readonly property var resimler: ({ toplam: aylar, gun: saatler, birinci: avatar, grup: halka,
                                        hizli: olcek, cevabim: olcek, baslat: iki })
 
-    implicitHeight: yukleyici.item ? yukleyici.item.implicitHeight : 0
+    implicitHeight: yer.count > 0 ? yer.itemAt(0).implicitHeight : 0
 
-    Loader {
-        id: yukleyici
-        width: parent.width
-        sourceComponent: kok.resimler[kok.sayfa] ?? null
+    // A Repeater of one rather than a Loader, which in Qt 6.4 cannot create bound components.
+    Repeater {
+        id: yer
+        model: kok.resimler[kok.sayfa] ? 1 : 0
+        delegate: kok.resimler[kok.sayfa] ?? null
     }
 
     Component {
         id: aylar
         AylarGrafigi {
+            width: kok.width
             objectName: "aylarGrafigi"
             resim: kok.veri
             ilerleme: kok.ilerleme
-            bicim: kok.modeli.tamsayi
+            modeli: kok.modeli
         }
     }
     Component {
         id: saatler
         Item {
+            width: kok.width
             implicitHeight: saat.implicitHeight
             SaatHalkasi {
                 id: saat
@@ -52,6 +55,7 @@ Item {
     Component {
         id: avatar
         Item {
+            width: kok.width
             implicitHeight: 104
             Halka {
                 objectName: "avatarHalkasi"
@@ -72,6 +76,7 @@ Item {
     Component {
         id: halka
         Item {
+            width: kok.width
             implicitHeight: 150
             Halka {
                 objectName: "payHalkasi"
@@ -97,6 +102,7 @@ Item {
     Component {
         id: olcek
         SureOlcegi {
+            width: kok.width
             objectName: "sureOlcegi"
             resim: kok.veri
             ilerleme: kok.ilerleme
@@ -105,6 +111,7 @@ Item {
     Component {
         id: iki
         IkiYanliCubuk {
+            width: kok.width
             objectName: "ikiYanliCubuk"
             resim: kok.veri
             ilerleme: kok.ilerleme

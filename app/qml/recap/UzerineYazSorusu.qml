@@ -28,19 +28,8 @@ Dialog {
     padding: 20
     background: Rectangle { radius: 14; color: RecapTema.panel; border.color: RecapTema.panelKenari }
 
-    component Dugme: Button {
-        id: d
-        property bool ana: false
+    component Dugme: RecapDugmesi {
         padding: 7
-        horizontalPadding: 14
-        contentItem: Text {
-            text: d.text
-            color: d.ana ? "black" : "white"
-            font.pixelSize: Yazi.body
-            horizontalAlignment: Text.AlignHCenter
-        }
-        background: Rectangle { radius: 6; color: d.ana ? "white" : RecapTema.saydam(0.18) }
-        OdakHalkasi {}
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
     }

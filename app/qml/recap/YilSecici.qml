@@ -53,17 +53,18 @@ ComboBox {
         color: RecapTema.saydam(secici.pressed || secici.popup.visible ? 0.28 : 0.16)
     }
     delegate: ItemDelegate {
+        id: satir
         required property int index
         required property string modelData
         width: secici.width
         highlighted: secici.highlightedIndex === index
         contentItem: Text {
-            text: modelData
+            text: satir.modelData
             color: RecapTema.metin
             font: secici.font
             horizontalAlignment: Text.AlignLeft
         }
-        background: Rectangle { color: highlighted ? RecapTema.saydam(0.16) : "transparent" }
+        background: Rectangle { color: satir.highlighted ? RecapTema.saydam(0.16) : "transparent" }
     }
     OdakHalkasi { yaricap: height / 2 }
     // While the list is open it has the keys (Up, Down, Enter, Escape are the
