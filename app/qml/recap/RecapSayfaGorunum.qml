@@ -116,9 +116,14 @@ Item {
                         Layout.fillHeight: parca.rol === "bosluk"
                         implicitWidth: oge ? oge.implicitWidth : 0
                         implicitHeight: oge ? oge.implicitHeight : 0
+                        // Sized once made, as a Loader sizes its item.
                         Repeater {
                             id: icerik
                             model: 1
+                            onItemAdded: (_, oge) => {
+                                oge.width = Qt.binding(() => parcaYeri.width)
+                                oge.height = Qt.binding(() => parcaYeri.height)
+                            }
                             delegate: parcaYeri.parca.rol === "bosluk" ? bosluk
                                     : parcaYeri.parca.rol === "ikon" ? simge
                                     : parcaYeri.parca.rol === "sayac" ? sayac
@@ -129,12 +134,10 @@ Item {
                                     : yazi
                         }
 
-                        Component { id: bosluk; Item { width: parcaYeri.width; height: parcaYeri.height } }
+                        Component { id: bosluk; Item {} }
                         Component {
                             id: satirlar
                             ColumnLayout {
-                                width: parcaYeri.width
-                                height: parcaYeri.height
                                 spacing: 8   // each row has 4 above and below
                                 Repeater {
                                     model: gorunum.metinler.satirlar
@@ -163,8 +166,6 @@ Item {
                         Component {
                             id: sutunlar
                             RowLayout {
-                                width: parcaYeri.width
-                                height: parcaYeri.height
                                 spacing: 18
                                 Repeater {
                                     model: gorunum.metinler.sutunlar
@@ -181,8 +182,6 @@ Item {
                         Component {
                             id: simge
                             Item {
-                                width: parcaYeri.width
-                                height: parcaYeri.height
                                 implicitHeight: parcaYeri.s.boyut
                                 Ikon { visible: !parcaYeri.s.rozet; anchors.left: parent.left; ad: parcaYeri.parca.metin; boyut: parcaYeri.s.boyut; renk: RecapTema.metin }
                                 // The personality's symbol is the page's picture.
@@ -199,8 +198,6 @@ Item {
                         Component {
                             id: resim
                             SayfaResmi {
-                                width: parcaYeri.width
-                                height: parcaYeri.height
                                 sayfa: gorunum.sayfa
                                 veri: gorunum.metinler.resim
                                 ilerleme: gorunum.ilerleme
@@ -211,8 +208,6 @@ Item {
                         Component {
                             id: yazi
                             RecapMetni {
-                                width: parcaYeri.width
-                                height: parcaYeri.height
                                 metin: parcaYeri.s.sayar && gorunum.ilerleme < 1
                                        ? gorunum.modeli.yuzde(gorunum.metinler.resim.pay * gorunum.ilerleme) : parcaYeri.parca.metin
                                 ikon: parcaYeri.parca.ikon
@@ -228,8 +223,6 @@ Item {
                         Component {
                             id: sayac
                             SayacMetni {
-                                width: parcaYeri.width
-                                height: parcaYeri.height
                                 objectName: "sayac"
                                 hedef: parcaYeri.parca.sayi
                                 son: parcaYeri.parca.metin
@@ -245,8 +238,6 @@ Item {
                         Component {
                             id: yillar
                             ColumnLayout {
-                                width: parcaYeri.width
-                                height: parcaYeri.height
                                 visible: gorunum.modeli.oncekiYillar.length > 0
                                 spacing: 10
                                 Text {
