@@ -14,7 +14,7 @@ FocusScope {
     property bool sagdanSola: Metin.sagdanSola
     readonly property alias durum: durum
     readonly property alias modeli: modeli
-    readonly property var sayfalar: modeli.sayfalar
+    readonly property var sayfalar: modeli.sayfalar   // the page names; Qt 6.4's list<string> refuses a QStringList
     readonly property string gecerliSayfa: sayfalar[durum.gosterilen] || ""
     readonly property bool sonSayfa: durum.gosterilen >= sayfalar.length - 1
     readonly property Item gecerliGorunum: yigin.currentItem
