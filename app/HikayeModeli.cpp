@@ -14,7 +14,7 @@ using namespace orlivo;
 namespace {
 
 // Japanese and Chinese words are held together for the line breaker.
-QString q(const std::string& s) { return QString::fromStdString(kirma::kelimeleriTut(s, dil::secili())); }
+QString yazi(const std::string& s) { return QString::fromStdString(kirma::kelimeleriTut(s, dil::secili())); }
 
 std::optional<RecapSayfa> sayfaBul(const QString& ad) {
     for (RecapSayfa s : recapSayfa::allCases)
@@ -22,23 +22,21 @@ std::optional<RecapSayfa> sayfaBul(const QString& ad) {
     return std::nullopt;
 }
 
-QVariantList satirlar(const std::vector<SayfaSatiri>& satirlar) {
-    QVariantList liste;
+QList<RecapSatiri> satirlar(const std::vector<SayfaSatiri>& satirlar) {
+    QList<RecapSatiri> liste;
     for (const SayfaSatiri& s : satirlar)
-        liste.append(QVariantMap{{"sira", q(s.sira)}, {"ad", q(s.ad)}, {"deger", q(s.deger)}, {"ikon", q(s.ikon)},
-                                 {"pay", s.pay}, {"basHarf", q(s.basHarf)}});
+        liste.append({yazi(s.sira), yazi(s.ad), yazi(s.deger), yazi(s.ikon), s.pay, yazi(s.basHarf)});
     return liste;
 }
 
-QVariantMap resim(const Resim& r) {
-    QVariantList sayilar, etiketler;
-    for (int64_t n : r.sayilar) sayilar.append(double(n));
-    for (const std::string& e : r.etiketler) etiketler.append(q(e));
-    return {{"tur", q(r.tur)}, {"sayilar", sayilar}, {"etiketler", etiketler}, {"etiket", q(r.etiket)},
-            {"vurgu", r.vurgu}, {"pay", r.pay}};
+ResimVerisi resim(const Resim& r) {
+    ResimVerisi veri{yazi(r.tur), {}, {}, yazi(r.etiket), r.vurgu, r.pay};
+    for (int64_t n : r.sayilar) veri.sayilar.append(double(n));
+    for (const std::string& e : r.etiketler) veri.etiketler.append(yazi(e));
+    return veri;
 }
 
-QVariantMap bilgi(const OzetKarti::Bilgi& b) { return {{"etiket", q(b.etiket)}, {"deger", q(b.deger)}}; }
+KartBilgisi bilgi(const OzetKarti::Bilgi& b) { return {yazi(b.etiket), yazi(b.deger)}; }
 
 // Whether hiding names changes what the page shows: both forms, compared.
 bool adGecer(RecapSayfa s, const YilOzeti& ozet, const Veri& veri) {
@@ -80,44 +78,47 @@ QStringList HikayeModeli::sayfalar() const {
     return adlar;
 }
 
-QVariantMap HikayeModeli::sayfa(const QString& ad, bool gizle) const {
+SayfaIcerigi HikayeModeli::sayfa(const QString& ad, bool gizle) const {
     const auto s = sayfaBul(ad);
     if (!hazir() || !s) return {};
     const SayfaMetni m = sayfaMetni(*s, *ozet_, *veri_, gizle);
-    QVariantList parcalar;
-    for (const Parca& p : m.parcalar)
-        parcalar.append(QVariantMap{
-            {"rol", q(p.rol)}, {"metin", q(p.metin)}, {"ikon", q(p.ikon)}, {"sayi", double(p.sayi)}});
-    QVariantList sutunlar;
-    for (const Sutun& st : m.sutunlar)
-        sutunlar.append(QVariantMap{{"baslik", q(st.baslik)}, {"satirlar", satirlar(st.satirlar)}});
-    return {{"parcalar", parcalar},
-            {"satirlar", satirlar(m.satirlar)},
-            {"sutunlar", sutunlar},
-            {"resim", m.resim ? resim(*m.resim) : QVariantMap{}}};
+    SayfaIcerigi icerik{{}, satirlar(m.satirlar), {}, m.resim ? resim(*m.resim) : ResimVerisi{}};
+    for (const Parca& p : m.parcalar) icerik.parcalar.append({yazi(p.rol), yazi(p.metin), yazi(p.ikon), double(p.sayi)});
+    for (const Sutun& st : m.sutunlar) icerik.sutunlar.append({yazi(st.baslik), satirlar(st.satirlar)});
+    return icerik;
 }
 
-QVariantMap HikayeModeli::kart(bool adlar, bool grupAdi, bool gizle) const {
+KartVerisi HikayeModeli::kart(bool adlar, bool grupAdi, bool gizle) const {
     if (!hazir()) return {};
     const bool ornek = uygulama() && uygulama()->ornek();
     const OzetKarti k = ozetKarti(*ozet_, *veri_, {.adlariGizle = gizle, .kartAdlar = adlar, .kartGrupAdi = grupAdi, .ornek = ornek});
-    const QVariantList kisiler = satirlar(k.kisiler);
-    QVariantMap harita{{"ikon", q(k.ikon)},       {"yil", q(k.yil)},
-                       {"toplam", q(k.toplam)},   {"mesaj", q(k.mesaj)},
-                       {"kisilerBaslik", q(k.kisilerBaslik)}, {"kisiler", kisiler},
-                       {"kisilik", bilgi(k.kisilik)}, {"saat", bilgi(k.saat)},
-                       {"kisilikIkon", q(k.kisilikIkon)}, {"imza", q(k.imza)}, {"ornek", q(k.ornek)}};
-    if (k.grup) harita.insert("grup", bilgi(*k.grup));
-    if (k.birinci)
-        harita.insert("birinci", QVariantMap{{"etiket", q(k.birinci->etiket)}, {"ad", q(k.birinci->ad)},
-                                             {"basHarf", q(k.birinci->basHarf)}, {"deger", q(k.birinci->deger)}});
-    return harita;
+    KartVerisi veri;
+    veri.ikon = yazi(k.ikon);
+    veri.yil = yazi(k.yil);
+    veri.toplam = yazi(k.toplam);
+    veri.mesaj = yazi(k.mesaj);
+    veri.kisilerBaslik = yazi(k.kisilerBaslik);
+    veri.kisiler = satirlar(k.kisiler);
+    if (k.birinci) {
+        veri.birinciVar = true;
+        veri.birinci = {yazi(k.birinci->etiket), yazi(k.birinci->ad), yazi(k.birinci->basHarf), yazi(k.birinci->deger)};
+    }
+    veri.kisilik = bilgi(k.kisilik);
+    veri.kisilikIkon = yazi(k.kisilikIkon);
+    veri.saat = bilgi(k.saat);
+    if (k.grup) {
+        veri.grupVar = true;
+        veri.grup = bilgi(*k.grup);
+    }
+    veri.imza = yazi(k.imza);
+    veri.ornek = yazi(k.ornek);
+    return veri;
 }
 
 bool HikayeModeli::adVar(const QString& ad) const { return adliSayfalar_.contains(ad); }
 
-QVariantList HikayeModeli::oncekiYillar() const {
-    QVariantList liste;
+QList<int> HikayeModeli::oncekiYillar() const {
+    QList<int> liste;
     if (!uygulama() || !ozet_) return liste;
     std::vector<int> hepsi;
     for (const QVariant& y : uygulama()->yillar()) hepsi.push_back(y.toInt());
@@ -125,7 +126,7 @@ QVariantList HikayeModeli::oncekiYillar() const {
     return liste;
 }
 
-QVariantList HikayeModeli::renkler(const QString& ad) const {
+SayfaZemini HikayeModeli::zemin(const QString& ad) const {
     const auto s = sayfaBul(ad);
     if (!s) return {};
     const auto renk = [](const arkaplan::Renk& r) { return QColor::fromRgbF(r.kirmizi, r.yesil, r.mavi); };
@@ -133,6 +134,6 @@ QVariantList HikayeModeli::renkler(const QString& ad) const {
     return {renk(g.bas), renk(g.son)};
 }
 
-QString HikayeModeli::tamsayi(double sayi) const { return q(sayi::tam(static_cast<int64_t>(sayi))); }
+QString HikayeModeli::tamsayi(double sayi) const { return yazi(sayi::tam(static_cast<int64_t>(sayi))); }
 
-QString HikayeModeli::yuzde(double pay) const { return q(sayi::yuzde(pay)); }
+QString HikayeModeli::yuzde(double pay) const { return yazi(sayi::yuzde(pay)); }

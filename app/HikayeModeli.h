@@ -3,13 +3,14 @@
 // loaded year summary of Uygulama.
 #pragma once
 
+#include <QList>
 #include <QSet>
 #include <QStringList>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
 #include "Model.h"
+#include "RecapDegerleri.h"
 #include "UygulamayaBagli.h"
 #include "YilOzeti.h"
 
@@ -22,7 +23,7 @@ class HikayeModeli : public UygulamayaBagli {
     Q_PROPERTY(int yil READ yil NOTIFY degisti)
     Q_PROPERTY(bool hazir READ hazir NOTIFY degisti)
     // The years before this one that have messages, newest first (for an empty year).
-    Q_PROPERTY(QVariantList oncekiYillar READ oncekiYillar NOTIFY degisti)
+    Q_PROPERTY(QList<int> oncekiYillar READ oncekiYillar NOTIFY degisti)
     // Debug aid: the folder in ORLIVO_HIKAYE_GORUNTU, where the story saves a
     // picture of every page and then quits; empty normally.
     Q_PROPERTY(QString goruntuKlasoru READ goruntuKlasoru CONSTANT)
@@ -36,22 +37,18 @@ public:
     QStringList sayfalar() const;
     int yil() const { return ozet_ ? ozet_->yil : 0; }
     bool hazir() const { return ozet_ && veri_; }
-    QVariantList oncekiYillar() const;
+    QList<int> oncekiYillar() const;
     static QString goruntuKlasoru() { return qEnvironmentVariable("ORLIVO_HIKAYE_GORUNTU"); }
 
-    // {parcalar: [{rol, metin, ikon, sayi}], satirlar: [{sira, ad, deger, ikon, pay, basHarf}],
-    //  sutunlar: [{baslik, satirlar}], resim: {tur, sayilar, etiketler, etiket, vurgu, pay}
-    //  or {} without a picture}; empty without a summary.
-    Q_INVOKABLE QVariantMap sayfa(const QString& ad, bool gizle) const;
+    // What the page shows; empty without a summary or for a page it does not show.
+    Q_INVOKABLE SayfaIcerigi sayfa(const QString& ad, bool gizle) const;
     // Whether hiding names changes what the page shows (false for a page
     // this summary does not show).
     Q_INVOKABLE bool adVar(const QString& ad) const;
-    // {ikon, yil, toplam, mesaj, kisilerBaslik, kisiler: [{sira, ad}], birinci: {etiket, ad,
-    //  basHarf, deger} or absent, kisilik: {etiket, deger}, kisilikIkon, saat: {...},
-    //  grup: {...} or absent, imza, ornek}: the card of the story's switches (see ozetKarti).
-    Q_INVOKABLE QVariantMap kart(bool adlar, bool grupAdi, bool gizle = false) const;
-    // The page's background gradient: [first colour, second colour].
-    Q_INVOKABLE QVariantList renkler(const QString& ad) const;
+    // The card of the story's switches (see ozetKarti); empty without a summary.
+    Q_INVOKABLE KartVerisi kart(bool adlar, bool grupAdi, bool gizle = false) const;
+    // The page's background gradient.
+    Q_INVOKABLE SayfaZemini zemin(const QString& ad) const;
     // Integer text in the chosen language, for the counting number.
     Q_INVOKABLE QString tamsayi(double sayi) const;
     // A share (1.0 = 100 %) as a percentage, for shares that count up.

@@ -16,15 +16,31 @@
 using orlivo::MetinAnahtari;
 
 namespace {
+
 QString t(MetinAnahtari anahtar) { return QString::fromStdString(orlivo::dil::t(anahtar)); }
+
+struct Bicim {
+    KartGorseli::KartBicimi bicim;
+    const char* oran;
+    QSize boyut;
+};
+// In the order of the enum.
+constexpr Bicim bicimler[] = {{KartGorseli::KartBicimi::Gonderi, "4:5", {1080, 1350}},
+                              {KartGorseli::KartBicimi::Hikaye, "9:16", {1080, 1920}},
+                              {KartGorseli::KartBicimi::Kare, "1:1", {1080, 1080}}};
+
+const Bicim& bicimBilgisi(KartGorseli::KartBicimi bicim) { return bicimler[static_cast<size_t>(bicim)]; }
+
 }  // namespace
 
-QStringList KartGorseli::oranlar() { return {QStringLiteral("4:5"), QStringLiteral("9:16"), QStringLiteral("1:1")}; }
+QSize KartGorseli::boyutu(KartBicimi bicim) { return bicimBilgisi(bicim).boyut; }
 
-QSize KartGorseli::boyutu(const QString& oran) {
-    if (oran == QLatin1String("9:16")) return hikayeBoyutu;
-    if (oran == QLatin1String("1:1")) return kareBoyutu;
-    return boyut;
+QString KartGorseli::orani(KartBicimi bicim) { return QLatin1String(bicimBilgisi(bicim).oran); }
+
+std::optional<KartGorseli::KartBicimi> KartGorseli::bicimi(const QString& oran) {
+    for (const Bicim& b : bicimler)
+        if (oran == QLatin1String(b.oran)) return b.bicim;
+    return std::nullopt;
 }
 
 void KartGorseli::ciz(QQuickItem* kart, Bitti bitti) {

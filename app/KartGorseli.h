@@ -4,24 +4,26 @@
 
 #include <QImage>
 #include <QObject>
-#include <QStringList>
 #include <QQuickItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
+#include <optional>
 
 class KartGorseli : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    static constexpr QSize boyut{1080, 1350};        // 4:5, the default
-    static constexpr QSize hikayeBoyutu{1080, 1920};  // 9:16, for phone stories
-    static constexpr QSize kareBoyutu{1080, 1080};    // 1:1
-    // The card's formats: "4:5", "9:16", "1:1".
-    static QStringList oranlar();
-    // The pixel size of a card format: "9:16", "1:1", else 4:5.
-    Q_INVOKABLE static QSize boyutu(const QString& oran);
+    // The card's formats: a post (4:5, the default), a phone story (9:16) or a square (1:1).
+    enum class KartBicimi { Gonderi, Hikaye, Kare };
+    Q_ENUM(KartBicimi)
+    // The format's pixel size: 1080 x 1350, 1080 x 1920 or 1080 x 1080.
+    Q_INVOKABLE static QSize boyutu(KartBicimi bicim);
+    // Its aspect ratio as the command line and the format buttons write it: "4:5", "9:16", "1:1".
+    Q_INVOKABLE static QString orani(KartBicimi bicim);
+    // The format an aspect ratio names; none for any other text.
+    static std::optional<KartBicimi> bicimi(const QString& oran);
 
     using Bitti = std::function<void(const QImage&)>;
     // Grabs a card laid out at its pixel size (an OzetKarti in a shown

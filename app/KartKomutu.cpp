@@ -20,7 +20,7 @@ int hata(const QString& metin) {
 
 }  // namespace
 
-int kartKomutu(Uygulama& uygulama, const QString& dosya, const QString& oran) {
+int kartKomutu(Uygulama& uygulama, const QString& dosya, KartGorseli::KartBicimi bicim) {
     QEventLoop dongu;
     QObject::connect(&uygulama, &Uygulama::durumDegisti, &dongu, [&] {
         if (uygulama.durum() != Uygulama::Durum::Yukleniyor) dongu.quit();
@@ -38,9 +38,9 @@ int kartKomutu(Uygulama& uygulama, const QString& dosya, const QString& oran) {
     motor.addImportPath(QStringLiteral("qrc:/"));
     QQuickView pencere(&motor, nullptr);
     // Laid out at its pixel size, as the story's card page renders it.
-    const QSize boyut = KartGorseli::boyutu(oran);
-    pencere.setInitialProperties({{QStringLiteral("veri"), modeli.kart(false, false)},
-                                  {QStringLiteral("oran"), oran},
+    const QSize boyut = KartGorseli::boyutu(bicim);
+    pencere.setInitialProperties({{QStringLiteral("veri"), QVariant::fromValue(modeli.kart(false, false))},
+                                  {QStringLiteral("bicim"), static_cast<int>(bicim)},
                                   {QStringLiteral("width"), boyut.width()}});
     pencere.setSource(QUrl(QStringLiteral("qrc:/Orlivo/qml/recap/OzetKarti.qml")));
     auto* kart = pencere.rootObject();

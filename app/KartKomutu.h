@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include "KartGorseli.h"
+
 class Uygulama;
 
 // 0 on success; otherwise prints why to stderr and returns non-zero.
-int kartKomutu(Uygulama& uygulama, const QString& dosya, const QString& oran = QStringLiteral("4:5"));
+int kartKomutu(Uygulama& uygulama, const QString& dosya, KartGorseli::KartBicimi bicim = KartGorseli::KartBicimi::Gonderi);

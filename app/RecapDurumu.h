@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "KartGorseli.h"
+
 class RecapDurumu : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,8 +20,7 @@ class RecapDurumu : public QObject {
     Q_PROPERTY(bool adlariGizle MEMBER adlariGizle_ NOTIFY adlariGizleDegisti)
     Q_PROPERTY(bool kartAdlar MEMBER kartAdlar_ NOTIFY kartAdlarDegisti)
     Q_PROPERTY(bool kartGrupAdi MEMBER kartGrupAdi_ NOTIFY kartGrupAdiDegisti)
-    // "4:5" (1080 x 1350), "9:16" (1080 x 1920) or "1:1" (1080 x 1080)
-    Q_PROPERTY(QString kartOrani MEMBER kartOrani_ NOTIFY kartOraniDegisti)
+    Q_PROPERTY(KartGorseli::KartBicimi kartBicimi MEMBER kartBicimi_ NOTIFY kartBicimiDegisti)
 
 public:
     explicit RecapDurumu(QObject* parent = nullptr) : QObject(parent) {}
@@ -38,7 +39,7 @@ signals:
     void adlariGizleDegisti();
     void kartAdlarDegisti();
     void kartGrupAdiDegisti();
-    void kartOraniDegisti();
+    void kartBicimiDegisti();
     // A page's dialog has closed: the story takes the keyboard back.
     void odakIstendi();
 
@@ -48,5 +49,5 @@ private:
     bool adlariGizle_ = false;
     bool kartAdlar_ = false;
     bool kartGrupAdi_ = false;
-    QString kartOrani_ = QStringLiteral("4:5");
+    KartGorseli::KartBicimi kartBicimi_ = KartGorseli::KartBicimi::Gonderi;
 };

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
             std::fputs("--kart bir dosya adı ister\n", stderr);
             return 2;
         }
-        if (secenekler.oran && !KartGorseli::oranlar().contains(*secenekler.oran)) {
+        if (secenekler.oran && !KartGorseli::bicimi(*secenekler.oran)) {
             std::fputs("--oran 4:5, 9:16 ya da 1:1 olmalı\n", stderr);
             return 2;
         }
@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     qtCevirileriniKur(app, uygulama.tumIstatistikler() ? QStringLiteral("tr") : Metin::dil());
 
     if (secenekler.kart) {
-        return kartKomutu(uygulama, *secenekler.kart, secenekler.oran.value_or(QStringLiteral("4:5")));
+        const auto bicim = secenekler.oran ? KartGorseli::bicimi(*secenekler.oran) : std::nullopt;
+        return kartKomutu(uygulama, *secenekler.kart, bicim.value_or(KartGorseli::KartBicimi::Gonderi));
     }
 
     Ortam::varsayilanYap(&uygulama);

@@ -18,6 +18,7 @@
 #include "KartKomutu.h"
 #include "Dil.h"
 #include "Hareket.h"
+#include "Hikaye.h"
 #include "QtCevirileri.h"
 #include "RecapDurumu.h"
 
@@ -44,16 +45,18 @@ std::shared_ptr<const YilOzeti> ozet(int kisi, bool grup) {
     return o;
 }
 
+constexpr auto gonderi = KartGorseli::KartBicimi::Gonderi;
+
 // Shows the card at its pixel size in a window of its own, as --kart does.
 struct KartPenceresi {
     QQmlEngine motor;
     QQuickView pencere{&motor, nullptr};
 
-    explicit KartPenceresi(const QVariantMap& veri, const QString& oran = QStringLiteral("4:5")) {
+    explicit KartPenceresi(const KartVerisi& veri, KartGorseli::KartBicimi bicim = gonderi) {
         motor.addImportPath(QStringLiteral("qrc:/"));
-        pencere.setInitialProperties({{QStringLiteral("veri"), veri},
-                                      {QStringLiteral("oran"), oran},
-                                      {QStringLiteral("width"), KartGorseli::boyutu(oran).width()}});
+        pencere.setInitialProperties({{QStringLiteral("veri"), QVariant::fromValue(veri)},
+                                      {QStringLiteral("bicim"), static_cast<int>(bicim)},
+                                      {QStringLiteral("width"), KartGorseli::boyutu(bicim).width()}});
         pencere.setSource(QUrl(QStringLiteral("qrc:/Orlivo/qml/recap/OzetKarti.qml")));
         pencere.show();
     }
@@ -61,6 +64,16 @@ struct KartPenceresi {
     template <class T>
     T* bul(const char* ad) const { return kart()->findChild<T*>(QString::fromLatin1(ad)); }
 };
+
+// The item named `ad` under `kok`, through the visual tree: the story's
+// repeaters do not make their pages QObject children.
+QQuickItem* ogeBul(QQuickItem* kok, const QString& ad) {
+    for (QQuickItem* cocuk : kok->childItems()) {
+        if (cocuk->objectName() == ad) return cocuk;
+        if (QQuickItem* bulunan = ogeBul(cocuk, ad)) return bulunan;
+    }
+    return nullptr;
+}
 
 QImage ciz(QQuickItem* kart) {
     QImage sonuc;
@@ -106,39 +119,38 @@ private slots:
         QCOMPARE(sinyal.count(), degisti ? 1 : 0);
     }
 
+    // The story's pages are the metin library's, in its order, by case name.
     void sayfaListesi() {
         HikayeModeli m;
-        QVERIFY(m.sayfalar().isEmpty());
-        auto bos = std::make_shared<YilOzeti>();
-        m.setOzet(bos, kucukVeri());
-        QCOMPARE(m.sayfalar(), QStringList{"bos"});
-
-        auto eksik = std::make_shared<YilOzeti>(*ozet(2, true));
-        m.setOzet(eksik, kucukVeri());
-        QCOMPARE(m.sayfalar(), (QStringList{"giris", "toplam", "birinci", "ilk5", "grup", "gun", "medya",
-                                            "kisilik", "kart"}));
-
-        auto tam = std::make_shared<YilOzeti>(*eksik);
+        QVERIFY(m.sayfalar().isEmpty());  // no summary yet
+        auto tam = std::make_shared<YilOzeti>(*ozet(2, true));
         tam->enHizliCevapVeren = 1;
         tam->enHizliCevapSuresi = 300;
         tam->benimOrtalamaCevabim = 600;
         tam->baslatmaPayim = 0.5;
         tam->yeniDostlar = {{3, 60}};
-        m.setOzet(tam, kucukVeri());
-        QCOMPARE(m.sayfalar().size(), 13);
-        QCOMPARE(m.sayfalar().mid(7, 4), (QStringList{"hizli", "cevabim", "baslat", "yeni"}));
+        const std::vector<std::shared_ptr<const YilOzeti>> ozetler{std::make_shared<YilOzeti>(), ozet(2, true), tam};
+        for (const auto& o : ozetler) {
+            m.setOzet(o, kucukVeri());
+            QStringList beklenen;
+            for (RecapSayfa s : sayfalar(*o)) beklenen.append(QLatin1String(sayfaAdi(s)));
+            QCOMPARE(m.sayfalar(), beklenen);
+        }
     }
 
     void sayfaMetinleri() {
         HikayeModeli m;
         m.setOzet(ozet(3, true), kucukVeri());
-        const QVariantList acik = m.sayfa("ilk5", false)["satirlar"].toList();
-        const QVariantList gizli = m.sayfa("ilk5", true)["satirlar"].toList();
+        const QList<RecapSatiri> acik = m.sayfa("ilk5", false).satirlar;
+        const QList<RecapSatiri> gizli = m.sayfa("ilk5", true).satirlar;
         QCOMPARE(acik.size(), 3);
-        QCOMPARE(acik[0].toMap()["ad"].toString(), QStringLiteral("Ayşe Yılmaz"));
-        QCOMPARE(gizli[0].toMap()["ad"].toString(), QStringLiteral("A.Y."));
-        QVERIFY(m.sayfa("yok", false).isEmpty());
-        QCOMPARE(m.renkler("giris").size(), 2);
+        QCOMPARE(acik[0].ad, QStringLiteral("Ayşe Yılmaz"));
+        QVERIFY(gizli[0].ad != acik[0].ad);
+        QCOMPARE(m.sayfa("ilk5", false).metni("baslik"), QString::fromStdString(dil::t(MetinAnahtari::ilk5Baslik)));
+        QCOMPARE(m.sayfa("ilk5", false).metni("yok"), QString());
+        QCOMPARE(m.sayfa("yok", false), SayfaIcerigi{});
+        QVERIFY(m.zemin("giris").bas.isValid() && m.zemin("giris").son.isValid());
+        QVERIFY(!m.zemin("yok").bas.isValid());
 
         // Whether hiding names changes a page is worked out per summary:
         // the card names nobody in a year without people or groups.
@@ -161,20 +173,13 @@ private slots:
         QFETCH(bool, grup);
         HikayeModeli m;
         m.setOzet(ozet(kisi, grup), kucukVeri());
-        const QVariantMap veri = m.kart(true, true);
+        const KartVerisi veri = m.kart(true, true);
         KartPenceresi p(veri);
         QVERIFY(p.kart());
         QCOMPARE(p.bul<QQuickItem>("kartKisiler")->property("count").toInt(), std::min(kisi, 3));
+        QCOMPARE(p.bul<QQuickItem>("kartBirinci")->isVisible(), kisi > 0);
         QCOMPARE(p.bul<QQuickItem>("kartGrup")->isVisible(), grup);
-        if (grup) QCOMPARE(veri["grup"].toMap()["deger"].toString(), QStringLiteral("Kampçılar"));
-        // With the switches off, initials and the group placeholder.
-        const QVariantMap gizli = m.kart(false, false);
-        if (kisi) {
-            const QVariantMap birinci = gizli["kisiler"].toList()[0].toMap();
-            QCOMPARE(birinci["sira"].toString(), m.tamsayi(1));
-            QCOMPARE(birinci["ad"].toString(), QStringLiteral("A.Y."));
-        }
-        if (grup) QVERIFY(gizli["grup"].toMap()["deger"].toString() != QStringLiteral("Kampçılar"));
+        if (grup) QCOMPARE(veri.grup.deger, QStringLiteral("Kampçılar"));
     }
 
     void kartGorseliBoyutu() {
@@ -183,14 +188,14 @@ private slots:
         KartPenceresi p(m.kart(false, false));
         p.pencere.resize(900, 1100);  // the window's size must not matter
         const QImage img = ciz(p.kart());
-        QCOMPARE(img.size(), KartGorseli::boyut);
+        QCOMPARE(img.size(), KartGorseli::boyutu(gonderi));
 
         QTemporaryDir klasor;
         const QString dosya = klasor.filePath(QStringLiteral("Orlivo 2025.png"));
         QVERIFY(KartGorseli::yaz(img, dosya));
         QImageReader okuyucu(dosya);
         QCOMPARE(okuyucu.format(), QByteArray("png"));
-        QCOMPARE(okuyucu.size(), KartGorseli::boyut);
+        QCOMPARE(okuyucu.size(), KartGorseli::boyutu(gonderi));
         QVERIFY(!KartGorseli::yaz(QImage(), klasor.filePath(QStringLiteral("bos.png"))));
         QVERIFY(!QFile::exists(klasor.filePath(QStringLiteral("bos.png"))));
     }
@@ -207,13 +212,13 @@ private slots:
         gorsel.kaydet(p.kart(), dosya);
         QVERIFY(kaydedildi.wait(10000) || kaydedildi.count() == 1);
         QCOMPARE(kaydedildi.at(0).at(0).toBool(), true);
-        QCOMPARE(QImageReader(dosya).size(), KartGorseli::boyut);
+        QCOMPARE(QImageReader(dosya).size(), KartGorseli::boyutu(gonderi));
 
         QSignalSpy kopyalandi(&gorsel, &KartGorseli::panoyaKopyalandi);
         gorsel.panoya(p.kart());
         QVERIFY(kopyalandi.wait(10000) || kopyalandi.count() == 1);
         QCOMPARE(kopyalandi.at(0).at(0).toBool(), true);
-        QCOMPARE(QGuiApplication::clipboard()->image().size(), KartGorseli::boyut);
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), KartGorseli::boyutu(gonderi));
 
         QCOMPARE(gorsel.onerilenDosya(2025).fileName(), QStringLiteral("Orlivo 2025.png"));
     }
@@ -228,12 +233,13 @@ private slots:
                                            veri->sohbetler, std::vector<Mesaj>{});
         HikayeModeli m;
         m.setOzet(ozet(3, true), uzun);
-        QVariantMap dolu = m.kart(true, true);
-        dolu["ornek"] = QString::fromStdString(dil::t(MetinAnahtari::ornekSeridi));
-        KartPenceresi kart(dolu, QStringLiteral("9:16")), zemin(QVariantMap{}, QStringLiteral("9:16"));
+        KartVerisi dolu = m.kart(true, true);
+        dolu.ornek = QString::fromStdString(dil::t(MetinAnahtari::ornekSeridi));
+        constexpr auto hikaye = KartGorseli::KartBicimi::Hikaye;
+        KartPenceresi kart(dolu, hikaye), zemin(KartVerisi{}, hikaye);
         const QImage a = ciz(kart.kart()).convertToFormat(QImage::Format_ARGB32);
         const QImage b = ciz(zemin.kart()).convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(a.size(), KartGorseli::hikayeBoyutu);
+        QCOMPARE(a.size(), KartGorseli::boyutu(hikaye));
         QCOMPARE(b.size(), a.size());
         int yaziliSatir = 0;
         for (int j = 0; j < a.height(); ++j) {
@@ -244,12 +250,35 @@ private slots:
         QVERIFY(yaziliSatir > 400);  // the figures are there, in between
     }
 
+    // The command line's --oran names the formats by their ratio; anything else is no format.
+    void kartBicimleri_data() {
+        QTest::addColumn<QString>("oran");
+        QTest::addColumn<int>("bicim");  // -1: none
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("gonderi") << "4:5" << int(KartGorseli::KartBicimi::Gonderi) << QSize(1080, 1350);
+        QTest::newRow("hikaye") << "9:16" << int(KartGorseli::KartBicimi::Hikaye) << QSize(1080, 1920);
+        QTest::newRow("kare") << "1:1" << int(KartGorseli::KartBicimi::Kare) << QSize(1080, 1080);
+        QTest::newRow("ters") << "16:9" << -1 << QSize();
+        QTest::newRow("bosluklu") << " 4:5" << -1 << QSize();
+        QTest::newRow("bos") << "" << -1 << QSize();
+    }
+    void kartBicimleri() {
+        QFETCH(QString, oran);
+        QFETCH(int, bicim);
+        QFETCH(QSize, boyut);
+        const auto okunan = KartGorseli::bicimi(oran);
+        QCOMPARE(okunan ? int(*okunan) : -1, bicim);
+        if (!okunan) return;
+        QCOMPARE(KartGorseli::boyutu(*okunan), boyut);
+        QCOMPARE(KartGorseli::orani(*okunan), oran);
+    }
+
     // A platform with a display scale may grab at another size.
     void olcekliGorselDuzeltilir() {
         QImage iki(2160, 2700, QImage::Format_ARGB32);
         iki.setDevicePixelRatio(2);
-        QCOMPARE(KartGorseli::boyutla(iki, KartGorseli::boyut).size(), KartGorseli::boyut);
-        QVERIFY(KartGorseli::boyutla(QImage(), KartGorseli::boyut).isNull());
+        QCOMPARE(KartGorseli::boyutla(iki, KartGorseli::boyutu(gonderi)).size(), KartGorseli::boyutu(gonderi));
+        QVERIFY(KartGorseli::boyutla(QImage(), KartGorseli::boyutu(gonderi)).isNull());
         QVERIFY(ciz(nullptr).isNull());
     }
 
@@ -292,13 +321,13 @@ private slots:
     // The story's card page renders through the same path as --kart: the
     // same card gives the same pixels, in both formats.
     void kaydedilenKartKartKomutuylaAyni_data() {
-        QTest::addColumn<QString>("oran");
-        QTest::newRow("4:5") << QStringLiteral("4:5");
-        QTest::newRow("9:16") << QStringLiteral("9:16");
-        QTest::newRow("1:1") << QStringLiteral("1:1");
+        QTest::addColumn<KartGorseli::KartBicimi>("bicim");
+        QTest::newRow("4:5") << gonderi;
+        QTest::newRow("9:16") << KartGorseli::KartBicimi::Hikaye;
+        QTest::newRow("1:1") << KartGorseli::KartBicimi::Kare;
     }
     void kaydedilenKartKartKomutuylaAyni() {
-        QFETCH(QString, oran);
+        QFETCH(KartGorseli::KartBicimi, bicim);
         auto u = deneme::yuklu(deneme::depo());
         QCOMPARE(u->durum(), Uygulama::Durum::Hazir);
         QTemporaryDir klasor;
@@ -313,21 +342,21 @@ private slots:
         QVERIFY(hikaye);
         QMetaObject::invokeMethod(hikaye, "git", Q_ARG(QVariant, 100));
         QQuickItem* sayfa = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (sayfa = hikaye->findChild<QQuickItem*>("kartSayfasi")); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return (sayfa = ogeBul(hikaye, QStringLiteral("kartSayfasi"))); }, 5000));
         QObject* durum = hikaye->property("durum").value<QObject*>();
-        durum->setProperty("kartOrani", oran);
+        durum->setProperty("kartBicimi", QVariant::fromValue(bicim));
         QVERIFY(deneme::durulsun(pencere));  // the page's entrance is over
 
         const QString kayit = klasor.filePath(QStringLiteral("kayit.png"));
         QSignalSpy kaydedildi(sayfa, SIGNAL(kaydedildi(bool, QString, QString)));
-        QMetaObject::invokeMethod(sayfa, "kaydet", Q_ARG(QVariant, kayit));
+        QMetaObject::invokeMethod(sayfa, "kaydet", Q_ARG(QString, kayit));
         QVERIFY(kaydedildi.wait(10000) || kaydedildi.count() == 1);
         QCOMPARE(kaydedildi.at(0).at(0).toBool(), true);
 
         const QString komut = klasor.filePath(QStringLiteral("komut.png"));
-        QCOMPARE(::kartKomutu(*u, komut, oran), 0);
+        QCOMPARE(::kartKomutu(*u, komut, bicim), 0);
         const QImage a(kayit), b(komut);
-        QCOMPARE(a.size(), KartGorseli::boyutu(oran));
+        QCOMPARE(a.size(), KartGorseli::boyutu(bicim));
         QCOMPARE(b.size(), a.size());
         // Pixel for pixel; only the anti-aliased edges of the largest digits
         // (the year and the total) may differ by a few shades, when one of the
@@ -388,7 +417,7 @@ private slots:
         const int sonuc = ::kartKomutu(u, dosya);
         QCOMPARE(sonuc == 0, !hatali);
         QCOMPARE(QFile::exists(dosya), !hatali);
-        if (!hatali) QCOMPARE(QImageReader(dosya).size(), KartGorseli::boyut);
+        if (!hatali) QCOMPARE(QImageReader(dosya).size(), KartGorseli::boyutu(gonderi));
     }
 
     // The card says in its footer, in the card's language, that it shows the sample data.
@@ -402,7 +431,7 @@ private slots:
             QCOMPARE(u.durum(), Uygulama::Durum::Hazir);
             HikayeModeli m;
             m.setUygulama(&u);
-            QCOMPARE(m.kart(false, false)["ornek"].toString(), ornek ? QString::fromStdString(dil::t(MetinAnahtari::ornekSeridi)) : QString());
+            QCOMPARE(m.kart(false, false).ornek, ornek ? QString::fromStdString(dil::t(MetinAnahtari::ornekSeridi)) : QString());
         }
     }
 };

@@ -105,11 +105,11 @@ Item {
             }
             sekmeyle(sira[0], true)  // and back with Shift+Tab
             keyClick(Qt.Key_Space)
-            compare(hikaye.durum.kartOrani, "4:5")
+            compare(hikaye.durum.kartBicimi, KartGorseli.Gonderi)
             sekmeyle(sira[1])
             keyClick(Qt.Key_Space)
-            compare(hikaye.durum.kartOrani, "9:16")
-            hikaye.durum.kartOrani = "4:5"
+            compare(hikaye.durum.kartBicimi, KartGorseli.Hikaye)
+            hikaye.durum.kartBicimi = KartGorseli.Gonderi
             Metin.dilAyarla("tr")
         }
 
@@ -118,7 +118,7 @@ Item {
             const paylas = findChild(kart, "paylasDugmesi"), kaydet = findChild(kart, "kaydetDugmesi")
             const yer = [paylas.x, paylas.width, kaydet.x]
             keyClick(Qt.Key_C, Qt.ControlModifier)
-            tryCompare(paylas.contentItem, "metin", Metin.t("kopyalandi"), 10000)
+            tryCompare(paylas, "text", Metin.t("kopyalandi"), 10000)
             compare([paylas.x, paylas.width, kaydet.x], yer)  // "Copied" moves no button
             const pencere = findChild(kart, "kayitPenceresi")
             const klasor = Deneme.klasorAgaci("kayit", [])

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orlivo
 
@@ -5,11 +6,10 @@ import Orlivo
 // carries its count. Right to left the months run from the right.
 Item {
     id: grafik
-    property var resim: ({})    // {sayilar, etiketler, vurgu}
+    property resimVerisi resim
     property real ilerleme: 1   // 0..1: how far the bars have grown
-    property var bicim: function (n) { return String(n) }
-    readonly property var sayilar: resim.sayilar || []
-    readonly property real enCok: Math.max(1, ...sayilar)
+    required property HikayeModeli modeli   // for the count in the chosen language
+    readonly property real enCok: Math.max(1, ...resim.sayilar)
 
     implicitHeight: 150
 
@@ -18,12 +18,12 @@ Item {
         anchors.fill: parent
         spacing: 4
         Repeater {
-            model: grafik.sayilar.length
+            model: grafik.resim.sayilar.length
             Item {
                 id: ay
                 required property int index
                 readonly property bool vurgulu: index === grafik.resim.vurgu
-                width: (cubuklar.width - cubuklar.spacing * (grafik.sayilar.length - 1)) / grafik.sayilar.length
+                width: (cubuklar.width - cubuklar.spacing * (grafik.resim.sayilar.length - 1)) / grafik.resim.sayilar.length
                 height: cubuklar.height
 
                 Rectangle {
@@ -32,9 +32,9 @@ Item {
                     anchors.bottomMargin: 4
                     width: parent.width
                     readonly property real tam: etiket.y - 4 - sayi.height - 2
-                    height: Math.max(3, tam * grafik.sayilar[ay.index] / grafik.enCok * grafik.ilerleme)
+                    height: Math.max(3, tam * grafik.resim.sayilar[ay.index] / grafik.enCok * grafik.ilerleme)
                     radius: Math.min(width / 2, 4)
-                    color: "white"
+                    color: RecapTema.metin
                     opacity: ay.vurgulu ? 1 : 0.38
                 }
                 Text {
@@ -44,8 +44,8 @@ Item {
                     anchors.bottom: cubuk.top
                     anchors.bottomMargin: 2
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: grafik.bicim(grafik.sayilar[ay.index])
-                    color: "white"
+                    text: grafik.modeli.tamsayi(grafik.resim.sayilar[ay.index])
+                    color: RecapTema.metin
                     font.pixelSize: Yazi.caption
                     font.weight: Font.Bold
                 }
@@ -53,8 +53,8 @@ Item {
                     id: etiket
                     anchors.bottom: parent.bottom
                     width: parent.width
-                    text: (grafik.resim.etiketler || [])[ay.index] || ""
-                    color: "white"
+                    text: grafik.resim.etiketler[ay.index] ?? ""
+                    color: RecapTema.metin
                     opacity: ay.vurgulu ? 1 : 0.7
                     font.pixelSize: 9
                     font.weight: ay.vurgulu ? Font.Bold : Font.Normal

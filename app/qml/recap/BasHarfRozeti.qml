@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orlivo
 
@@ -6,12 +7,12 @@ import Orlivo
 Rectangle {
     id: rozet
     property string harfler
-    property color renk: "black"
+    property color renk: RecapTema.koyuMetin
 
     implicitWidth: 40
     implicitHeight: implicitWidth
     radius: width / 2
-    color: "white"
+    color: RecapTema.metin
 
     Text {
         anchors.fill: parent

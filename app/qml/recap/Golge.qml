@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Orlivo
 
 // A soft black shadow under a rounded card: stacked translucent rounded
 // rectangles stand in for a blur of the given radius.
@@ -12,11 +14,12 @@ Item {
     Repeater {
         model: golge.adim
         Rectangle {
+            required property int index
             readonly property real genislik: golge.bulaniklik * (index + 1) / golge.adim
             anchors.fill: parent
             anchors.margins: -genislik / 2
             radius: golge.yaricap + genislik / 2
-            color: "black"
+            color: RecapTema.golge
             opacity: golge.opaklik / golge.adim
         }
     }

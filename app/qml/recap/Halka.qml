@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Orlivo
 import QtQuick.Shapes
 
 // A ring filled clockwise from the top to `pay` (0..1) of its way round,
@@ -8,7 +10,7 @@ Item {
     property real pay: 0
     property real ilerleme: 1   // 0..1: how far the fill has come
     property real kalinlik: 12
-    property color renk: "white"
+    property color renk: RecapTema.metin
     default property alias icerik: orta.data
     readonly property real r: (Math.min(width, height) - kalinlik) / 2
     readonly property real yon: LayoutMirroring.enabled ? -1 : 1
@@ -20,7 +22,7 @@ Item {
         anchors.fill: parent
         ShapePath {
             fillColor: "transparent"
-            strokeColor: Qt.rgba(1, 1, 1, 0.22)
+            strokeColor: RecapTema.saydam(0.22)
             strokeWidth: halka.kalinlik
             PathAngleArc { centerX: halka.width / 2; centerY: halka.height / 2; radiusX: halka.r; radiusY: halka.r
                            startAngle: 0; sweepAngle: 360 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orlivo
@@ -6,7 +7,7 @@ import Orlivo
 // each side under its symbol and percentage.
 ColumnLayout {
     id: cubuk
-    property var resim: ({})    // {pay, etiketler: [mine, theirs]}
+    property resimVerisi resim  // etiketler: [mine, theirs]
     property real ilerleme: 1   // 0..1: how far my side has grown
 
     spacing: 8
@@ -16,14 +17,14 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: 22
         radius: height / 2
-        color: Qt.rgba(1, 1, 1, 0.25)
+        color: RecapTema.saydam(0.25)
         Rectangle {
             objectName: "benimPayim"
             anchors.left: parent.left
             height: parent.height
-            width: Math.max(height, parent.width * Math.max(0, Math.min(1, cubuk.resim.pay || 0)) * cubuk.ilerleme)
+            width: Math.max(height, parent.width * Math.max(0, Math.min(1, cubuk.resim.pay)) * cubuk.ilerleme)
             radius: height / 2
-            color: "white"
+            color: RecapTema.metin
         }
     }
     RowLayout {
@@ -31,7 +32,7 @@ ColumnLayout {
         RecapMetni {
             Layout.fillWidth: false
             ikon: "arrow.up.message.fill"
-            metin: (cubuk.resim.etiketler || [])[0] || ""
+            metin: cubuk.resim.etiketler[0] ?? ""
             boyut: Yazi.title3
             agirlik: Font.Bold
         }
@@ -39,7 +40,7 @@ ColumnLayout {
         RecapMetni {
             Layout.fillWidth: false
             ikon: "arrow.down.message"
-            metin: (cubuk.resim.etiketler || [])[1] || ""
+            metin: cubuk.resim.etiketler[1] ?? ""
             boyut: Yazi.title3
             agirlik: Font.Bold
             opaklik: 0.8

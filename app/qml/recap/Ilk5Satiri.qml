@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orlivo
@@ -6,9 +7,9 @@ import Orlivo
 // name over its count and a bar in proportion to the first.
 RowLayout {
     id: satir
-    property var veri: ({})     // {sira, ad, deger, pay, basHarf}
+    property recapSatiri veri
     property real ilerleme: 1   // 0..1: how far the bar has grown
-    property color renk: "black"
+    property color renk: RecapTema.koyuMetin
 
     spacing: 12
 
@@ -17,14 +18,14 @@ RowLayout {
         Layout.preferredWidth: 30
         Layout.alignment: Qt.AlignVCenter
         text: satir.veri.sira
-        color: "white"
+        color: RecapTema.metin
         font.pixelSize: 30
         font.weight: Font.Black
     }
     BasHarfRozeti {
         Layout.alignment: Qt.AlignVCenter
         implicitWidth: 40
-        harfler: satir.veri.basHarf || ""
+        harfler: satir.veri.basHarf
         renk: satir.renk
     }
     ColumnLayout {
@@ -35,7 +36,7 @@ RowLayout {
             horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
             text: satir.veri.ad
-            color: "white"
+            color: RecapTema.metin
             font.pixelSize: Yazi.title2
             font.weight: Font.Bold
             elide: Text.ElideRight
@@ -47,16 +48,16 @@ RowLayout {
                 objectName: "ilk5Cubugu"
                 anchors.left: parent.left
                 height: parent.height
-                width: Math.max(height, parent.width * (satir.veri.pay || 0) * satir.ilerleme)
+                width: Math.max(height, parent.width * satir.veri.pay * satir.ilerleme)
                 radius: height / 2
-                color: "white"
+                color: RecapTema.metin
                 opacity: 0.85
             }
         }
         Text {
             horizontalAlignment: Text.AlignLeft
             text: satir.veri.deger
-            color: "white"
+            color: RecapTema.metin
             opacity: 0.8
             font.pixelSize: Yazi.callout
         }

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Orlivo
@@ -12,32 +12,29 @@ Item {
     objectName: "kartSayfasi"
     required property HikayeModeli modeli
     required property RecapDurumu durum
-    required property var metinler
+    required property sayfaIcerigi metinler
 
     // Hide-names overrides both switches and names nobody on the card.
-    readonly property var kartVerisi: modeli.kart(durum.kartAdlar, durum.kartGrupAdi, durum.adlariGizle)
-    readonly property size pikselBoyutu: gorsel.boyutu(durum.kartOrani)
+    readonly property kartVerisi kartVerisi: modeli.kart(durum.kartAdlar, durum.kartGrupAdi, durum.adlariGizle)
+    readonly property size pikselBoyutu: gorsel.boyutu(durum.kartBicimi)
 
     signal kaydedildi(bool basarili, string yol, string neden)
     // Writes the card as a PNG to a local path, rendered at its pixel size.
-    function kaydet(yol) { gorsel.kaydet(disaKartYap(), yol) }
+    function kaydet(yol: string) { gorsel.kaydet(disaKartYap(), yol) }
     function paylas() { gorsel.panoya(disaKartYap()) }
 
-    function parca(rol) {
-        const p = (metinler.parcalar || []).find(x => x.rol === rol)
-        return p ? p.metin : ""
-    }
     function odakVer() { durum.odakIstendi() }
 
     // What the message's action does: show the folder, copy a path the file
     // manager did not open, or save elsewhere.
     property string iletiTuru: ""
+    // A table of the action's label by its kind.
     readonly property var eylemler: ({ klasor: "klasordeGoster", yol: "yoluKopyala", yeniYer: "baskaYereKaydet" })
-    function bildir(metin, tur, hedef, hata) {
+    function bildir(metin: string, tur: string, hedef: string, hata: bool) {
         iletiTuru = tur
         ileti.goster(metin, hedef, Metin.t(eylemler[tur]), hata)
     }
-    function eylem(hedef) {
+    function eylem(hedef: string) {
         if (iletiTuru === "klasor") {
             if (!Masaustu.klasoruAc(hedef))
                 bildir(Metin.t("dosyaYoneticisiYok", [Metin.yalit(hedef)]), "yol", hedef, true)
@@ -49,15 +46,16 @@ Item {
         }
     }
 
-    // Keys of the card: Ctrl+S saves it, Ctrl+C copies it.
+    // Keys of the card: Ctrl+S saves it, Ctrl+C copies it. (Qt 6.4's qmllint
+    // knows neither StandardKey nor the save dialog's options.)
     Shortcut {
         enabled: !kayitPenceresi.visible && !uzerineYaz.visible
-        sequences: [StandardKey.Save]
+        sequences: [StandardKey.Save]  // qmllint disable unqualified
         onActivated: kayitPenceresi.open()
     }
     Shortcut {
         enabled: !kayitPenceresi.visible && !uzerineYaz.visible
-        sequences: [StandardKey.Copy]
+        sequences: [StandardKey.Copy]  // qmllint disable unqualified
         onActivated: sayfa.paylas()
     }
 
@@ -85,14 +83,14 @@ Item {
         OzetKarti {
             x: -2 * width
             width: sayfa.pikselBoyutu.width
-            oran: sayfa.durum.kartOrani
+            bicim: sayfa.durum.kartBicimi
             veri: sayfa.kartVerisi
         }
     }
     // Copies still being rendered, oldest first; renders finish in order.
-    property var bekleyenKartlar: []
-    function disaKartYap() {
-        const kart = disaKartBileseni.createObject(sayfa.Window.contentItem)
+    property var bekleyenKartlar: []   // a JavaScript array, for its shift()
+    function disaKartYap(): OzetKarti {
+        const kart = disaKartBileseni.createObject(sayfa.Window.contentItem) as OzetKarti
         bekleyenKartlar.push(kart)
         return kart
     }
@@ -101,63 +99,20 @@ Item {
         if (kart) kart.destroy()
     }
 
-    component Anahtar: Switch {
-        id: anahtar
-        font.pixelSize: Yazi.callout
-        opacity: enabled ? 1 : 0.45
-        indicator: Rectangle {
-            x: anahtar.mirrored ? anahtar.width - width - anahtar.rightPadding : anahtar.leftPadding
-            anchors.verticalCenter: parent.verticalCenter
-            implicitWidth: 32
-            implicitHeight: 18
-            radius: height / 2
-            color: anahtar.checked ? Renk.yesil : Qt.rgba(1, 1, 1, 0.25)
-            Rectangle {
-                x: anahtar.checked ? parent.width - width - 2 : 2
-                anchors.verticalCenter: parent.verticalCenter
-                width: 14
-                height: 14
-                radius: 7
-                color: "white"
-                Behavior on x { enabled: !Hareket.azalt; NumberAnimation { duration: 120 } }
-            }
-        }
-        contentItem: Text {
-            horizontalAlignment: Text.AlignLeft
-            text: anahtar.text
-            font: anahtar.font
-            color: "white"
-            verticalAlignment: Text.AlignVCenter
-            leftPadding: anahtar.mirrored ? 0 : anahtar.indicator.width + anahtar.spacing
-            rightPadding: anahtar.mirrored ? anahtar.indicator.width + anahtar.spacing : 0
-        }
-        OdakHalkasi {}
-    }
-
-    component Secenek: Button {
-        id: secenek
-        required property string oran
+    // A card format, its ratio's digits in the language's own.
+    component Secenek: RecapDugmesi {
+        required property int bicim
         required property string ad
-        readonly property bool secili: sayfa.durum.kartOrani === oran
+        readonly property bool secili: sayfa.durum.kartBicimi === bicim
+        ana: secili
+        yaricap: height / 2
+        opaklik: 0.14
         padding: 5
         horizontalPadding: 12
         font.pixelSize: Yazi.callout
         font.weight: secili ? Font.Bold : Font.Normal
-        // The ratio's digits follow the language too.
-        text: ad + " " + oran.split(":").map(n => Metin.yalin(Number(n))).join(":")
-        contentItem: Text {
-            text: secenek.text
-            font: secenek.font
-            color: secenek.secili ? "black" : "white"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-        background: Rectangle {
-            radius: height / 2
-            color: secenek.secili ? "white" : Qt.rgba(1, 1, 1, secenek.down ? 0.28 : 0.14)
-        }
-        onClicked: sayfa.durum.kartOrani = oran
-        OdakHalkasi { yaricap: height / 2 }
+        text: ad + " " + gorsel.orani(bicim).split(":").map(n => Metin.yalin(Number(n))).join(":")
+        onClicked: sayfa.durum.kartBicimi = bicim
     }
 
     ColumnLayout {
@@ -167,8 +122,8 @@ Item {
 
         Text {
             Layout.alignment: Qt.AlignHCenter
-            text: sayfa.parca("baslik")
-            color: "white"
+            text: sayfa.metinler.metni("baslik")
+            color: RecapTema.metin
             font.pixelSize: Yazi.title2
             font.weight: Font.ExtraBold
         }
@@ -183,7 +138,7 @@ Item {
                 objectName: "onizleme"
                 anchors.centerIn: parent
                 width: parent.implicitHeight * sayfa.pikselBoyutu.width / sayfa.pikselBoyutu.height
-                oran: sayfa.durum.kartOrani
+                bicim: sayfa.durum.kartBicimi
                 veri: sayfa.kartVerisi
                 yaricap: 18
             }
@@ -193,27 +148,27 @@ Item {
             objectName: "bicimSecici"
             Layout.alignment: Qt.AlignHCenter
             spacing: 6
-            Secenek { objectName: "bicim45"; oran: "4:5"; ad: Metin.t("kartGonderi") }
-            Secenek { objectName: "bicim916"; oran: "9:16"; ad: Metin.t("kartHikayeBicimi") }
-            Secenek { objectName: "bicim11"; oran: "1:1"; ad: Metin.t("kartKare") }
+            Secenek { objectName: "bicim45"; bicim: KartGorseli.Gonderi; ad: Metin.t("kartGonderi") }
+            Secenek { objectName: "bicim916"; bicim: KartGorseli.Hikaye; ad: Metin.t("kartHikayeBicimi") }
+            Secenek { objectName: "bicim11"; bicim: KartGorseli.Kare; ad: Metin.t("kartKare") }
         }
 
         // Both switches start on the same edge.
         ColumnLayout {
             Layout.alignment: Qt.AlignHCenter
             spacing: 0
-            Anahtar {
+            RecapAnahtari {
                 objectName: "anahtarAdlar"
                 Layout.alignment: Qt.AlignLeft
-                text: sayfa.parca("anahtarAdlar")
+                text: sayfa.metinler.metni("anahtarAdlar")
                 enabled: !sayfa.durum.adlariGizle
                 checked: sayfa.durum.kartAdlar && !sayfa.durum.adlariGizle
                 onToggled: sayfa.durum.kartAdlar = checked
             }
-            Anahtar {
+            RecapAnahtari {
                 objectName: "anahtarGrupAdi"
                 Layout.alignment: Qt.AlignLeft
-                text: sayfa.parca("anahtarGrupAdi")
+                text: sayfa.metinler.metni("anahtarGrupAdi")
                 enabled: !sayfa.durum.adlariGizle
                 checked: sayfa.durum.kartGrupAdi && !sayfa.durum.adlariGizle
                 onToggled: sayfa.durum.kartGrupAdi = checked
@@ -223,7 +178,7 @@ Item {
                 Layout.alignment: Qt.AlignLeft
                 visible: sayfa.durum.adlariGizle
                 text: Metin.t("kartAdlarGizli")
-                color: "white"
+                color: RecapTema.metin
                 opacity: 0.7
                 font.pixelSize: Yazi.caption
             }
@@ -232,48 +187,23 @@ Item {
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             spacing: 12
-            Button {
-                id: kaydet
+            RecapDugmesi {
                 objectName: "kaydetDugmesi"
-                text: sayfa.parca("kaydet")
-                OdakHalkasi {}
-                padding: 8
-                horizontalPadding: 14
-                font.pixelSize: Yazi.body
-                contentItem: Text {
-                    text: kaydet.text
-                    font: kaydet.font
-                    color: "black"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    radius: 6
-                    color: kaydet.down ? Qt.darker("white", 1.15) : "white"
-                }
+                ana: true
+                text: sayfa.metinler.metni("kaydet")
                 onClicked: kayitPenceresi.open()
             }
-            Button {
+            RecapDugmesi {
                 id: paylas
                 objectName: "paylasDugmesi"
-                Accessible.name: sayfa.parca("paylas")
-                OdakHalkasi {}
-                padding: 8
-                horizontalPadding: 14
+                Accessible.name: sayfa.metinler.metni("paylas")
                 // As wide saying "Copied" as saying "Share": the buttons stay where they are.
                 implicitWidth: Math.max(paylasOlcusu.implicitWidth, kopyaOlcusu.implicitWidth) + leftPadding + rightPadding
-                RecapMetni { id: paylasOlcusu; visible: false; metin: sayfa.parca("paylas"); ikon: "square.and.arrow.up" }
+                RecapMetni { id: paylasOlcusu; visible: false; metin: sayfa.metinler.metni("paylas"); ikon: "square.and.arrow.up" }
                 RecapMetni { id: kopyaOlcusu; visible: false; metin: Metin.t("kopyalandi"); ikon: "checkmark" }
-                contentItem: RecapMetni {
-                    metin: paylasildi.running ? Metin.t("kopyalandi") : sayfa.parca("paylas")
-                    ikon: paylasildi.running ? "checkmark" : "square.and.arrow.up"
-                    boyut: Yazi.body
-                }
-                background: Rectangle {
-                    radius: 6
-                    color: paylasildi.running ? Qt.rgba(0.2, 0.75, 0.4, 0.55) : Qt.rgba(1, 1, 1, paylas.down ? 0.28 : 0.18)
-                    Behavior on color { enabled: !Hareket.azalt; ColorAnimation { duration: 150 } }
-                }
+                tamam: paylasildi.running
+                text: paylasildi.running ? Metin.t("kopyalandi") : sayfa.metinler.metni("paylas")
+                ikon: paylasildi.running ? "checkmark" : "square.and.arrow.up"
                 onClicked: sayfa.paylas()
             }
         }
@@ -297,7 +227,7 @@ Item {
         nameFilters: ["PNG (*.png)"]
         defaultSuffix: "png"
         // Overwriting is asked on the page, in the recap's words, whatever dialog runs.
-        options: FileDialog.DontConfirmOverwrite
+        options: FileDialog.DontConfirmOverwrite  // qmllint disable
         onerilen: gorsel.onerilenDosya(sayfa.modeli.yil)
         onAccepted: {
             const yol = gorsel.hedefYol(selectedFile, currentFolder)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orlivo
 
@@ -19,7 +20,7 @@ Item {
             width: rozet.width * (1 - index * 0.17) * (0.75 + 0.25 * rozet.ilerleme)
             height: width
             radius: width / 2
-            color: "white"
+            color: RecapTema.metin
             opacity: 0.08 + index * 0.06
         }
     }
@@ -27,7 +28,7 @@ Item {
         anchors.centerIn: parent
         ad: rozet.ad
         boyut: rozet.width * 0.5
-        renk: "white"
+        renk: RecapTema.metin
         scale: 0.7 + 0.3 * rozet.ilerleme
     }
 }

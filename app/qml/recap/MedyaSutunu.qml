@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orlivo
@@ -6,29 +7,29 @@ import Orlivo
 // with a bar measured against the largest count of both sides.
 ColumnLayout {
     id: sutun
-    property string baslik
-    property var satirlar: []   // [{deger, ad, ikon, pay}]
+    property recapSutunu sutun
     property real ilerleme: 1   // 0..1: how far the bars have grown
 
     spacing: 8
 
     Text {
         horizontalAlignment: Text.AlignLeft
-        text: sutun.baslik
-        color: "white"
+        text: sutun.sutun.baslik
+        color: RecapTema.metin
         font.pixelSize: Yazi.headline
         font.weight: Font.DemiBold
     }
     Repeater {
-        model: sutun.satirlar
+        model: sutun.sutun.satirlar
         ColumnLayout {
-            required property var modelData
+            id: medyaSatiri
+            required property recapSatiri modelData
             Layout.fillWidth: true
             spacing: 1
             Text {
                 horizontalAlignment: Text.AlignLeft
-                text: modelData.deger
-                color: "white"
+                text: medyaSatiri.modelData.deger
+                color: RecapTema.metin
                 font.pixelSize: 24
                 font.weight: Font.ExtraBold
             }
@@ -38,15 +39,15 @@ ColumnLayout {
                 Rectangle {
                     anchors.left: parent.left
                     height: parent.height
-                    width: Math.max(height, parent.width * (modelData.pay || 0) * sutun.ilerleme)
+                    width: Math.max(height, parent.width * medyaSatiri.modelData.pay * sutun.ilerleme)
                     radius: height / 2
-                    color: "white"
-                    opacity: modelData.pay > 0 ? 0.9 : 0.3
+                    color: RecapTema.metin
+                    opacity: medyaSatiri.modelData.pay > 0 ? 0.9 : 0.3
                 }
             }
             RecapMetni {
-                metin: modelData.ad
-                ikon: modelData.ikon
+                metin: medyaSatiri.modelData.ad
+                ikon: medyaSatiri.modelData.ikon
                 boyut: Yazi.caption
                 opaklik: 0.85
                 spacing: 4

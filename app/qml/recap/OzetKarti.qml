@@ -1,3 +1,5 @@
+// Not Bound: under Qt 6.4 the card's inline components then lay its small
+// texts out at other sizes; their reach to `kart` is what qmllint flags.
 import QtQuick
 import QtQuick.Layouts
 import Orlivo
@@ -5,18 +7,18 @@ import Orlivo
 // The shareable summary card of the year: the year large, the total, the
 // person of the year, then the figures in two columns across the card. Its
 // sizes are designed for a width of 360 and scale with the width (`b`), so
-// the saved image is laid out at its own pixel size. `oran` sets the height:
-// "4:5" (posts), "9:16" (phone stories, which keep every text out of the top
+// the saved image is laid out at its own pixel size. `bicim` sets the height:
+// a post (4:5), a phone story (9:16, which keeps every text out of the top
 // 250 and the bottom 340 of 1920 rows, where story apps draw their controls)
-// or "1:1". Texts
-// align left explicitly, so that right-to-left layouts mirror them.
+// or a square (1:1). Texts align left explicitly, so that right-to-left
+// layouts mirror them.
 Item {
     id: kart
-    property var veri: ({})   // HikayeModeli.kart(...)
+    property kartVerisi veri   // HikayeModeli.kart(...)
     property real yaricap: 0
-    property string oran: "4:5"
-    readonly property bool uzun: oran === "9:16"
-    readonly property bool kare: oran === "1:1"
+    property int bicim: KartGorseli.Gonderi
+    readonly property bool uzun: bicim === KartGorseli.Hikaye
+    readonly property bool kare: bicim === KartGorseli.Kare
     readonly property real b: width / 360
 
     width: 360
@@ -27,16 +29,16 @@ Item {
 
     Zemin {
         anchors.fill: parent
-        bas: Qt.rgba(0.36, 0.16, 0.85, 1)
-        son: Qt.rgba(0.93, 0.29, 0.60, 1)
+        bas: RecapTema.kartBas
+        son: RecapTema.kartSon
         yaricap: kart.yaricap * kart.b
     }
 
     component KartYazisi: Text {
         property real boyut: Yazi.body
         horizontalAlignment: Text.AlignLeft
-        color: "white"
-        font.pixelSize: boyut * kart.b
+        color: RecapTema.metin
+        font.pixelSize: boyut * kart.b  // qmllint disable unqualified
     }
     // Large figures take a line of their own height, without the font's extra room.
     component BuyukYazi: KartYazisi {
@@ -52,16 +54,17 @@ Item {
         font.weight: Font.Bold
         // A long label shrinks to its column rather than lose its end.
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 7 * kart.b
+        minimumPixelSize: 7 * kart.b  // qmllint disable unqualified
     }
 
     component Bilgi: ColumnLayout {
-        property var bilgi: ({})
-        spacing: 2 * kart.b
-        Etiket { text: bilgi.etiket || "" }
+        id: bilgiBlok
+        property kartBilgisi bilgi
+        spacing: 2 * kart.b  // qmllint disable unqualified
+        Etiket { text: bilgiBlok.bilgi.etiket }
         KartYazisi {
             Layout.fillWidth: true
-            text: bilgi.deger || ""
+            text: bilgiBlok.bilgi.deger
             boyut: Yazi.title3
             font.weight: Font.Bold
             elide: Text.ElideRight
@@ -77,10 +80,10 @@ Item {
 
         RowLayout {
             spacing: 8 * kart.b
-            Ikon { ad: kart.veri.ikon || ""; boyut: 24 * kart.b; renk: "white"; Layout.preferredHeight: 30 * kart.b }
+            Ikon { ad: kart.veri.ikon; boyut: 24 * kart.b; renk: RecapTema.metin; Layout.preferredHeight: 30 * kart.b }
             BuyukYazi {
                 objectName: "kartYili"
-                text: kart.veri.yil || ""
+                text: kart.veri.yil
                 boyut: kart.kare ? 36 : 40
             }
             Item { Layout.fillWidth: true }
@@ -103,13 +106,13 @@ Item {
                 BuyukYazi {
                     objectName: "kartToplam"
                     Layout.fillWidth: true
-                    text: kart.veri.toplam || ""
+                    text: kart.veri.toplam
                     boyut: kart.kare ? 50 : 54
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 24 * kart.b
                 }
                 KartYazisi {
-                    text: kart.veri.mesaj || ""
+                    text: kart.veri.mesaj
                     opacity: 0.85
                     boyut: Yazi.title3
                     font.weight: Font.Bold
@@ -120,20 +123,20 @@ Item {
             ColumnLayout {
                 id: birinciBlok
                 objectName: "kartBirinci"
-                visible: kart.veri.birinci !== undefined
-                readonly property var birinci: kart.veri.birinci || ({})
+                visible: kart.veri.birinciVar
+                readonly property kartBirincisi birinci: kart.veri.birinci
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 spacing: 6 * kart.b
-                Etiket { text: birinciBlok.birinci.etiket || "" }
+                Etiket { text: birinciBlok.birinci.etiket }
                 RowLayout {
                     spacing: 10 * kart.b
                     BasHarfRozeti {
                         Layout.alignment: Qt.AlignVCenter
                         implicitWidth: 42 * kart.b
-                        harfler: birinciBlok.birinci.basHarf || ""
-                        renk: Qt.rgba(0.55, 0.2, 0.75, 1)
+                        harfler: birinciBlok.birinci.basHarf
+                        renk: RecapTema.kartRozeti
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
@@ -141,14 +144,14 @@ Item {
                         KartYazisi {
                             Layout.fillWidth: true
                             visible: text !== ""
-                            text: birinciBlok.birinci.ad || ""
+                            text: birinciBlok.birinci.ad
                             boyut: Yazi.title2
                             font.weight: Font.ExtraBold
                             elide: Text.ElideRight
                         }
                         KartYazisi {
                             Layout.fillWidth: true
-                            text: birinciBlok.birinci.deger || ""
+                            text: birinciBlok.birinci.deger
                             opacity: 0.85
                             boyut: Yazi.callout
                             font.weight: Font.DemiBold
@@ -175,24 +178,25 @@ Item {
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 spacing: 3 * kart.b
-                Etiket { text: kart.veri.kisilerBaslik || "" }
+                Etiket { text: kart.veri.kisilerBaslik }
                 Repeater {
                     objectName: "kartKisiler"
-                    model: kart.veri.kisiler || []
+                    model: kart.veri.kisiler
                     // The rank leads the name in reading order, also right to left.
                     RowLayout {
-                        required property var modelData
+                        id: kisiSatiri
+                        required property recapSatiri modelData
                         Layout.fillWidth: true
-                        spacing: 8 * kart.b
+                        spacing: 8 * kart.b  // qmllint disable unqualified
                         KartYazisi {
-                            text: modelData.sira
+                            text: kisiSatiri.modelData.sira
                             boyut: Yazi.title3
                             font.weight: Font.Black
                             opacity: 0.75
                         }
                         KartYazisi {
                             Layout.fillWidth: true
-                            text: modelData.ad
+                            text: kisiSatiri.modelData.ad
                             boyut: Yazi.title3
                             font.weight: Font.Bold
                             elide: Text.ElideRight
@@ -208,13 +212,13 @@ Item {
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 spacing: 3 * kart.b
-                Etiket { text: (kart.veri.kisilik || {}).etiket || "" }
+                Etiket { text: kart.veri.kisilik.etiket }
                 RowLayout {
                     spacing: 6 * kart.b
-                    Ikon { ad: kart.veri.kisilikIkon || ""; boyut: 28 * kart.b; renk: "white" }
+                    Ikon { ad: kart.veri.kisilikIkon; boyut: 28 * kart.b; renk: RecapTema.metin }
                     KartYazisi {
                         Layout.fillWidth: true
-                        text: (kart.veri.kisilik || {}).deger || ""
+                        text: kart.veri.kisilik.deger
                         boyut: Yazi.title2
                         font.weight: Font.Black
                         wrapMode: Text.Wrap
@@ -227,15 +231,15 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
-                bilgi: kart.veri.saat || ({})
+                bilgi: kart.veri.saat
             }
             Bilgi {
                 objectName: "kartGrup"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
-                visible: kart.veri.grup !== undefined
-                bilgi: kart.veri.grup || ({})
+                visible: kart.veri.grupVar
+                bilgi: kart.veri.grup
             }
         }
 
@@ -245,14 +249,14 @@ Item {
             objectName: "kartOrnek"
             Layout.fillWidth: true
             visible: text !== ""
-            text: kart.veri.ornek || ""
+            text: kart.veri.ornek
             boyut: Yazi.caption
             font.weight: Font.Bold
             opacity: 0.9
             elide: Text.ElideRight
         }
         KartYazisi {
-            text: kart.veri.imza || ""
+            text: kart.veri.imza
             opacity: 0.6
             boyut: Yazi.caption
             font.weight: Font.DemiBold

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orlivo
@@ -33,7 +34,7 @@ Item {
             tur: hata.tur
             neden: hata.neden
             boyut: 44
-            renk: Qt.rgba(1, 1, 1, 0.7)
+            renk: RecapTema.saydam(0.7)
         }
 
         Text {
@@ -43,7 +44,7 @@ Item {
             readonly property bool vurgulu: hata.tur !== "okunamadi" && hata.tur !== "mesgul"
             font.pixelSize: vurgulu ? Yazi.title3 : Yazi.body
             font.weight: vurgulu ? Font.DemiBold : Font.Normal
-            color: "white"
+            color: RecapTema.metin
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }
@@ -54,7 +55,7 @@ Item {
             Layout.fillWidth: true
             visible: text !== "" && hata.tur !== "erisimYok"
             text: hata.adim
-            color: Qt.rgba(1, 1, 1, 0.75)
+            color: RecapTema.saydam(0.75)
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }
@@ -71,7 +72,7 @@ Item {
                     required property string modelData
                     width: parent.width
                     text: Metin.t(modelData)
-                    color: Qt.rgba(1, 1, 1, 0.75)
+                    color: RecapTema.saydam(0.75)
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignLeft
                 }
@@ -84,7 +85,7 @@ Item {
             Layout.fillWidth: true
             visible: text !== ""
             text: hata.ayrinti
-            color: Qt.rgba(1, 1, 1, 0.5)
+            color: RecapTema.saydam(0.5)
             font.pixelSize: Yazi.caption
             horizontalAlignment: Text.AlignHCenter
         }
@@ -93,7 +94,7 @@ Item {
             Layout.fillWidth: true
             visible: hata.klasor !== ""
             text: Metin.t("denenenKlasor", [Metin.yalit(hata.klasor)])
-            color: Qt.rgba(1, 1, 1, 0.5)
+            color: RecapTema.saydam(0.5)
             font.pixelSize: Yazi.caption
             wrapMode: Text.WrapAnywhere
             horizontalAlignment: Text.AlignHCenter
@@ -130,7 +131,7 @@ Item {
             Layout.fillWidth: true
             visible: hata.klasorAcilamadi
             yol: Ortam.uygulama ? Ortam.uygulama.izinKlasoru() : ""
-            renk: Qt.rgba(1, 1, 1, 0.75)
+            renk: RecapTema.saydam(0.75)
             belirgin: true
         }
     }

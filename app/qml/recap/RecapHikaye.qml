@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -13,7 +14,7 @@ FocusScope {
     property bool sagdanSola: Metin.sagdanSola
     readonly property alias durum: durum
     readonly property alias modeli: modeli
-    readonly property var sayfalar: modeli.sayfalar
+    readonly property var sayfalar: modeli.sayfalar   // the page names; Qt 6.4's list<string> refuses a QStringList
     readonly property string gecerliSayfa: sayfalar[durum.gosterilen] || ""
     readonly property bool sonSayfa: durum.gosterilen >= sayfalar.length - 1
     readonly property Item gecerliGorunum: yigin.currentItem
@@ -48,9 +49,9 @@ FocusScope {
             { tus: "Ctrl+S", ne: Metin.t("tusKaydet") },
             { tus: "Ctrl+C", ne: Metin.t("tusKopyala") }
         ]
-        zeminRengi: Qt.rgba(0.12, 0.10, 0.19, 1)
-        metinRengi: "white"
-        ikincilRenk: Qt.rgba(1, 1, 1, 0.7)
+        zeminRengi: RecapTema.panel
+        metinRengi: RecapTema.metin
+        ikincilRenk: RecapTema.saydam(0.7)
     }
     RecapDurumu { id: durum; sayfaSayisi: hikaye.sayfalar.length }
 
@@ -84,10 +85,11 @@ FocusScope {
                 Repeater {
                     model: hikaye.sayfalar.length
                     Rectangle {
+                        required property int index
                         width: (serit.width - serit.spacing * (hikaye.sayfalar.length - 1)) / hikaye.sayfalar.length
                         height: 3
                         radius: 1.5
-                        color: "white"
+                        color: RecapTema.metin
                         opacity: index <= durum.gosterilen ? 0.95 : 0.25
                         Behavior on opacity { enabled: !Hareket.azalt; NumberAnimation { duration: 450; easing.type: Easing.OutCubic } }
                     }
@@ -138,6 +140,7 @@ FocusScope {
             }
 
             ToolButton {
+                id: gozDugmesi
                 objectName: "adlariGizleDugmesi"
                 anchors.top: parent.top
                 anchors.right: parent.right
@@ -150,13 +153,13 @@ FocusScope {
                 contentItem: Ikon {
                     ad: durum.adlariGizle ? "eye.slash.fill" : "eye"
                     boyut: Yazi.title3
-                    renk: "white"
+                    renk: RecapTema.metin
                     opacity: 0.85
                 }
                 background: Item {}
                 // What a click will do now.
                 readonly property string ipucu: Metin.t(durum.adlariGizle ? "adlariGoster" : "adlariGizle")
-                RecapIpucu { gosterilsin: parent.hovered; text: parent.ipucu }
+                RecapIpucu { gosterilsin: gozDugmesi.hovered; text: gozDugmesi.ipucu }
                 onClicked: durum.adlariGizle = !durum.adlariGizle
             }
         }
@@ -175,7 +178,7 @@ FocusScope {
                 return mesaj > 0 ? Metin.t("yilAzMesajli", [Metin.yalin(atlanan), Metin.tam(mesaj), yil])
                                  : Metin.t("yilMesajsiz", [Metin.yalin(atlanan), yil])
             }
-            color: "white"
+            color: RecapTema.metin
             opacity: 0.7
             font.pixelSize: Yazi.caption
             horizontalAlignment: Text.AlignHCenter
@@ -190,15 +193,16 @@ FocusScope {
             spacing: 24
 
             component Ok: ToolButton {
+                id: ok
                 property string sembol
                 property string ipucu
                 flat: true
                 Accessible.name: ipucu
                 OdakHalkasi {}
                 opacity: enabled ? 1 : 0.3
-                contentItem: Ikon { ad: sembol; boyut: Yazi.title2; renk: "white" }
+                contentItem: Ikon { ad: ok.sembol; boyut: Yazi.title2; renk: RecapTema.metin }
                 background: Item {}
-                RecapIpucu { gosterilsin: parent.hovered; text: parent.ipucu }
+                RecapIpucu { gosterilsin: ok.hovered; text: ok.ipucu }
             }
 
             Ok {
@@ -214,7 +218,7 @@ FocusScope {
                 // Nothing to move between in a one-page story.
                 opacity: hikaye.sayfalar.length > 1 ? 0.5 : 0
                 text: Metin.t("ipucu")
-                color: "white"
+                color: RecapTema.metin
                 font.pixelSize: Yazi.caption
             }
             Ok {
@@ -266,7 +270,8 @@ FocusScope {
     // The page card is replaced whenever the page changes, so each page's
     // entrance animation and counting number run afresh.
     function sayfayiGoster(yeniden) {
-        if (gecerliSayfa === "" || (!yeniden && yigin.currentItem && yigin.currentItem.sayfa === gecerliSayfa)) return
+        const gorunen = yigin.currentItem as RecapSayfaGorunum
+        if (gecerliSayfa === "" || (!yeniden && gorunen && gorunen.sayfa === gecerliSayfa)) return
         const ozellikler = { sayfa: gecerliSayfa, modeli: modeli, durum: durum }
         if (yigin.depth === 0) yigin.push(sayfaBileseni, ozellikler, StackView.Immediate)
         else yigin.replace(sayfaBileseni, ozellikler)

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Orlivo
 
@@ -28,8 +28,8 @@ Rectangle {
     visible: acik
     implicitHeight: satir.implicitHeight + 20
     radius: 10
-    color: Qt.rgba(0.08, 0.06, 0.14, 0.92)
-    border.color: hata ? Renk.kirmizi : Qt.rgba(1, 1, 1, 0.15)
+    color: RecapTema.ileti
+    border.color: hata ? RecapTema.hata : RecapTema.panelKenari
     border.width: hata ? 2 : 1
 
     Timer { id: sure; interval: 6000; onTriggered: if (!ileti.hata) ileti.acik = false }
@@ -43,32 +43,26 @@ Rectangle {
         Ikon {
             visible: ileti.hata
             ad: "exclamationmark.triangle"
-            renk: Renk.kirmizi
+            renk: RecapTema.hata
             boyut: Yazi.body
         }
         Text {
             objectName: "iletiMetni"
             Layout.fillWidth: true
             text: ileti.metin
-            color: "white"
+            color: RecapTema.metin
             font.pixelSize: Yazi.callout
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignLeft
         }
-        Button {
-            id: eylemDugmesi
+        RecapDugmesi {
             objectName: "iletiEylemi"
             visible: ileti.hedef !== ""
-            OdakHalkasi {}
             padding: 5
             horizontalPadding: 10
-            contentItem: Text {
-                text: ileti.eylem
-                color: "white"
-                font.pixelSize: Yazi.callout
-                font.weight: Font.DemiBold
-            }
-            background: Rectangle { radius: 6; color: Qt.rgba(1, 1, 1, eylemDugmesi.down ? 0.3 : 0.18) }
+            font.pixelSize: Yazi.callout
+            font.weight: Font.DemiBold
+            text: ileti.eylem
             onClicked: ileti.eylemSecildi(ileti.hedef)
         }
     }

@@ -1,3 +1,4 @@
+// Components here stay unbound: Qt 6.4's Loader refuses to create bound ones.
 import QtQuick
 import Orlivo
 
@@ -6,7 +7,7 @@ Rectangle {
     id: kok
     readonly property int durum: Ortam.uygulama ? Ortam.uygulama.durum : Uygulama.Yukleniyor
 
-    color: Qt.rgba(0.06, 0.05, 0.10, 1)
+    color: RecapTema.pencere
     // Enter on a button of the welcome or the error screen does what space does.
     Keys.onPressed: olay => olay.accepted = Odak.enter(kok, olay)
     LayoutMirroring.enabled: Metin.sagdanSola
@@ -25,14 +26,14 @@ Rectangle {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: Metin.t("yukleniyor")
-            color: "white"
+            color: RecapTema.metin
             font.pixelSize: Yazi.title3
             font.weight: Font.DemiBold
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: Metin.t("yukleniyorAlt")
-            color: Qt.rgba(1, 1, 1, 0.6)
+            color: RecapTema.saydam(0.6)
             font.pixelSize: Yazi.body
         }
     }
@@ -45,8 +46,8 @@ Rectangle {
         anchors.topMargin: Ortam.uygulama && Ortam.uygulama.ornek ? 24 : 0
         active: kok.durum === Uygulama.Hata && kok.karsilama
         sourceComponent: KarsilamaGorunum {
-            metinRengi: "white"
-            ikincilRenk: Qt.rgba(1, 1, 1, 0.7)
+            metinRengi: RecapTema.metin
+            ikincilRenk: RecapTema.saydam(0.7)
             belirginDugmeler: true
         }
     }
@@ -66,13 +67,13 @@ Rectangle {
         objectName: "kimSensin"
         anchors.fill: parent
         active: kok.durum === Uygulama.Hata && Ortam.uygulama.hataTuru === "kimSensin"
-        sourceComponent: KimSensinKarti { renk: "white" }
+        sourceComponent: KimSensinKarti { renk: RecapTema.metin }
     }
     Loader {
         objectName: "anahtarSorusu"
         anchors.fill: parent
         active: Ortam.uygulama && Ortam.uygulama.anahtarSorulur
-        sourceComponent: AnahtarSorusu { renk: "white"; belirginDugmeler: true }
+        sourceComponent: AnahtarSorusu { renk: RecapTema.metin; belirginDugmeler: true }
     }
 
     // A fresh story, with its own state, for every finished load.

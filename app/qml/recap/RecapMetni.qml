@@ -1,8 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orlivo
 
-// One text of a story page, optionally led by a symbol, in white.
+// One text of a story page, optionally led by a symbol, in the recap's text colour.
 // kucul < 1 lets the text shrink to that fraction of its size to fit.
 RowLayout {
     id: metin
@@ -15,6 +16,7 @@ RowLayout {
     property int satir: 0           // at most this many lines, 0 = any
     property bool kaydir: satir !== 1 // wrap long lines, else shrink them (see kucul)
     property real satirYaklastir: 0 // pull lines this much closer
+    property color renk: RecapTema.metin
 
     spacing: 6
     opacity: opaklik
@@ -23,20 +25,20 @@ RowLayout {
         visible: metin.ikon !== ""
         ad: metin.ikon
         boyut: metin.boyut
-        renk: "white"
+        renk: metin.renk
         Layout.alignment: yazi.lineCount > 1 ? Qt.AlignTop : Qt.AlignVCenter
     }
     Text {
+        id: yazi
         // set explicitly so that right-to-left layouts mirror it
         horizontalAlignment: Text.AlignLeft
-        id: yazi
         objectName: "yazi"
         Layout.fillWidth: true
         // A shrunk text reports the height of its unshrunk, wrapped lines;
         // the lines actually drawn are what the page lays out.
         Layout.preferredHeight: metin.kucul < 1 ? contentHeight : -1
         text: metin.metin
-        color: "white"
+        color: metin.renk
         font.pixelSize: metin.boyut
         font.weight: metin.agirlik
         wrapMode: metin.kaydir ? Text.Wrap : Text.NoWrap

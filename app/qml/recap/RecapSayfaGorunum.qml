@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Orlivo
 
@@ -17,10 +17,11 @@ Item {
     // 0..1: how far the count-ups and the picture have come.
     property real ilerleme: Hareket.azalt ? 1 : 0
 
-    readonly property var metinler: modeli.sayfa(sayfa, durum.adlariGizle)
-    readonly property var renkler: modeli.renkler(sayfa)
+    readonly property sayfaIcerigi metinler: modeli.sayfa(sayfa, durum.adlariGizle)
+    readonly property sayfaZemini zemin: modeli.zemin(sayfa)
 
-    // Each role's text style, then what each page sets differently.
+    // Each role's text style, then what each page sets differently: tables of
+    // JavaScript objects, merged by stil().
     readonly property var rolStili: ({
         "baslik": { boyut: Yazi.title2, agirlik: Font.DemiBold, opaklik: 0.9 },
         "buyuk": { boyut: 52, agirlik: Font.ExtraBold, kucul: 0.4, satir: 2 },
@@ -50,7 +51,7 @@ Item {
                   "alt": { agirlik: Font.Normal, opaklik: 0.85 } },
         "kisilik": { "ikon": { boyut: 168, rozet: true }, "buyuk": { boyut: 50, agirlik: Font.Black, kucul: 0.5 } }
     })
-    function stil(rol) {
+    function stil(rol: string): var {
         const s = Object.assign({ boyut: Yazi.body, agirlik: Font.Normal, opaklik: 1, kucul: 1, satir: 0, satirYaklastir: 0,
                                   sayar: false, rozet: false },
                                 rolStili[rol], (sayfaStili[sayfa] || {})[rol])
@@ -65,19 +66,23 @@ Item {
     }
     Zemin {
         anchors.fill: parent
-        bas: gorunum.renkler[0]
-        son: gorunum.renkler[1]
+        bas: gorunum.zemin.bas
+        son: gorunum.zemin.son
         yaricap: 28
     }
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: gorunum.sayfa === "kart" ? kartBileseni : sutunBileseni
+    // Repeaters of one rather than Loaders, which in Qt 6.4 cannot create
+    // bound components; what they make fills their parent as a Loader's would.
+    Repeater {
+        model: 1
+        delegate: gorunum.sayfa === "kart" ? kartBileseni : sutunBileseni
     }
 
     Component {
         id: kartBileseni
         KartSayfasi {
+            width: gorunum.width
+            height: gorunum.height
             modeli: gorunum.modeli
             durum: gorunum.durum
             metinler: gorunum.metinler
@@ -87,6 +92,8 @@ Item {
     Component {
         id: sutunBileseni
         Item {
+            width: gorunum.width
+            height: gorunum.height
             transform: Translate { id: kayma; y: Hareket.azalt ? 0 : 24 }
             SiganSutun {
                 id: sutun
@@ -95,23 +102,179 @@ Item {
                 opacity: Hareket.azalt ? 1 : 0
 
                 // A page without flexible space sits in the middle of the card.
-                readonly property bool ortala: !(gorunum.metinler.parcalar || []).some(p => p.rol === "bosluk")
+                readonly property bool ortala: !gorunum.metinler.iceriyor("bosluk")
                 Item { Layout.fillHeight: sutun.ortala; visible: sutun.ortala }
                 Repeater {
-                    model: gorunum.metinler.parcalar || []
-                    Loader {
-                        required property var modelData
-                        readonly property var parca: modelData
+                    model: gorunum.metinler.parcalar
+                    Item {
+                        id: parcaYeri
+                        required property sayfaParcasi modelData
+                        readonly property sayfaParcasi parca: modelData
+                        readonly property var s: gorunum.stil(parca.rol)   // a merged JavaScript object
+                        readonly property Item oge: icerik.count > 0 ? icerik.itemAt(0) : null
                         Layout.fillWidth: true
                         Layout.fillHeight: parca.rol === "bosluk"
-                        sourceComponent: parca.rol === "bosluk" ? bosluk
-                                       : parca.rol === "ikon" ? simge
-                                       : parca.rol === "sayac" ? sayac
-                                       : parca.rol === "satirlar" ? satirlar
-                                       : parca.rol === "sutunlar" ? sutunlar
-                                       : parca.rol === "yillar" ? yillar
-                                       : parca.rol === "resim" ? resim
-                                       : yazi
+                        implicitWidth: oge ? oge.implicitWidth : 0
+                        implicitHeight: oge ? oge.implicitHeight : 0
+                        // Sized once made, as a Loader sizes its item.
+                        Repeater {
+                            id: icerik
+                            model: 1
+                            onItemAdded: (_, oge) => {
+                                oge.width = Qt.binding(() => parcaYeri.width)
+                                oge.height = Qt.binding(() => parcaYeri.height)
+                            }
+                            delegate: parcaYeri.parca.rol === "bosluk" ? bosluk
+                                    : parcaYeri.parca.rol === "ikon" ? simge
+                                    : parcaYeri.parca.rol === "sayac" ? sayac
+                                    : parcaYeri.parca.rol === "satirlar" ? satirlar
+                                    : parcaYeri.parca.rol === "sutunlar" ? sutunlar
+                                    : parcaYeri.parca.rol === "yillar" ? yillar
+                                    : parcaYeri.parca.rol === "resim" ? resim
+                                    : yazi
+                        }
+
+                        Component { id: bosluk; Item {} }
+                        Component {
+                            id: satirlar
+                            ColumnLayout {
+                                spacing: 8   // each row has 4 above and below
+                                Repeater {
+                                    model: gorunum.metinler.satirlar
+                                    delegate: gorunum.sayfa === "yeni" ? yeniSatiri : siraSatiri
+                                }
+                                Component {
+                                    id: siraSatiri
+                                    Ilk5Satiri {
+                                        required property recapSatiri modelData
+                                        Layout.fillWidth: true
+                                        veri: modelData
+                                        ilerleme: gorunum.ilerleme
+                                        renk: gorunum.zemin.son
+                                    }
+                                }
+                                Component {
+                                    id: yeniSatiri
+                                    YeniSatiri {
+                                        required property recapSatiri modelData
+                                        Layout.fillWidth: true
+                                        veri: modelData
+                                    }
+                                }
+                            }
+                        }
+                        Component {
+                            id: sutunlar
+                            RowLayout {
+                                spacing: 18
+                                Repeater {
+                                    model: gorunum.metinler.sutunlar
+                                    MedyaSutunu {
+                                        required property recapSutunu modelData
+                                        Layout.alignment: Qt.AlignTop
+                                        Layout.fillWidth: true
+                                        sutun: modelData
+                                        ilerleme: gorunum.ilerleme
+                                    }
+                                }
+                            }
+                        }
+                        Component {
+                            id: simge
+                            Item {
+                                implicitHeight: parcaYeri.s.boyut
+                                Ikon { visible: !parcaYeri.s.rozet; anchors.left: parent.left; ad: parcaYeri.parca.metin; boyut: parcaYeri.s.boyut; renk: RecapTema.metin }
+                                // The personality's symbol is the page's picture.
+                                KisilikRozeti {
+                                    objectName: "kisilikRozeti"
+                                    visible: parcaYeri.s.rozet
+                                    anchors.left: parent.left
+                                    width: parcaYeri.s.boyut
+                                    ad: parcaYeri.parca.metin
+                                    ilerleme: gorunum.ilerleme
+                                }
+                            }
+                        }
+                        Component {
+                            id: resim
+                            SayfaResmi {
+                                sayfa: gorunum.sayfa
+                                veri: gorunum.metinler.resim
+                                ilerleme: gorunum.ilerleme
+                                renk: gorunum.zemin.son
+                                modeli: gorunum.modeli
+                            }
+                        }
+                        Component {
+                            id: yazi
+                            RecapMetni {
+                                metin: parcaYeri.s.sayar && gorunum.ilerleme < 1
+                                       ? gorunum.modeli.yuzde(gorunum.metinler.resim.pay * gorunum.ilerleme) : parcaYeri.parca.metin
+                                ikon: parcaYeri.parca.ikon
+                                boyut: parcaYeri.s.boyut
+                                agirlik: parcaYeri.s.agirlik
+                                opaklik: parcaYeri.s.opaklik
+                                kucul: parcaYeri.s.kucul
+                                satir: parcaYeri.s.satir
+                                kaydir: parcaYeri.s.kaydir
+                                satirYaklastir: parcaYeri.s.satirYaklastir
+                            }
+                        }
+                        Component {
+                            id: sayac
+                            SayacMetni {
+                                objectName: "sayac"
+                                hedef: parcaYeri.parca.sayi
+                                son: parcaYeri.parca.metin
+                                ilerleme: gorunum.ilerleme
+                                modeli: gorunum.modeli
+                                boyut: parcaYeri.s.boyut
+                                agirlik: parcaYeri.s.agirlik
+                                kucul: parcaYeri.s.kucul
+                                satir: 1
+                            }
+                        }
+                        // An empty year offers the earlier years that have messages.
+                        Component {
+                            id: yillar
+                            ColumnLayout {
+                                visible: gorunum.modeli.oncekiYillar.length > 0
+                                spacing: 10
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: parcaYeri.parca.metin
+                                    color: RecapTema.metin
+                                    opacity: 0.85
+                                    font.pixelSize: Yazi.title3
+                                    horizontalAlignment: Text.AlignLeft
+                                    wrapMode: Text.Wrap
+                                }
+                                Flow {
+                                    objectName: "oncekiYillar"
+                                    Layout.fillWidth: true
+                                    spacing: 8
+                                    Repeater {
+                                        model: Math.min(gorunum.modeli.oncekiYillar.length, 6)
+                                        RecapDugmesi {
+                                            id: yilDugmesi
+                                            required property int index
+                                            readonly property int yil: gorunum.modeli.oncekiYillar[index]
+                                            ana: true
+                                            yaricap: height / 2
+                                            focusPolicy: Qt.NoFocus
+                                            padding: 7
+                                            horizontalPadding: 16
+                                            font.weight: Font.DemiBold
+                                            text: Metin.yalin(yil)
+                                            onClicked: {
+                                                gorunum.modeli.uygulama.yil = yilDugmesi.yil
+                                                gorunum.durum.odakIstendi()
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
                     }
                 }
 
@@ -124,153 +287,12 @@ Item {
                         NumberAnimation { target: sutun; property: "opacity"; to: 1; duration: 600; easing.type: Easing.OutCubic }
                         NumberAnimation { target: kayma; property: "y"; to: 0; duration: 600; easing.type: Easing.OutCubic }
                     }
-                    ScriptAction { script: gorunum.gorundu = true }
+                    PropertyAction { target: gorunum; property: "gorundu"; value: true }
                 }
                 SequentialAnimation {
                     running: !Hareket.azalt
                     PauseAnimation { duration: 250 }
                     NumberAnimation { target: gorunum; property: "ilerleme"; to: 1; duration: 1200; easing.type: Easing.OutCubic }
-                }
-            }
-        }
-    }
-
-    Component { id: bosluk; Item {} }
-    Component {
-        id: simge
-        Item {
-            id: simgeKutusu
-            readonly property var parca: parent.parca
-            readonly property var s: gorunum.stil("ikon")
-            implicitHeight: s.boyut
-            Ikon { visible: !simgeKutusu.s.rozet; anchors.left: parent.left; ad: simgeKutusu.parca.metin; boyut: simgeKutusu.s.boyut; renk: "white" }
-            // The personality's symbol is the page's picture.
-            KisilikRozeti {
-                objectName: "kisilikRozeti"
-                visible: simgeKutusu.s.rozet
-                anchors.left: parent.left
-                width: simgeKutusu.s.boyut
-                ad: simgeKutusu.parca.metin
-                ilerleme: gorunum.ilerleme
-            }
-        }
-    }
-    Component {
-        id: resim
-        SayfaResmi {
-            veri: gorunum.metinler.resim || ({})
-            ilerleme: gorunum.ilerleme
-            renk: gorunum.renkler[1]
-            modeli: gorunum.modeli
-        }
-    }
-    Component {
-        id: yazi
-        RecapMetni {
-            readonly property var parca: parent.parca
-            readonly property var s: gorunum.stil(parca.rol)
-            metin: s.sayar && gorunum.ilerleme < 1 ? gorunum.modeli.yuzde(gorunum.metinler.resim.pay * gorunum.ilerleme)
-                                                    : parca.metin
-            ikon: parca.ikon
-            boyut: s.boyut
-            agirlik: s.agirlik
-            opaklik: s.opaklik
-            kucul: s.kucul
-            satir: s.satir
-            kaydir: s.kaydir
-            satirYaklastir: s.satirYaklastir
-        }
-    }
-    Component {
-        id: sayac
-        SayacMetni {
-            objectName: "sayac"
-            readonly property var parca: parent.parca
-            readonly property var s: gorunum.stil("sayac")
-            hedef: parca.sayi
-            son: parca.metin
-            ilerleme: gorunum.ilerleme
-            bicim: gorunum.modeli.tamsayi
-            boyut: s.boyut
-            agirlik: s.agirlik
-            kucul: s.kucul
-            satir: 1
-        }
-    }
-    Component {
-        id: satirlar
-        ColumnLayout {
-            spacing: 8   // each row has 4 above and below
-            Repeater {
-                model: gorunum.metinler.satirlar
-                Loader {
-                    required property var modelData
-                    Layout.fillWidth: true
-                    sourceComponent: gorunum.sayfa === "yeni" ? yeniSatiri : siraSatiri
-                }
-            }
-        }
-    }
-    // An empty year offers the earlier years that have messages.
-    Component {
-        id: yillar
-        ColumnLayout {
-            readonly property var parca: parent.parca
-            readonly property var liste: gorunum.modeli.oncekiYillar
-            visible: liste.length > 0
-            spacing: 10
-            Text {
-                Layout.fillWidth: true
-                text: parent.parca.metin
-                color: "white"
-                opacity: 0.85
-                font.pixelSize: Yazi.title3
-                horizontalAlignment: Text.AlignLeft
-                wrapMode: Text.Wrap
-            }
-            Flow {
-                objectName: "oncekiYillar"
-                Layout.fillWidth: true
-                spacing: 8
-                Repeater {
-                    model: parent.parent.liste.slice(0, 6)
-                    Button {
-                        id: yilDugmesi
-                        required property int modelData
-                        focusPolicy: Qt.NoFocus
-                        padding: 7
-                        horizontalPadding: 16
-                        contentItem: Text {
-                            text: Metin.yalin(yilDugmesi.modelData)
-                            color: "black"
-                            font.pixelSize: Yazi.body
-                            font.weight: Font.DemiBold
-                        }
-                        background: Rectangle { radius: height / 2; color: yilDugmesi.down ? Qt.darker("white", 1.15) : "white" }
-                        onClicked: {
-                            gorunum.modeli.uygulama.yil = modelData
-                            gorunum.durum.odakIstendi()
-                        }
-                    }
-                }
-            }
-        }
-    }
-    Component { id: siraSatiri; Ilk5Satiri { veri: parent.modelData; ilerleme: gorunum.ilerleme; renk: gorunum.renkler[1] } }
-    Component { id: yeniSatiri; YeniSatiri { veri: parent.modelData } }
-    Component {
-        id: sutunlar
-        RowLayout {
-            spacing: 18
-            Repeater {
-                model: gorunum.metinler.sutunlar
-                MedyaSutunu {
-                    required property var modelData
-                    Layout.alignment: Qt.AlignTop
-                    Layout.fillWidth: true
-                    baslik: modelData.baslik
-                    satirlar: modelData.satirlar
-                    ilerleme: gorunum.ilerleme
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orlivo
 
@@ -6,10 +7,9 @@ import Orlivo
 // Midnight is at the top; right to left the hours run anticlockwise.
 Item {
     id: halka
-    property var resim: ({})    // {sayilar, etiketler, vurgu}
+    property resimVerisi resim
     property real ilerleme: 1   // 0..1: how far the spokes have grown
-    readonly property var sayilar: resim.sayilar || []
-    readonly property real enCok: Math.max(1, ...sayilar)
+    readonly property real enCok: Math.max(1, ...resim.sayilar)
     readonly property real yon: LayoutMirroring.enabled ? -1 : 1
     readonly property real ic: width * 0.2     // inner radius
     readonly property real dis: width * 0.42     // outer reach of the longest spoke
@@ -18,20 +18,20 @@ Item {
     implicitHeight: implicitWidth
 
     Repeater {
-        model: halka.sayilar.length
+        model: halka.resim.sayilar.length
         Item {
             id: kol
             required property int index
             readonly property bool vurgulu: index === halka.resim.vurgu
             anchors.fill: parent
-            rotation: halka.yon * index * 360 / halka.sayilar.length
+            rotation: halka.yon * index * 360 / halka.resim.sayilar.length
             Rectangle {
                 x: (halka.width - width) / 2
                 width: halka.width * 0.03
-                height: Math.max(width, (halka.dis - halka.ic) * halka.sayilar[kol.index] / halka.enCok * halka.ilerleme)
+                height: Math.max(width, (halka.dis - halka.ic) * halka.resim.sayilar[kol.index] / halka.enCok * halka.ilerleme)
                 y: halka.height / 2 - halka.ic - height
                 radius: width / 2
-                color: "white"
+                color: RecapTema.metin
                 opacity: kol.vurgulu ? 1 : 0.4
             }
         }
@@ -44,8 +44,8 @@ Item {
             readonly property real aci: halka.yon * modelData * 2 * Math.PI / 24
             x: halka.width / 2 + Math.sin(aci) * halka.width * 0.475 - width / 2
             y: halka.height / 2 - Math.cos(aci) * halka.width * 0.475 - height / 2
-            text: (halka.resim.etiketler || [])[modelData] || ""
-            color: "white"
+            text: halka.resim.etiketler[modelData] ?? ""
+            color: RecapTema.metin
             opacity: 0.65
             font.pixelSize: 8
         }
@@ -54,8 +54,8 @@ Item {
         objectName: "enYogunSaat"
         anchors.centerIn: parent
         width: halka.ic * 1.8
-        text: (halka.resim.etiketler || [])[halka.resim.vurgu] || ""
-        color: "white"
+        text: halka.resim.etiketler[halka.resim.vurgu] ?? ""
+        color: RecapTema.metin
         font.pixelSize: Yazi.title3
         font.weight: Font.Black
         fontSizeMode: Text.HorizontalFit

@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Orlivo
 
 // A number that counts up from 0 to `hedef` as its page appears
 // (`ilerleme` 0..1), ending on its own text.
@@ -7,9 +9,9 @@ RecapMetni {
     property real hedef: 0
     property real ilerleme: 1
     property string son            // the final text; the count's own when empty
-    // Turns a number into its text in the chosen language.
-    property var bicim: function (n) { return String(n) }
+    // Writes the count in the chosen language.
+    required property HikayeModeli modeli
     readonly property real deger: hedef * ilerleme
 
-    metin: ilerleme >= 1 && son !== "" ? son : bicim(Math.round(deger))
+    metin: ilerleme >= 1 && son !== "" ? son : modeli.tamsayi(Math.round(deger))
 }

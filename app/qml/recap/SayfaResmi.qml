@@ -1,37 +1,46 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orlivo
 
-// A page's one picture, chosen by its kind (see Resim in the metin library),
-// in white on the page's gradient; `renk` is the page's deeper colour.
+// A page's one picture (see Resim in the metin library), drawn on the page's
+// gradient; `renk` is the page's deeper colour.
 Item {
     id: kok
-    property var veri: ({})      // {tur, sayilar, etiketler, etiket, vurgu, pay}
+    required property string sayfa
+    required property resimVerisi veri
     property real ilerleme: 1    // 0..1: the picture grows with the page's entrance
-    property color renk: "black"
-    property var modeli: null    // HikayeModeli, for numbers in the chosen language
+    property color renk: RecapTema.koyuMetin
+    required property HikayeModeli modeli   // for numbers in the chosen language
 
-    implicitHeight: yukleyici.item ? yukleyici.item.implicitHeight : 0
+    // Each page's picture, by the page's name: the one place a page's picture
+    // is wired. A table of components, which QML has no type for.
+    readonly property var resimler: ({ toplam: aylar, gun: saatler, birinci: avatar, grup: halka,
+                                       hizli: olcek, cevabim: olcek, baslat: iki })
 
-    Loader {
-        id: yukleyici
-        width: parent.width
-        sourceComponent: ({ aylar: aylar, saatler: saatler, avatar: avatar, halka: halka, olcek: olcek,
-                            iki: iki })[kok.veri.tur] || null
+    implicitHeight: yer.count > 0 ? yer.itemAt(0).implicitHeight : 0
+
+    // A Repeater of one rather than a Loader, which in Qt 6.4 cannot create bound components.
+    Repeater {
+        id: yer
+        model: kok.resimler[kok.sayfa] ? 1 : 0
+        delegate: kok.resimler[kok.sayfa] ?? null
     }
 
     Component {
         id: aylar
         AylarGrafigi {
+            width: kok.width
             objectName: "aylarGrafigi"
             resim: kok.veri
             ilerleme: kok.ilerleme
-            bicim: kok.modeli.tamsayi
+            modeli: kok.modeli
         }
     }
     Component {
         id: saatler
         Item {
+            width: kok.width
             implicitHeight: saat.implicitHeight
             SaatHalkasi {
                 id: saat
@@ -46,6 +55,7 @@ Item {
     Component {
         id: avatar
         Item {
+            width: kok.width
             implicitHeight: 104
             Halka {
                 objectName: "avatarHalkasi"
@@ -66,6 +76,7 @@ Item {
     Component {
         id: halka
         Item {
+            width: kok.width
             implicitHeight: 150
             Halka {
                 objectName: "payHalkasi"
@@ -77,7 +88,7 @@ Item {
                 Text {
                     anchors.fill: parent
                     text: kok.modeli.yuzde(kok.veri.pay * kok.ilerleme)
-                    color: "white"
+                    color: RecapTema.metin
                     font.pixelSize: 34
                     font.weight: Font.Black
                     fontSizeMode: Text.HorizontalFit
@@ -91,6 +102,7 @@ Item {
     Component {
         id: olcek
         SureOlcegi {
+            width: kok.width
             objectName: "sureOlcegi"
             resim: kok.veri
             ilerleme: kok.ilerleme
@@ -99,6 +111,7 @@ Item {
     Component {
         id: iki
         IkiYanliCubuk {
+            width: kok.width
             objectName: "ikiYanliCubuk"
             resim: kok.veri
             ilerleme: kok.ilerleme

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
@@ -8,14 +9,14 @@ import Orlivo
 // to left the gauge fills from the right.
 Item {
     id: olcek
-    property var resim: ({})    // {pay, etiketler}
+    property resimVerisi resim
     property real ilerleme: 1   // 0..1: how far the arc has filled
     readonly property real kalinlik: 14
     readonly property real r: Math.min(width / 2, height - etiketler.height - 4) - kalinlik / 2
     readonly property real cx: width / 2
     readonly property real cy: r + kalinlik / 2
     readonly property bool ters: LayoutMirroring.enabled
-    readonly property real yer: Math.max(0, Math.min(1, resim.pay || 0)) * ilerleme
+    readonly property real yer: Math.max(0, Math.min(1, resim.pay)) * ilerleme
     // Degrees clockwise from three o'clock: the leading end, over the top.
     readonly property real bas: ters ? 0 : 180
     readonly property real yon: ters ? -1 : 1
@@ -26,7 +27,7 @@ Item {
         anchors.fill: parent
         ShapePath {
             fillColor: "transparent"
-            strokeColor: Qt.rgba(1, 1, 1, 0.22)
+            strokeColor: RecapTema.saydam(0.22)
             strokeWidth: olcek.kalinlik
             capStyle: ShapePath.RoundCap
             PathAngleArc { centerX: olcek.cx; centerY: olcek.cy; radiusX: olcek.r; radiusY: olcek.r
@@ -34,7 +35,7 @@ Item {
         }
         ShapePath {
             fillColor: "transparent"
-            strokeColor: "white"
+            strokeColor: RecapTema.metin
             strokeWidth: olcek.kalinlik
             capStyle: ShapePath.RoundCap
             PathAngleArc { centerX: olcek.cx; centerY: olcek.cy; radiusX: olcek.r; radiusY: olcek.r
@@ -49,8 +50,8 @@ Item {
         radius: width / 2
         x: olcek.cx + Math.cos(aci) * olcek.r - width / 2
         y: olcek.cy + Math.sin(aci) * olcek.r - height / 2
-        color: "white"
-        border.color: Qt.rgba(0, 0, 0, 0.18)
+        color: RecapTema.metin
+        border.color: RecapTema.isaretKenari
         border.width: 3
     }
     RowLayout {
@@ -59,15 +60,15 @@ Item {
         x: olcek.cx - olcek.r - olcek.kalinlik / 2
         width: 2 * olcek.r + olcek.kalinlik
         Text {
-            text: (olcek.resim.etiketler || [])[0] || ""
-            color: "white"
+            text: olcek.resim.etiketler[0] ?? ""
+            color: RecapTema.metin
             opacity: 0.8
             font.pixelSize: Yazi.caption
         }
         Item { Layout.fillWidth: true }
         Text {
-            text: (olcek.resim.etiketler || [])[1] || ""
-            color: "white"
+            text: olcek.resim.etiketler[1] ?? ""
+            color: RecapTema.metin
             opacity: 0.8
             font.pixelSize: Yazi.caption
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -25,21 +26,10 @@ Dialog {
     // no longer turn the page and drop the save.
     focus: true
     padding: 20
-    background: Rectangle { radius: 14; color: Qt.rgba(0.12, 0.10, 0.19, 1); border.color: Qt.rgba(1, 1, 1, 0.15) }
+    background: Rectangle { radius: 14; color: RecapTema.panel; border.color: RecapTema.panelKenari }
 
-    component Dugme: Button {
-        id: d
-        property bool ana: false
+    component Dugme: RecapDugmesi {
         padding: 7
-        horizontalPadding: 14
-        contentItem: Text {
-            text: d.text
-            color: d.ana ? "black" : "white"
-            font.pixelSize: Yazi.body
-            horizontalAlignment: Text.AlignHCenter
-        }
-        background: Rectangle { radius: 6; color: d.ana ? "white" : Qt.rgba(1, 1, 1, 0.18) }
-        OdakHalkasi {}
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
     }
@@ -49,7 +39,7 @@ Dialog {
         Text {
             Layout.fillWidth: true
             text: Metin.t("uzerineYaz", [soru.dosyaAdi])
-            color: "white"
+            color: RecapTema.metin
             wrapMode: Text.Wrap
             font.pixelSize: Yazi.body
             horizontalAlignment: Text.AlignLeft

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orlivo
@@ -5,14 +6,14 @@ import Orlivo
 // A row of the new-friends page: sparkle, name and the year's count.
 RowLayout {
     id: satir
-    property var veri: ({})   // {ikon, ad, deger}
+    property recapSatiri veri   // ikon, ad, deger
 
     spacing: 10
 
     Ikon {
         ad: satir.veri.ikon
         boyut: Yazi.title2
-        renk: "white"
+        renk: RecapTema.metin
     }
     RecapMetni {
         Layout.fillWidth: true

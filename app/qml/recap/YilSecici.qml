@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Orlivo
@@ -34,7 +35,7 @@ ComboBox {
     contentItem: Text {
         text: secici.displayText
         font: secici.font
-        color: "white"
+        color: RecapTema.metin
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignLeft
     }
@@ -43,31 +44,32 @@ ComboBox {
         anchors.verticalCenter: parent.verticalCenter
         ad: "chevron.right"
         boyut: Yazi.caption
-        renk: "white"
+        renk: RecapTema.metin
         rotation: 90
         opacity: 0.8
     }
     background: Rectangle {
         radius: height / 2
-        color: Qt.rgba(1, 1, 1, secici.pressed || secici.popup.visible ? 0.28 : 0.16)
+        color: RecapTema.saydam(secici.pressed || secici.popup.visible ? 0.28 : 0.16)
     }
     delegate: ItemDelegate {
+        id: satir
         required property int index
         required property string modelData
         width: secici.width
         highlighted: secici.highlightedIndex === index
         contentItem: Text {
-            text: modelData
-            color: "white"
+            text: satir.modelData
+            color: RecapTema.metin
             font: secici.font
             horizontalAlignment: Text.AlignLeft
         }
-        background: Rectangle { color: highlighted ? Qt.rgba(1, 1, 1, 0.16) : "transparent" }
+        background: Rectangle { color: satir.highlighted ? RecapTema.saydam(0.16) : "transparent" }
     }
     OdakHalkasi { yaricap: height / 2 }
     // While the list is open it has the keys (Up, Down, Enter, Escape are the
     // chooser's own); the rest stop here instead of turning the page beneath.
     Keys.priority: Keys.AfterItem
     Keys.onPressed: olay => olay.accepted = popup.visible
-    popup.background: Rectangle { radius: 8; color: Qt.rgba(0.12, 0.10, 0.19, 1); border.color: Qt.rgba(1, 1, 1, 0.15) }
+    popup.background: Rectangle { radius: 8; color: RecapTema.panel; border.color: RecapTema.panelKenari }
 }
