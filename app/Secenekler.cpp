@@ -14,6 +14,9 @@ const char* const Secenekler::yardimMetni =
     "  --kart DOSYA    özet kartını PNG olarak kaydet ve çık\n"
     "  --oran 4:5|9:16|1:1\n"
     "                  --kart için kartın biçimi (1080x1350, 1080x1920 ya da 1080x1080)\n"
+    "  --video DOSYA   yıl özetinin hikâyesini 9:16 MP4 video (H.264) olarak kaydet\n"
+    "                  ve çık\n"
+    "  --dil KOD       yıl özetinin dili (ör. tr, en, ar); yoksa sistemin dili\n"
     "  --help          bu yardımı göster\n";
 
 Secenekler Secenekler::oku(const QStringList& argumanlar) {
@@ -22,8 +25,9 @@ Secenekler Secenekler::oku(const QStringList& argumanlar) {
         ornek(QStringLiteral("ornek")), klasor(QStringLiteral("klasor"), {}, QStringLiteral("DIZIN")),
         rehber(QStringLiteral("rehber"), {}, QStringLiteral("DOSYA")),
         yil(QStringLiteral("yil"), {}, QStringLiteral("YYYY")), kart(QStringLiteral("kart"), {}, QStringLiteral("DOSYA")),
-        oran(QStringLiteral("oran"), {}, QStringLiteral("4:5|9:16|1:1"));
-    ayristirici.addOptions({yardim, tum, ornek, klasor, rehber, yil, kart, oran});
+        oran(QStringLiteral("oran"), {}, QStringLiteral("4:5|9:16|1:1")),
+        video(QStringLiteral("video"), {}, QStringLiteral("DOSYA")), dil(QStringLiteral("dil"), {}, QStringLiteral("KOD"));
+    ayristirici.addOptions({yardim, tum, ornek, klasor, rehber, yil, kart, oran, video, dil});
     // The first argument is taken for the program's name: a leading option
     // must not be lost, so a name goes in front; a real one becomes an ignored
     // positional argument.
@@ -47,5 +51,9 @@ Secenekler Secenekler::oku(const QStringList& argumanlar) {
     s.kart = ayristirici.value(kart);
     s.oranVerildi = verildi(oran);
     s.oran = ayristirici.value(oran);
+    s.videoVerildi = verildi(video);
+    s.video = ayristirici.value(video);
+    s.dilVerildi = verildi(dil);
+    s.dil = ayristirici.value(dil);
     return s;
 }

@@ -1,5 +1,5 @@
 // orlivo's command line: --tum, --ornek, --klasor DIR, --rehber FILE.vcf, --yil YYYY,
-// --kart FILE.png, --oran 4:5|9:16|1:1 and --help. Options it does not know are
+// --kart FILE.png, --oran 4:5|9:16|1:1, --video FILE.mp4, --dil CODE and --help. Options it does not know are
 // ignored, so that Qt's own (such as -platform) pass through.
 #pragma once
 
@@ -17,6 +17,10 @@ struct Secenekler {
     QString kart;
     bool oranVerildi = false;
     QString oran;
+    bool videoVerildi = false;
+    QString video;
+    bool dilVerildi = false;
+    QString dil;  // the recap's language code; the system's languages decide when empty
 
     // From the arguments, with or without the program's name in front.
     static Secenekler oku(const QStringList& argumanlar);

@@ -189,6 +189,11 @@ const Tablo& ar() {
         {K::anahtarDosyasi, "اختر ملف المفتاح…"},
         {K::yanlisAnahtarBaslik, "لم يفتح هذا المفتاح النسخة الاحتياطية"},
         {K::yanlisAnahtarAlt, "اكتب المفتاح مرة أخرى أو اختر ملف المفتاح. المسافات لا تهم؛ تلزم الأرقام الـ64 كلها."},
+        {K::videoKaydet, "حفظ الفيديو"},
+        {K::videoHazirlaniyor, "جارٍ إنشاء الفيديو…"},
+        {K::videoKodlayiciYok, "لا يوجد في هذا النظام مُرمِّز فيديو H.264 ‏(libx264)."},
+        {K::videoCizilemedi, "تعذّر رسم الفيديو."},
+        {K::videoDurduruldu, "لم يُحفظ الفيديو."},
     };
     return tablo;
 }

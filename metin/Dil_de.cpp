@@ -189,6 +189,11 @@ const Tablo& de() {
         {K::anahtarDosyasi, "Schlüsseldatei wählen…"},
         {K::yanlisAnahtarBaslik, "Dieser Schlüssel hat das Backup nicht geöffnet"},
         {K::yanlisAnahtarAlt, "Gib den Schlüssel noch einmal ein oder wähle die Schlüsseldatei. Leerzeichen sind egal; alle 64 Stellen werden gebraucht."},
+        {K::videoKaydet, "Video speichern"},
+        {K::videoHazirlaniyor, "Video wird erstellt…"},
+        {K::videoKodlayiciYok, "Auf diesem System fehlt der H.264-Video-Encoder (libx264)."},
+        {K::videoCizilemedi, "Das Video konnte nicht gezeichnet werden."},
+        {K::videoDurduruldu, "Das Video wurde nicht gespeichert."},
     };
     return tablo;
 }

@@ -189,6 +189,11 @@ const Tablo& en() {
         {K::anahtarDosyasi, "Choose key file…"},
         {K::yanlisAnahtarBaslik, "This key didn't open the backup"},
         {K::yanlisAnahtarAlt, "Type the key again or choose the key file. Spaces don't matter; all 64 digits are needed."},
+        {K::videoKaydet, "Save video"},
+        {K::videoHazirlaniyor, "Making the video…"},
+        {K::videoKodlayiciYok, "This system has no H.264 video encoder (libx264)."},
+        {K::videoCizilemedi, "The video could not be drawn."},
+        {K::videoDurduruldu, "The video was not saved."},
     };
     return tablo;
 }

@@ -189,6 +189,11 @@ const Tablo& es() {
         {K::anahtarDosyasi, "Elegir archivo de clave…"},
         {K::yanlisAnahtarBaslik, "Esta clave no abrió la copia"},
         {K::yanlisAnahtarAlt, "Vuelve a escribir la clave o elige el archivo de clave. Los espacios no importan; hacen falta los 64 dígitos."},
+        {K::videoKaydet, "Guardar vídeo"},
+        {K::videoHazirlaniyor, "Creando el vídeo…"},
+        {K::videoKodlayiciYok, "Este sistema no tiene codificador de vídeo H.264 (libx264)."},
+        {K::videoCizilemedi, "No se pudo dibujar el vídeo."},
+        {K::videoDurduruldu, "El vídeo no se ha guardado."},
     };
     return tablo;
 }

@@ -189,6 +189,11 @@ const Tablo& fr() {
         {K::anahtarDosyasi, "Choisir le fichier de clé…"},
         {K::yanlisAnahtarBaslik, "Cette clé n'a pas ouvert la sauvegarde"},
         {K::yanlisAnahtarAlt, "Saisis à nouveau la clé ou choisis le fichier de clé. Les espaces ne comptent pas ; les 64 chiffres sont nécessaires."},
+        {K::videoKaydet, "Enregistrer la vidéo"},
+        {K::videoHazirlaniyor, "Création de la vidéo…"},
+        {K::videoKodlayiciYok, "Ce système n’a pas d’encodeur vidéo H.264 (libx264)."},
+        {K::videoCizilemedi, "Impossible de dessiner la vidéo."},
+        {K::videoDurduruldu, "La vidéo n’a pas été enregistrée."},
     };
     return tablo;
 }

@@ -189,6 +189,11 @@ const Tablo& it() {
         {K::anahtarDosyasi, "Scegli file della chiave…"},
         {K::yanlisAnahtarBaslik, "Questa chiave non ha aperto il backup"},
         {K::yanlisAnahtarAlt, "Scrivi di nuovo la chiave o scegli il file della chiave. Gli spazi non contano; servono tutte le 64 cifre."},
+        {K::videoKaydet, "Salva video"},
+        {K::videoHazirlaniyor, "Creazione del video…"},
+        {K::videoKodlayiciYok, "Questo sistema non ha un codificatore video H.264 (libx264)."},
+        {K::videoCizilemedi, "Impossibile disegnare il video."},
+        {K::videoDurduruldu, "Il video non è stato salvato."},
     };
     return tablo;
 }

@@ -189,6 +189,11 @@ const Tablo& ja() {
         {K::anahtarDosyasi, "鍵ファイルを選択…"},
         {K::yanlisAnahtarBaslik, "この暗号鍵ではバックアップを開けませんでした"},
         {K::yanlisAnahtarAlt, "暗号鍵をもう一度入力するか、鍵ファイルを選んでください。スペースは無視されます。64桁すべてが必要です。"},
+        {K::videoKaydet, "動画を保存"},
+        {K::videoHazirlaniyor, "動画を作成中…"},
+        {K::videoKodlayiciYok, "このシステムには H.264 動画エンコーダー（libx264）がありません。"},
+        {K::videoCizilemedi, "動画を描画できませんでした。"},
+        {K::videoDurduruldu, "動画は保存されませんでした。"},
     };
     return tablo;
 }

@@ -189,6 +189,11 @@ const Tablo& nl() {
         {K::anahtarDosyasi, "Sleutelbestand kiezen…"},
         {K::yanlisAnahtarBaslik, "Deze sleutel opende de reservekopie niet"},
         {K::yanlisAnahtarAlt, "Typ de sleutel opnieuw of kies het sleutelbestand. Spaties maken niet uit; alle 64 tekens zijn nodig."},
+        {K::videoKaydet, "Video bewaren"},
+        {K::videoHazirlaniyor, "Video wordt gemaakt…"},
+        {K::videoKodlayiciYok, "Dit systeem heeft geen H.264-video-encoder (libx264)."},
+        {K::videoCizilemedi, "De video kon niet worden getekend."},
+        {K::videoDurduruldu, "De video is niet bewaard."},
     };
     return tablo;
 }

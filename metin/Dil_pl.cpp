@@ -189,6 +189,11 @@ const Tablo& pl() {
         {K::anahtarDosyasi, "Wybierz plik klucza…"},
         {K::yanlisAnahtarBaslik, "Ten klucz nie otworzył kopii"},
         {K::yanlisAnahtarAlt, "Wpisz klucz ponownie albo wybierz plik klucza. Spacje nie mają znaczenia; potrzebne są wszystkie 64 cyfry."},
+        {K::videoKaydet, "Zapisz wideo"},
+        {K::videoHazirlaniyor, "Tworzenie wideo…"},
+        {K::videoKodlayiciYok, "W tym systemie brak kodera wideo H.264 (libx264)."},
+        {K::videoCizilemedi, "Nie udało się narysować wideo."},
+        {K::videoDurduruldu, "Wideo nie zostało zapisane."},
     };
     return tablo;
 }

@@ -189,6 +189,11 @@ const Tablo& pt() {
         {K::anahtarDosyasi, "Escolher arquivo da chave…"},
         {K::yanlisAnahtarBaslik, "Esta chave não abriu o backup"},
         {K::yanlisAnahtarAlt, "Digite a chave de novo ou escolha o arquivo da chave. Espaços não importam; são necessários os 64 dígitos."},
+        {K::videoKaydet, "Salvar vídeo"},
+        {K::videoHazirlaniyor, "Criando o vídeo…"},
+        {K::videoKodlayiciYok, "Este sistema não tem codificador de vídeo H.264 (libx264)."},
+        {K::videoCizilemedi, "Não foi possível desenhar o vídeo."},
+        {K::videoDurduruldu, "O vídeo não foi salvo."},
     };
     return tablo;
 }

@@ -189,6 +189,11 @@ const Tablo& ru() {
         {K::anahtarDosyasi, "Выбрать файл ключа…"},
         {K::yanlisAnahtarBaslik, "Этот ключ не открыл копию"},
         {K::yanlisAnahtarAlt, "Введите ключ ещё раз или выберите файл ключа. Пробелы не важны; нужны все 64 знака."},
+        {K::videoKaydet, "Сохранить видео"},
+        {K::videoHazirlaniyor, "Создаём видео…"},
+        {K::videoKodlayiciYok, "В этой системе нет видеокодека H.264 (libx264)."},
+        {K::videoCizilemedi, "Не удалось отрисовать видео."},
+        {K::videoDurduruldu, "Видео не сохранено."},
     };
     return tablo;
 }

@@ -189,6 +189,11 @@ const Tablo& tr() {
         {K::anahtarDosyasi, "Anahtar dosyası seç…"},
         {K::yanlisAnahtarBaslik, "Bu anahtar yedeği açmadı"},
         {K::yanlisAnahtarAlt, "Anahtarı yeniden yaz ya da anahtar dosyasını seç. Boşluklar önemsiz; 64 hanenin hepsi gerekir."},
+        {K::videoKaydet, "Videoyu kaydet"},
+        {K::videoHazirlaniyor, "Video hazırlanıyor…"},
+        {K::videoKodlayiciYok, "Bu sistemde H.264 video kodlayıcısı (libx264) yok."},
+        {K::videoCizilemedi, "Video çizilemedi."},
+        {K::videoDurduruldu, "Video kaydedilmedi."},
     };
     return tablo;
 }

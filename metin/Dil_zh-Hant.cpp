@@ -189,6 +189,11 @@ const Tablo& zhHant() {
         {K::anahtarDosyasi, "選擇金鑰檔案…"},
         {K::yanlisAnahtarBaslik, "此金鑰未能開啟備份"},
         {K::yanlisAnahtarAlt, "請重新輸入金鑰或選擇金鑰檔案。空格無關緊要；需要全部 64 位。"},
+        {K::videoKaydet, "儲存影片"},
+        {K::videoHazirlaniyor, "正在製作影片…"},
+        {K::videoKodlayiciYok, "此系統沒有 H.264 影片編碼器（libx264）。"},
+        {K::videoCizilemedi, "無法繪製影片。"},
+        {K::videoDurduruldu, "影片未儲存。"},
     };
     return tablo;
 }

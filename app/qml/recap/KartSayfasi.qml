@@ -37,6 +37,14 @@ Item {
         iletiTuru = tur
         ileti.goster(metin, hedef, Metin.t(eylemler[tur]), hata)
     }
+    // A saved card or video: a failure names the whole path, so its folder,
+    // and offers another place through `pencere`, the dialog it was chosen in.
+    property var yeniYerPenceresi: null
+    function kayitBildir(basarili, yol, neden, pencere) {
+        yeniYerPenceresi = pencere
+        if (basarili) bildir(Metin.t("kaydedildi", [gorsel.dosyaAdi(yol)]), "klasor", gorsel.klasoru(yol))
+        else bildir(Metin.t("kayitHatasi", [Metin.yalit(yol), neden]), "yeniYer", yol, true)
+    }
     function eylem(hedef) {
         if (iletiTuru === "klasor") {
             if (!Masaustu.klasoruAc(hedef))
@@ -45,7 +53,7 @@ Item {
             Masaustu.panoyaYaz(hedef)
             ileti.goster(Metin.t("kopyalandi"), "")
         } else {
-            kayitPenceresi.open()
+            yeniYerPenceresi.open()
         }
     }
 
@@ -69,9 +77,7 @@ Item {
         }
         onKaydedildi: (basarili, yol, neden) => {
             sayfa.disaKartiBirak()
-            // A failure names the whole path, so its folder, and offers another place.
-            if (basarili) sayfa.bildir(Metin.t("kaydedildi", [gorsel.dosyaAdi(yol)]), "klasor", gorsel.klasoru(yol))
-            else sayfa.bildir(Metin.t("kayitHatasi", [Metin.yalit(yol), neden]), "yeniYer", yol, true)
+            sayfa.kayitBildir(basarili, yol, neden, kayitPenceresi)
             sayfa.kaydedildi(basarili, yol, neden)
         }
     }
@@ -276,6 +282,15 @@ Item {
                 }
                 onClicked: sayfa.paylas()
             }
+        }
+
+        VideoDugmesi {
+            Layout.alignment: Qt.AlignHCenter
+            modeli: sayfa.modeli
+            durum: sayfa.durum
+            onKaydedildi: (basarili, yol, neden) => sayfa.kayitBildir(basarili, yol, neden, pencere)
+            onDurduruldu: ileti.goster(Metin.t("videoDurduruldu"), "")
+            onOdakIstendi: sayfa.odakVer()
         }
     }
 
