@@ -1,6 +1,7 @@
 #include "VideoKaydi.h"
 
 #include <QAnimationDriver>
+#include <QCoreApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -113,9 +114,11 @@ void VideoKaydi::baslat(HikayeModeli* modeli, RecapDurumu* durum, const QString&
     if (durum) {
         for (const char* ad : {"adlariGizle", "kartAdlar", "kartGrupAdi"}) c.durum.setProperty(ad, durum->property(ad));
     }
-    c.durum.setSayfaSayisi(int(modeli->sayfalar().size()));
+    QStringList sayfalar = modeli->sayfalar();
+    if (sayfaSiniri_ > 0) sayfalar = sayfalar.mid(0, sayfaSiniri_);
+    c.durum.setSayfaSayisi(int(sayfalar.size()));
     c.sayfaKaresi = std::max(1, sayfaSuresi_ * kareHizi / 1000);
-    c.toplam = c.sayfaKaresi * int(modeli->sayfalar().size());
+    c.toplam = c.sayfaKaresi * int(sayfalar.size());
 
     // The window's graphics: OpenGL where it has it, else Qt Quick's software renderer.
     // Without OpenGL on the platform (offscreen, say) Qt Quick has chosen its
@@ -145,7 +148,9 @@ void VideoKaydi::baslat(HikayeModeli* modeli, RecapDurumu* durum, const QString&
     c.saatKurulu = true;
     QQmlComponent bilesen(motor, QUrl(QStringLiteral("qrc:/Orlivo/qml/recap/HikayeVideosu.qml")));
     std::unique_ptr<QObject> nesne(bilesen.createWithInitialProperties(
-        {{QStringLiteral("modeli"), QVariant::fromValue(modeli)}, {QStringLiteral("durum"), QVariant::fromValue(&c.durum)}}));
+        {{QStringLiteral("modeli"), QVariant::fromValue(modeli)},
+         {QStringLiteral("durum"), QVariant::fromValue(&c.durum)},
+         {QStringLiteral("sayfalar"), sayfalar}}));
     c.sahne.reset(qobject_cast<QQuickItem*>(nesne.get()));
     if (!c.sahne) return bitir(false, bilesen.errorString());
     nesne.release();
@@ -160,7 +165,16 @@ void VideoKaydi::baslat(HikayeModeli* modeli, RecapDurumu* durum, const QString&
 void VideoKaydi::kareCiz() {
     Calisma& c = *calisma_;
     if (c.kare > 0) c.saat.ilerle();
-    if (c.kare % c.sayfaKaresi == 0) c.durum.setSayfa(c.kare / c.sayfaKaresi);
+    // The scene's animations have started the clock by now, unless another
+    // one (a threaded render loop's) drives them and the video would run on
+    // the wall clock.
+    if (c.kare == 1 && !c.saat.isRunning()) return bitir(false, t(K::videoCizilemedi));
+    if (c.kare % c.sayfaKaresi == 0) {
+        c.durum.setSayfa(c.kare / c.sayfaKaresi);
+        // The new page's animations join the clock now, not whenever the event
+        // loop gets to them: they start on this frame in every recording.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
 
     if (c.baglam && !c.baglam->makeCurrent(c.yuzey.get())) return bitir(false, t(K::videoCizilemedi));
     c.denetim->polishItems();

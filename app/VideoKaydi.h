@@ -26,6 +26,8 @@ class VideoKaydi : public QObject {
     Q_PROPERTY(double ilerleme READ ilerleme NOTIFY ilerlemeDegisti)
     // How long a page stays, in milliseconds; tests make it short.
     Q_PROPERTY(int sayfaSuresi MEMBER sayfaSuresi_ NOTIFY sayfaSuresiDegisti)
+    // Only the story's first pages, when above 0; for tests.
+    Q_PROPERTY(int sayfaSiniri MEMBER sayfaSiniri_ NOTIFY sayfaSuresiDegisti)
 
 public:
     static constexpr QSize boyut{1080, 1920};
@@ -64,6 +66,7 @@ private:
     void bitir(bool basarili, const QString& neden);
 
     int sayfaSuresi_ = 2500;
+    int sayfaSiniri_ = 0;
     QTimer sonraki_;
     std::unique_ptr<QQmlEngine> kendiMotoru_;
     std::unique_ptr<Calisma> calisma_;

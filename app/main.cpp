@@ -64,6 +64,10 @@ int main(int argc, char** argv) {
     if (const int n = qEnvironmentVariableIntValue("ORLIVO_PARALEL", &paralelVerildi); paralelVerildi && n >= 1)
         orlivo::paralel::ayarla(std::min(n, 64));
 
+    // The story's video moves the animations by its own clock, one frame at a
+    // time; the threaded render loop keeps the animation clock for itself.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+
     // Widgets, because the browser's charts need a QApplication.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orlivo"));

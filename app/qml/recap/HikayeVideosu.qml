@@ -10,7 +10,7 @@ Rectangle {
     id: video
     required property HikayeModeli modeli
     required property RecapDurumu durum
-    readonly property var sayfalar: modeli.sayfalar
+    required property var sayfalar  // the model's, or their first ones
     readonly property string gecerliSayfa: sayfalar[durum.gosterilen] || ""
 
     // The page keeps its design size in the window (440 x 720).

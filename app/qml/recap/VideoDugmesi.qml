@@ -70,7 +70,7 @@ Item {
                     Rectangle {
                         // Fills from the leading edge, mirrored in right-to-left languages.
                         x: cubuk.mirrored ? parent.width - width : 0
-                        width: cubuk.visualPosition * parent.width
+                        width: cubuk.position * parent.width
                         height: parent.height
                         radius: 3
                         color: "white"
