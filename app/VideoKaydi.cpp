@@ -120,11 +120,13 @@ void VideoKaydi::baslat(HikayeModeli* modeli, RecapDurumu* durum, const QString&
     c.sayfaKaresi = std::max(1, sayfaSuresi_ * kareHizi / 1000);
     c.toplam = c.sayfaKaresi * int(sayfalar.size());
 
-    // The window's graphics: OpenGL where it has it, else Qt Quick's software renderer.
-    // Without OpenGL on the platform (offscreen, say) Qt Quick has chosen its
-    // software renderer, for this window as for the others.
+    // The graphics of the program's windows: OpenGL, or Qt Quick's software
+    // renderer where the platform has no OpenGL (offscreen, say).
     QQuickWindow& pencere = *c.pencere;
-    if (pencere.rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+    const QSGRendererInterface::GraphicsApi api = pencere.rendererInterface()->graphicsApi();
+    if (api != QSGRendererInterface::Software && api != QSGRendererInterface::OpenGL)
+        return bitir(false, t(K::videoCizilemedi));  // Vulkan and the like, chosen by QSG_RHI_BACKEND
+    if (api == QSGRendererInterface::OpenGL) {
         c.baglam = std::make_unique<QOpenGLContext>();
         if (QOpenGLContext* paylasilan = QOpenGLContext::globalShareContext())
             c.baglam->setFormat(paylasilan->format());
