@@ -15,6 +15,9 @@ const char* const Secenekler::yardimMetni =
     "  --kart DOSYA    özet kartını PNG olarak kaydet ve çık\n"
     "  --oran 4:5|9:16|1:1\n"
     "                  --kart için kartın biçimi (1080x1350, 1080x1920 ya da 1080x1080)\n"
+    "  --video DOSYA   yıl özetinin hikâyesini 9:16 MP4 video (H.264) olarak kaydet\n"
+    "                  ve çık\n"
+    "  --dil KOD       yıl özetinin dili (ör. tr, en, ar); yoksa sistemin dili\n"
     "  --help          bu yardımı göster\n";
 
 namespace {
@@ -27,7 +30,8 @@ struct Secenek {
 const Secenek secenekler[] = {
     {"help", &Secenekler::yardim},   {"tum", &Secenekler::tum},       {"ornek", &Secenekler::ornek},
     {"klasor", &Secenekler::klasor}, {"rehber", &Secenekler::rehber}, {"yil", &Secenekler::yilMetni},
-    {"kart", &Secenekler::kart},     {"oran", &Secenekler::oran},
+    {"kart", &Secenekler::kart},     {"oran", &Secenekler::oran},     {"video", &Secenekler::video},
+    {"dil", &Secenekler::dil},
 };
 
 }  // namespace

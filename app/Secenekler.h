@@ -1,5 +1,5 @@
 // orlivo's command line: --tum, --ornek, --klasor DIR, --rehber FILE.vcf, --yil YYYY,
-// --kart FILE.png, --oran 4:5|9:16|1:1 and --help. Options it does not know are
+// --kart FILE.png, --oran 4:5|9:16|1:1, --video FILE.mp4, --dil CODE and --help. Options it does not know are
 // ignored, so that Qt's own (such as -platform) pass through.
 #pragma once
 
@@ -16,6 +16,8 @@ struct Secenekler {
     std::optional<QString> yilMetni;
     std::optional<QString> kart;
     std::optional<QString> oran;
+    std::optional<QString> video;
+    std::optional<QString> dil;  // the recap's language code; the system's languages decide when absent
 
     // The year of --yil, when it is a valid one.
     std::optional<int> yil() const;

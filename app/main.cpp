@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Dil.h"
 #include "Kancalar.h"
 #include "KartGorseli.h"
 #include "KartKomutu.h"
@@ -16,6 +17,7 @@
 #include "QtCevirileri.h"
 #include "Secenekler.h"
 #include "Uygulama.h"
+#include "VideoKomutu.h"
 #include "YaziTipleri.h"
 
 Q_IMPORT_QML_PLUGIN(OrlivoPlugin)
@@ -23,7 +25,7 @@ Q_IMPORT_QML_PLUGIN(OrlivoPlugin)
 int main(int argc, char** argv) {
     QElapsedTimer saat;
     saat.start();
-    // --help and --kart are for scripts and terminals: they must work without
+    // --help, --kart and --video are for scripts and terminals: they must work without
     // a display, so they are looked at before Qt picks a platform.
     QStringList argumanlar;
     for (int i = 1; i < argc; ++i) argumanlar << QString::fromLocal8Bit(argv[i]);
@@ -47,19 +49,31 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (secenekler.kart && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (secenekler.video && secenekler.video->isEmpty()) {
+        std::fputs("--video bir dosya adı ister\n", stderr);
+        return 2;
+    }
+    if (secenekler.dil && !orlivo::dil::tanir(secenekler.dil->toStdString())) {
+        std::fputs("--dil yıl özetinin dillerinden birini ister (ör. tr, en, ar)\n", stderr);
+        return 2;
+    }
+    if ((secenekler.kart || secenekler.video) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // ORLIVO_PARALEL=N fixes the threads of the read and the analysis; 1 is single-threaded.
     bool paralelVerildi = false;
     if (const int n = qEnvironmentVariableIntValue("ORLIVO_PARALEL", &paralelVerildi); paralelVerildi && n >= 1)
         orlivo::paralel::ayarla(std::min(n, 64));
 
+    // The story's video moves the animations by its own clock, one frame at a
+    // time; the threaded render loop keeps the animation clock for itself.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+
     // Widgets, because the browser's charts need a QApplication.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orlivo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.orlivo.Orlivo"));  // the icon under Wayland
 
-    Metin::dilSec(QLocale::system().uiLanguages());
+    Metin::dilSec(secenekler.dil ? QStringList{*secenekler.dil} : QLocale::system().uiLanguages());
     yaziTipleriniKur(Metin::dil());
     Uygulama uygulama(secenekler);
     // The browser speaks Turkish, its dialogs too.
@@ -69,6 +83,7 @@ int main(int argc, char** argv) {
         const auto bicim = secenekler.oran ? KartGorseli::bicimi(*secenekler.oran) : std::nullopt;
         return kartKomutu(uygulama, *secenekler.kart, bicim.value_or(KartGorseli::KartBicimi::Gonderi));
     }
+    if (secenekler.video) return videoKomutu(uygulama, *secenekler.video);
 
     Ortam::varsayilanYap(&uygulama);
     QQmlApplicationEngine motor;

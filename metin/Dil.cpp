@@ -90,6 +90,13 @@ std::string sec(const std::vector<std::string>& tercihler) {
     return "en";
 }
 
+bool tanir(const std::string& kod) {
+    UErrorCode hata = U_ZERO_ERROR;
+    const icu::Locale yer = icu::Locale::forLanguageTag(etiket(kod), hata);
+    const std::string dil = U_SUCCESS(hata) ? yer.getLanguage() : "";
+    return dil == "zh" || (!dil.empty() && sira(dil));
+}
+
 std::vector<std::string> ortamTercihleri() {
     std::vector<std::string> tercihler;
     auto ekle = [&](const std::string& ad) {

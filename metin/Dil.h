@@ -47,7 +47,8 @@ namespace orlivo {
     X(tuslarBaslik) X(tusSayfa) X(tusDenetim) X(tusKaydet) X(tusKopyala) \
     X(dosyaYoneticisiYok) X(yoluKopyala) X(baskaYereKaydet) \
     X(anahtarBaslik) X(anahtarAlt) X(anahtarNereden) X(anahtarAlani) X(anahtarAc) X(anahtarDosyasi) \
-    X(yanlisAnahtarBaslik) X(yanlisAnahtarAlt)
+    X(yanlisAnahtarBaslik) X(yanlisAnahtarAlt) \
+    X(videoKaydet) X(videoHazirlaniyor) X(videoKodlayiciYok) X(videoCizilemedi) X(videoDurduruldu)
 
 enum class MetinAnahtari {
 #define X(ad) ad,
@@ -76,6 +77,9 @@ const std::map<std::string, const Tablo*>& tablo();  // every table by code
 // such as "de-DE", "zh-Hant-TW", or POSIX names such as "tr_TR.UTF-8");
 // "en" when none is supported.
 std::string sec(const std::vector<std::string>& tercihler);
+// Whether a tag or code names a language with a table of its own ("pt-BR"
+// does, "xx" does not: sec would fall back to English for it).
+bool tanir(const std::string& kod);
 // The preferred languages from LANGUAGE, then LC_ALL / LC_MESSAGES / LANG,
 // as tags ("tr_TR.UTF-8" gives "tr-TR"); "C" and "POSIX" are left out.
 std::vector<std::string> ortamTercihleri();

@@ -189,6 +189,11 @@ const Tablo& ar() {
         {MetinAnahtari::anahtarDosyasi, "اختر ملف المفتاح…"},
         {MetinAnahtari::yanlisAnahtarBaslik, "لم يفتح هذا المفتاح النسخة الاحتياطية"},
         {MetinAnahtari::yanlisAnahtarAlt, "اكتب المفتاح مرة أخرى أو اختر ملف المفتاح. المسافات لا تهم؛ تلزم الأرقام الـ64 كلها."},
+        {MetinAnahtari::videoKaydet, "حفظ الفيديو"},
+        {MetinAnahtari::videoHazirlaniyor, "جارٍ إنشاء الفيديو…"},
+        {MetinAnahtari::videoKodlayiciYok, "لا يوجد في هذا النظام مُرمِّز فيديو H.264 ‏(libx264)."},
+        {MetinAnahtari::videoCizilemedi, "تعذّر رسم الفيديو."},
+        {MetinAnahtari::videoDurduruldu, "لم يُحفظ الفيديو."},
     };
     return tablo;
 }

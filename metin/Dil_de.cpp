@@ -189,6 +189,11 @@ const Tablo& de() {
         {MetinAnahtari::anahtarDosyasi, "Schlüsseldatei wählen…"},
         {MetinAnahtari::yanlisAnahtarBaslik, "Dieser Schlüssel hat das Backup nicht geöffnet"},
         {MetinAnahtari::yanlisAnahtarAlt, "Gib den Schlüssel noch einmal ein oder wähle die Schlüsseldatei. Leerzeichen sind egal; alle 64 Stellen werden gebraucht."},
+        {MetinAnahtari::videoKaydet, "Video speichern"},
+        {MetinAnahtari::videoHazirlaniyor, "Video wird erstellt…"},
+        {MetinAnahtari::videoKodlayiciYok, "Auf diesem System fehlt der H.264-Video-Encoder (libx264)."},
+        {MetinAnahtari::videoCizilemedi, "Das Video konnte nicht gezeichnet werden."},
+        {MetinAnahtari::videoDurduruldu, "Das Video wurde nicht gespeichert."},
     };
     return tablo;
 }

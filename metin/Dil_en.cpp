@@ -189,6 +189,11 @@ const Tablo& en() {
         {MetinAnahtari::anahtarDosyasi, "Choose key file…"},
         {MetinAnahtari::yanlisAnahtarBaslik, "This key didn't open the backup"},
         {MetinAnahtari::yanlisAnahtarAlt, "Type the key again or choose the key file. Spaces don't matter; all 64 digits are needed."},
+        {MetinAnahtari::videoKaydet, "Save video"},
+        {MetinAnahtari::videoHazirlaniyor, "Making the video…"},
+        {MetinAnahtari::videoKodlayiciYok, "This system has no H.264 video encoder (libx264)."},
+        {MetinAnahtari::videoCizilemedi, "The video could not be drawn."},
+        {MetinAnahtari::videoDurduruldu, "The video was not saved."},
     };
     return tablo;
 }

@@ -189,6 +189,11 @@ const Tablo& es() {
         {MetinAnahtari::anahtarDosyasi, "Elegir archivo de clave…"},
         {MetinAnahtari::yanlisAnahtarBaslik, "Esta clave no abrió la copia"},
         {MetinAnahtari::yanlisAnahtarAlt, "Vuelve a escribir la clave o elige el archivo de clave. Los espacios no importan; hacen falta los 64 dígitos."},
+        {MetinAnahtari::videoKaydet, "Guardar vídeo"},
+        {MetinAnahtari::videoHazirlaniyor, "Creando el vídeo…"},
+        {MetinAnahtari::videoKodlayiciYok, "Este sistema no tiene codificador de vídeo H.264 (libx264)."},
+        {MetinAnahtari::videoCizilemedi, "No se pudo dibujar el vídeo."},
+        {MetinAnahtari::videoDurduruldu, "El vídeo no se ha guardado."},
     };
     return tablo;
 }

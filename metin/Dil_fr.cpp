@@ -189,6 +189,11 @@ const Tablo& fr() {
         {MetinAnahtari::anahtarDosyasi, "Choisir le fichier de clé…"},
         {MetinAnahtari::yanlisAnahtarBaslik, "Cette clé n'a pas ouvert la sauvegarde"},
         {MetinAnahtari::yanlisAnahtarAlt, "Saisis à nouveau la clé ou choisis le fichier de clé. Les espaces ne comptent pas ; les 64 chiffres sont nécessaires."},
+        {MetinAnahtari::videoKaydet, "Enregistrer la vidéo"},
+        {MetinAnahtari::videoHazirlaniyor, "Création de la vidéo…"},
+        {MetinAnahtari::videoKodlayiciYok, "Ce système n’a pas d’encodeur vidéo H.264 (libx264)."},
+        {MetinAnahtari::videoCizilemedi, "Impossible de dessiner la vidéo."},
+        {MetinAnahtari::videoDurduruldu, "La vidéo n’a pas été enregistrée."},
     };
     return tablo;
 }

@@ -189,6 +189,11 @@ const Tablo& it() {
         {MetinAnahtari::anahtarDosyasi, "Scegli file della chiave…"},
         {MetinAnahtari::yanlisAnahtarBaslik, "Questa chiave non ha aperto il backup"},
         {MetinAnahtari::yanlisAnahtarAlt, "Scrivi di nuovo la chiave o scegli il file della chiave. Gli spazi non contano; servono tutte le 64 cifre."},
+        {MetinAnahtari::videoKaydet, "Salva video"},
+        {MetinAnahtari::videoHazirlaniyor, "Creazione del video…"},
+        {MetinAnahtari::videoKodlayiciYok, "Questo sistema non ha un codificatore video H.264 (libx264)."},
+        {MetinAnahtari::videoCizilemedi, "Impossibile disegnare il video."},
+        {MetinAnahtari::videoDurduruldu, "Il video non è stato salvato."},
     };
     return tablo;
 }

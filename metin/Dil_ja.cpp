@@ -189,6 +189,11 @@ const Tablo& ja() {
         {MetinAnahtari::anahtarDosyasi, "鍵ファイルを選択…"},
         {MetinAnahtari::yanlisAnahtarBaslik, "この暗号鍵ではバックアップを開けませんでした"},
         {MetinAnahtari::yanlisAnahtarAlt, "暗号鍵をもう一度入力するか、鍵ファイルを選んでください。スペースは無視されます。64桁すべてが必要です。"},
+        {MetinAnahtari::videoKaydet, "動画を保存"},
+        {MetinAnahtari::videoHazirlaniyor, "動画を作成中…"},
+        {MetinAnahtari::videoKodlayiciYok, "このシステムには H.264 動画エンコーダー（libx264）がありません。"},
+        {MetinAnahtari::videoCizilemedi, "動画を描画できませんでした。"},
+        {MetinAnahtari::videoDurduruldu, "動画は保存されませんでした。"},
     };
     return tablo;
 }

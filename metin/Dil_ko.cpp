@@ -189,6 +189,11 @@ const Tablo& ko() {
         {MetinAnahtari::anahtarDosyasi, "키 파일 선택…"},
         {MetinAnahtari::yanlisAnahtarBaslik, "이 키로 백업을 열지 못했습니다"},
         {MetinAnahtari::yanlisAnahtarAlt, "키를 다시 입력하거나 키 파일을 선택하세요. 공백은 상관없으며 64자리가 모두 필요합니다."},
+        {MetinAnahtari::videoKaydet, "동영상 저장"},
+        {MetinAnahtari::videoHazirlaniyor, "동영상 만드는 중…"},
+        {MetinAnahtari::videoKodlayiciYok, "이 시스템에는 H.264 동영상 인코더(libx264)가 없습니다."},
+        {MetinAnahtari::videoCizilemedi, "동영상을 그릴 수 없습니다."},
+        {MetinAnahtari::videoDurduruldu, "동영상이 저장되지 않았습니다."},
     };
     return tablo;
 }

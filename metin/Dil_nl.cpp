@@ -189,6 +189,11 @@ const Tablo& nl() {
         {MetinAnahtari::anahtarDosyasi, "Sleutelbestand kiezen…"},
         {MetinAnahtari::yanlisAnahtarBaslik, "Deze sleutel opende de reservekopie niet"},
         {MetinAnahtari::yanlisAnahtarAlt, "Typ de sleutel opnieuw of kies het sleutelbestand. Spaties maken niet uit; alle 64 tekens zijn nodig."},
+        {MetinAnahtari::videoKaydet, "Video bewaren"},
+        {MetinAnahtari::videoHazirlaniyor, "Video wordt gemaakt…"},
+        {MetinAnahtari::videoKodlayiciYok, "Dit systeem heeft geen H.264-video-encoder (libx264)."},
+        {MetinAnahtari::videoCizilemedi, "De video kon niet worden getekend."},
+        {MetinAnahtari::videoDurduruldu, "De video is niet bewaard."},
     };
     return tablo;
 }

@@ -189,6 +189,11 @@ const Tablo& pl() {
         {MetinAnahtari::anahtarDosyasi, "Wybierz plik klucza…"},
         {MetinAnahtari::yanlisAnahtarBaslik, "Ten klucz nie otworzył kopii"},
         {MetinAnahtari::yanlisAnahtarAlt, "Wpisz klucz ponownie albo wybierz plik klucza. Spacje nie mają znaczenia; potrzebne są wszystkie 64 cyfry."},
+        {MetinAnahtari::videoKaydet, "Zapisz wideo"},
+        {MetinAnahtari::videoHazirlaniyor, "Tworzenie wideo…"},
+        {MetinAnahtari::videoKodlayiciYok, "W tym systemie brak kodera wideo H.264 (libx264)."},
+        {MetinAnahtari::videoCizilemedi, "Nie udało się narysować wideo."},
+        {MetinAnahtari::videoDurduruldu, "Wideo nie zostało zapisane."},
     };
     return tablo;
 }

@@ -189,6 +189,11 @@ const Tablo& pt() {
         {MetinAnahtari::anahtarDosyasi, "Escolher arquivo da chave…"},
         {MetinAnahtari::yanlisAnahtarBaslik, "Esta chave não abriu o backup"},
         {MetinAnahtari::yanlisAnahtarAlt, "Digite a chave de novo ou escolha o arquivo da chave. Espaços não importam; são necessários os 64 dígitos."},
+        {MetinAnahtari::videoKaydet, "Salvar vídeo"},
+        {MetinAnahtari::videoHazirlaniyor, "Criando o vídeo…"},
+        {MetinAnahtari::videoKodlayiciYok, "Este sistema não tem codificador de vídeo H.264 (libx264)."},
+        {MetinAnahtari::videoCizilemedi, "Não foi possível desenhar o vídeo."},
+        {MetinAnahtari::videoDurduruldu, "O vídeo não foi salvo."},
     };
     return tablo;
 }

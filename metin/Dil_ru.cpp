@@ -189,6 +189,11 @@ const Tablo& ru() {
         {MetinAnahtari::anahtarDosyasi, "Выбрать файл ключа…"},
         {MetinAnahtari::yanlisAnahtarBaslik, "Этот ключ не открыл копию"},
         {MetinAnahtari::yanlisAnahtarAlt, "Введите ключ ещё раз или выберите файл ключа. Пробелы не важны; нужны все 64 знака."},
+        {MetinAnahtari::videoKaydet, "Сохранить видео"},
+        {MetinAnahtari::videoHazirlaniyor, "Создаём видео…"},
+        {MetinAnahtari::videoKodlayiciYok, "В этой системе нет видеокодека H.264 (libx264)."},
+        {MetinAnahtari::videoCizilemedi, "Не удалось отрисовать видео."},
+        {MetinAnahtari::videoDurduruldu, "Видео не сохранено."},
     };
     return tablo;
 }

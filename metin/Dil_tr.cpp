@@ -189,6 +189,11 @@ const Tablo& tr() {
         {MetinAnahtari::anahtarDosyasi, "Anahtar dosyası seç…"},
         {MetinAnahtari::yanlisAnahtarBaslik, "Bu anahtar yedeği açmadı"},
         {MetinAnahtari::yanlisAnahtarAlt, "Anahtarı yeniden yaz ya da anahtar dosyasını seç. Boşluklar önemsiz; 64 hanenin hepsi gerekir."},
+        {MetinAnahtari::videoKaydet, "Videoyu kaydet"},
+        {MetinAnahtari::videoHazirlaniyor, "Video hazırlanıyor…"},
+        {MetinAnahtari::videoKodlayiciYok, "Bu sistemde H.264 video kodlayıcısı (libx264) yok."},
+        {MetinAnahtari::videoCizilemedi, "Video çizilemedi."},
+        {MetinAnahtari::videoDurduruldu, "Video kaydedilmedi."},
     };
     return tablo;
 }

@@ -189,6 +189,11 @@ const Tablo& zhHans() {
         {MetinAnahtari::anahtarDosyasi, "选择密钥文件…"},
         {MetinAnahtari::yanlisAnahtarBaslik, "此密钥未能打开备份"},
         {MetinAnahtari::yanlisAnahtarAlt, "请重新输入密钥或选择密钥文件。空格无关紧要；需要全部 64 位。"},
+        {MetinAnahtari::videoKaydet, "保存视频"},
+        {MetinAnahtari::videoHazirlaniyor, "正在制作视频…"},
+        {MetinAnahtari::videoKodlayiciYok, "此系统没有 H.264 视频编码器（libx264）。"},
+        {MetinAnahtari::videoCizilemedi, "无法绘制视频。"},
+        {MetinAnahtari::videoDurduruldu, "视频未保存。"},
     };
     return tablo;
 }

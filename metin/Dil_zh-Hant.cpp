@@ -189,6 +189,11 @@ const Tablo& zhHant() {
         {MetinAnahtari::anahtarDosyasi, "選擇金鑰檔案…"},
         {MetinAnahtari::yanlisAnahtarBaslik, "此金鑰未能開啟備份"},
         {MetinAnahtari::yanlisAnahtarAlt, "請重新輸入金鑰或選擇金鑰檔案。空格無關緊要；需要全部 64 位。"},
+        {MetinAnahtari::videoKaydet, "儲存影片"},
+        {MetinAnahtari::videoHazirlaniyor, "正在製作影片…"},
+        {MetinAnahtari::videoKodlayiciYok, "此系統沒有 H.264 影片編碼器（libx264）。"},
+        {MetinAnahtari::videoCizilemedi, "無法繪製影片。"},
+        {MetinAnahtari::videoDurduruldu, "影片未儲存。"},
     };
     return tablo;
 }

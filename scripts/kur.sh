@@ -5,6 +5,7 @@ paketler=(
   cmake ninja-build g++ pkg-config git
   libsqlite3-dev libicu-dev libplist-dev libzip-dev nettle-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev
   libssl-dev zlib1g-dev libglib2.0-dev libisal-dev libphonenumber-dev libprotobuf-dev
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   qt6-base-dev qt6-declarative-dev qt6-charts-dev
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls

@@ -366,5 +366,42 @@ Item {
             tryCompare(pencere, "visible", true)
             pencere.reject()
         }
+
+        // The card page's video: the progress and "Vazgeç" while it records,
+        // its outcome in words, and "save elsewhere" after a failed video
+        // opens the video's dialog, not the card's.
+        function test_videoKaydi() {
+            hikaye.git(hikaye.sayfalar.length)
+            tryCompare(hikaye.gecerliGorunum, "sayfa", "kart")
+            const kart = findChild(hikaye.gecerliGorunum, "kartSayfasi")
+            const video = findChild(kart, "videoDugmesi")
+            const dugme = findChild(video, "videoKaydetDugmesi")
+            const ilerleme = findChild(video, "videoIlerlemesi")
+            const metin = findChild(findChild(kart, "ileti"), "iletiMetni")
+            verify(dugme.visible && !ilerleme.visible)
+            tryCompare(hikaye.gecerliGorunum.parent, "busy", false)  // the page has slid into place
+
+            video.kayit.sayfaSuresi = 100
+            const dosya = Deneme.depo() + "/hikaye.mp4"
+            video.kaydet(dosya)
+            verify(video.kayit.calisiyor)
+            verify(ilerleme.visible && !dugme.visible)
+            mouseClick(findChild(video, "videoIptalDugmesi"))
+            verify(!video.kayit.calisiyor)
+            verify(dugme.visible)
+            compare(metin.text, Metin.t("videoDurduruldu"))
+
+            video.kaydet("/olmayan/klasor/hikaye.mp4")
+            compare(metin.text, Metin.t("kayitHatasi", ["/olmayan/klasor/hikaye.mp4", Metin.t("klasorYok")]))
+            mouseClick(findChild(findChild(kart, "ileti"), "iletiEylemi"))
+            const pencere = findChild(video, "videoKayitPenceresi")
+            tryCompare(pencere, "visible", true)
+            verify(!findChild(kart, "kayitPenceresi").visible)
+            pencere.reject()
+
+            video.kaydet(dosya)
+            tryCompare(video.kayit, "calisiyor", false, 60000)
+            compare(metin.text, Metin.t("kaydedildi", ["hikaye.mp4"]))
+        }
     }
 }

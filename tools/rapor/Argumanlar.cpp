@@ -1,6 +1,5 @@
 #include "Argumanlar.h"
 
-#include <cctype>
 
 #include "Dil.h"
 #include "KomutSatiri.h"
@@ -30,18 +29,6 @@ const char* const kullanim =
     "  --paralel  okuma ve hesap için iş parçacığı sayısı (1: tek iş parçacığı)\n"
     "  --ben      dışa aktarılan sohbetlerde senin adın, sohbetler bunu söylemediğinde\n";
 
-namespace {
-
-// A language the recap has a table for: the choice must not fall back to English.
-bool dilVar(const std::string& kod) {
-    if (orlivo::dil::sec({kod}) != "en") return true;
-    std::string dil = kod.substr(0, kod.find_first_of("-_"));
-    for (char& c : dil) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return dil == "en";
-}
-
-}  // namespace
-
 std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, std::string& hata) {
     using namespace komutSatiri;
     Ayarlar a;
@@ -69,7 +56,7 @@ std::optional<Ayarlar> ayarlariOku(const std::vector<std::string>& argumanlar, s
         degerli("--dil",
                 [&](const std::string& d) {
                     a.dil = d;
-                    return dilVar(d);
+                    return orlivo::dil::tanir(d);
                 }),
     };
     if (!oku(secenekler, argumanlar, hata)) return std::nullopt;

@@ -34,6 +34,14 @@ Item {
         iletiTuru = tur
         ileti.goster(metin, hedef, Metin.t(eylemler[tur]), hata)
     }
+    // A saved card or video: a failure names the whole path, so its folder,
+    // and offers another place through `pencere`, the dialog it was chosen in.
+    property var yeniYerPenceresi: null  // the card's or the video's dialog, whichever was last used
+    function kayitBildir(basarili: bool, yol: string, neden: string, pencere: var) {
+        yeniYerPenceresi = pencere
+        if (basarili) bildir(Metin.t("kaydedildi", [gorsel.dosyaAdi(yol)]), "klasor", gorsel.klasoru(yol))
+        else bildir(Metin.t("kayitHatasi", [Metin.yalit(yol), neden]), "yeniYer", yol, true)
+    }
     function eylem(hedef: string) {
         if (iletiTuru === "klasor") {
             if (!Masaustu.klasoruAc(hedef))
@@ -42,7 +50,7 @@ Item {
             Masaustu.panoyaYaz(hedef)
             ileti.goster(Metin.t("kopyalandi"), "")
         } else {
-            kayitPenceresi.open()
+            yeniYerPenceresi.open()
         }
     }
 
@@ -67,9 +75,7 @@ Item {
         }
         onKaydedildi: (basarili, yol, neden) => {
             sayfa.disaKartiBirak()
-            // A failure names the whole path, so its folder, and offers another place.
-            if (basarili) sayfa.bildir(Metin.t("kaydedildi", [gorsel.dosyaAdi(yol)]), "klasor", gorsel.klasoru(yol))
-            else sayfa.bildir(Metin.t("kayitHatasi", [Metin.yalit(yol), neden]), "yeniYer", yol, true)
+            sayfa.kayitBildir(basarili, yol, neden, kayitPenceresi)
             sayfa.kaydedildi(basarili, yol, neden)
         }
     }
@@ -206,6 +212,15 @@ Item {
                 ikon: paylasildi.running ? "checkmark" : "square.and.arrow.up"
                 onClicked: sayfa.paylas()
             }
+        }
+
+        VideoDugmesi {
+            Layout.alignment: Qt.AlignHCenter
+            modeli: sayfa.modeli
+            durum: sayfa.durum
+            onKaydedildi: (basarili, yol, neden) => sayfa.kayitBildir(basarili, yol, neden, pencere)
+            onDurduruldu: ileti.goster(Metin.t("videoDurduruldu"), "")
+            onOdakIstendi: sayfa.odakVer()
         }
     }
 
