@@ -1,4 +1,4 @@
-#include "DosyaSecimi.h"
+#include "app/DosyaSecimi.h"
 
 #include <QDir>
 #include <QFileInfo>

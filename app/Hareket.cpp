@@ -3,7 +3,7 @@
 #include <gio/gio.h>
 #endif
 
-#include "Hareket.h"
+#include "app/Hareket.h"
 
 #include <QtGlobal>
 

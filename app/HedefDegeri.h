@@ -6,7 +6,7 @@
 #include <QMetaType>
 #include <QtQml/qqmlregistration.h>
 
-#include "Model.h"
+#include "core/Model.h"
 
 class HedefDegeri {
     Q_GADGET

@@ -1,13 +1,13 @@
-#include "HikayeModeli.h"
+#include "app/HikayeModeli.h"
 
 #include <QColor>
 
-#include "Arkaplan.h"
-#include "Dil.h"
-#include "Hikaye.h"
-#include "Kirma.h"
-#include "Sayi.h"
-#include "Uygulama.h"
+#include "metin/Arkaplan.h"
+#include "metin/Dil.h"
+#include "metin/Hikaye.h"
+#include "metin/Kirma.h"
+#include "metin/Sayi.h"
+#include "app/Uygulama.h"
 
 using namespace orlivo;
 

@@ -9,10 +9,10 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-#include "Model.h"
-#include "RecapDegerleri.h"
-#include "UygulamayaBagli.h"
-#include "YilOzeti.h"
+#include "core/Model.h"
+#include "app/RecapDegerleri.h"
+#include "app/UygulamayaBagli.h"
+#include "core/YilOzeti.h"
 
 class HikayeModeli : public UygulamayaBagli {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "Ikonlar.h"
+#include "app/Ikonlar.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "Kancalar.h"
+#include "app/Kancalar.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <utility>
 
-#include "Uygulama.h"
+#include "app/Uygulama.h"
 
 namespace {
 

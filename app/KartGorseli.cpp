@@ -1,4 +1,4 @@
-#include "KartGorseli.h"
+#include "app/KartGorseli.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -10,8 +10,8 @@
 #include <QQuickItemGrabResult>
 #include <QStandardPaths>
 
-#include "Dil.h"
-#include "DosyaSecimi.h"
+#include "metin/Dil.h"
+#include "app/DosyaSecimi.h"
 
 using orlivo::MetinAnahtari;
 

@@ -1,4 +1,4 @@
-#include "KartKomutu.h"
+#include "app/KartKomutu.h"
 
 #include <QEventLoop>
 #include <QQmlEngine>
@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "HikayeModeli.h"
-#include "KartGorseli.h"
-#include "Uygulama.h"
+#include "app/HikayeModeli.h"
+#include "app/KartGorseli.h"
+#include "app/Uygulama.h"
 
 namespace {
 

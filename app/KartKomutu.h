@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "KartGorseli.h"
+#include "app/KartGorseli.h"
 
 class Uygulama;
 

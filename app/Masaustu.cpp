@@ -1,4 +1,4 @@
-#include "Masaustu.h"
+#include "app/Masaustu.h"
 
 #include <QClipboard>
 #include <QDesktopServices>

@@ -1,11 +1,11 @@
-#include "Metin.h"
+#include "app/Metin.h"
 
 #include <string>
 #include <vector>
 
-#include "Diller.h"
-#include "Kirma.h"
-#include "Sayi.h"
+#include "metin/Diller.h"
+#include "metin/Kirma.h"
+#include "metin/Sayi.h"
 
 using namespace orlivo;
 

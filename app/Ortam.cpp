@@ -1,4 +1,4 @@
-#include "Ortam.h"
+#include "app/Ortam.h"
 
 #include <QQmlEngine>
 

@@ -9,7 +9,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-#include "Uygulama.h"
+#include "app/Uygulama.h"
 
 class Ortam : public QObject {
     Q_OBJECT

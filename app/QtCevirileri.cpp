@@ -1,4 +1,4 @@
-#include "QtCevirileri.h"
+#include "app/QtCevirileri.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Diller.h"
+#include "metin/Diller.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "RecapDurumu.h"
+#include "app/RecapDurumu.h"
 
 #include <algorithm>
 

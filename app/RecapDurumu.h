@@ -6,7 +6,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include "KartGorseli.h"
+#include "app/KartGorseli.h"
 
 class RecapDurumu : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "Secenekler.h"
+#include "app/Secenekler.h"
 
 #include <QCommandLineParser>
 #include <variant>

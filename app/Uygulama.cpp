@@ -1,4 +1,4 @@
-#include "Uygulama.h"
+#include "app/Uygulama.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -8,15 +8,15 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "Bicim.h"
-#include "DosyaSecimi.h"
-#include "HataMetni.h"
-#include "Hazirlik.h"
-#include "Masaustu.h"
-#include "Okuyucu.h"
-#include "Platform.h"
-#include "Secenekler.h"
-#include "Takvim.h"
+#include "core/Bicim.h"
+#include "app/DosyaSecimi.h"
+#include "metin/HataMetni.h"
+#include "core/Hazirlik.h"
+#include "app/Masaustu.h"
+#include "core/Okuyucu.h"
+#include "core/Platform.h"
+#include "app/Secenekler.h"
+#include "core/Takvim.h"
 
 using namespace orlivo;
 

@@ -11,15 +11,15 @@
 #include <memory>
 #include <optional>
 
-#include "Analiz.h"
-#include "Arama.h"
-#include "Donem.h"
-#include "HataMetni.h"
-#include "HedefDegeri.h"
-#include "Model.h"
-#include "OkumaHatasi.h"
-#include "Secenekler.h"
-#include "YilOzeti.h"
+#include "core/Analiz.h"
+#include "core/Arama.h"
+#include "core/Donem.h"
+#include "metin/HataMetni.h"
+#include "app/HedefDegeri.h"
+#include "core/Model.h"
+#include "core/OkumaHatasi.h"
+#include "app/Secenekler.h"
+#include "core/YilOzeti.h"
 
 // A sender of exported chats who may be the user, with their messages.
 struct AdayDegeri {

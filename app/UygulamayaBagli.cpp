@@ -1,4 +1,4 @@
-#include "UygulamayaBagli.h"
+#include "app/UygulamayaBagli.h"
 
 void UygulamayaBagli::setUygulama(Uygulama* u) {
     if (u == uygulama_) return;

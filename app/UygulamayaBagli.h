@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-#include "Uygulama.h"
+#include "app/Uygulama.h"
 
 class UygulamayaBagli : public QObject {
     Q_OBJECT

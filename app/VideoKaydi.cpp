@@ -1,4 +1,4 @@
-#include "VideoKaydi.h"
+#include "app/VideoKaydi.h"
 
 #include <QAnimationDriver>
 #include <QCoreApplication>
@@ -13,11 +13,11 @@
 #include <QQuickRenderTarget>
 #include <QQuickWindow>
 
-#include "Dil.h"
-#include "DosyaSecimi.h"
-#include "HikayeModeli.h"
-#include "RecapDurumu.h"
-#include "VideoYazici.h"
+#include "metin/Dil.h"
+#include "app/DosyaSecimi.h"
+#include "app/HikayeModeli.h"
+#include "app/RecapDurumu.h"
+#include "app/VideoYazici.h"
 
 using orlivo::MetinAnahtari;
 

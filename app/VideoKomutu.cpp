@@ -1,13 +1,13 @@
-#include "VideoKomutu.h"
+#include "app/VideoKomutu.h"
 
 #include <QEventLoop>
 #include <cstdio>
 
-#include "HikayeModeli.h"
-#include "Ortam.h"
-#include "RecapDurumu.h"
-#include "Uygulama.h"
-#include "VideoKaydi.h"
+#include "app/HikayeModeli.h"
+#include "app/Ortam.h"
+#include "app/RecapDurumu.h"
+#include "app/Uygulama.h"
+#include "app/VideoKaydi.h"
 
 int videoKomutu(Uygulama& uygulama, const QString& dosya, int sayfaSuresi) {
     const auto hata = [](const QString& metin) {

@@ -1,4 +1,4 @@
-#include "VideoYazici.h"
+#include "app/VideoYazici.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include "Dil.h"
+#include "metin/Dil.h"
 
 using orlivo::MetinAnahtari;
 

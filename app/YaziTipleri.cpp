@@ -1,12 +1,12 @@
-#include "YaziTipleri.h"
+#include "app/YaziTipleri.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "Dil.h"
-#include "Diller.h"
+#include "metin/Dil.h"
+#include "metin/Diller.h"
 
 namespace {
 

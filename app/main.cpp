@@ -7,18 +7,18 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Dil.h"
-#include "Kancalar.h"
-#include "KartGorseli.h"
-#include "KartKomutu.h"
-#include "Metin.h"
-#include "Ortam.h"
-#include "Paralel.h"
-#include "QtCevirileri.h"
-#include "Secenekler.h"
-#include "Uygulama.h"
-#include "VideoKomutu.h"
-#include "YaziTipleri.h"
+#include "metin/Dil.h"
+#include "app/Kancalar.h"
+#include "app/KartGorseli.h"
+#include "app/KartKomutu.h"
+#include "app/Metin.h"
+#include "app/Ortam.h"
+#include "core/Paralel.h"
+#include "app/QtCevirileri.h"
+#include "app/Secenekler.h"
+#include "app/Uygulama.h"
+#include "app/VideoKomutu.h"
+#include "app/YaziTipleri.h"
 
 Q_IMPORT_QML_PLUGIN(OrlivoPlugin)
 

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "Paralel.h"
-#include "Program.h"
+#include "core/Paralel.h"
+#include "tests/ortak/Program.h"
 
 namespace bench {
 

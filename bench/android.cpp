@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "Ortak.h"
+#include "bench/Ortak.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // default threads.
 #include <cstdio>
 
-#include "Ortak.h"
+#include "bench/Ortak.h"
 
 int main() {
     const std::string buyuk = bench::depo(2000000), kucuk = bench::depo(1000);

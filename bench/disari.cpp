@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "Ortak.h"
+#include "bench/Ortak.h"
 
 namespace fs = std::filesystem;
 

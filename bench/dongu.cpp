@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Ortak.h"
+#include "bench/Ortak.h"
 
 int main(int argc, char** argv) {
     int64_t mesaj = 2000000;

@@ -2,12 +2,12 @@
 // message statement, on a 2,000,000-message store.
 #include <cstdio>
 
-#include "Analiz.h"
-#include "Arama.h"
-#include "Okuyucu.h"
-#include "Ortak.h"
-#include "Takvim.h"
-#include "YilOzeti.h"
+#include "core/Analiz.h"
+#include "core/Arama.h"
+#include "core/Okuyucu.h"
+#include "bench/Ortak.h"
+#include "core/Takvim.h"
+#include "core/YilOzeti.h"
 
 int main() {
     using namespace orlivo;

@@ -3,8 +3,8 @@
 // the push name as a sixth column, the reader's own statement.
 #include <cstdio>
 
-#include "Okuyucu.h"
-#include "Ortak.h"
+#include "core/Okuyucu.h"
+#include "bench/Ortak.h"
 
 int main() {
     const std::string klasor = bench::depo(2000000);

@@ -3,7 +3,7 @@
 // with the time and the peak memory per message.
 #include <cstdio>
 
-#include "Ortak.h"
+#include "bench/Ortak.h"
 
 int main() {
     const std::string kucuk = bench::depo(1000);

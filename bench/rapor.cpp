@@ -3,7 +3,7 @@
 // tells linear from quadratic (16).
 #include <cstdio>
 
-#include "Ortak.h"
+#include "bench/Ortak.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <sstream>
 
-#include "Ortak.h"
+#include "bench/Ortak.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "Analiz.h"
+#include "core/Analiz.h"
 
 #include <algorithm>
 
-#include "Paralel.h"
+#include "core/Paralel.h"
 
 namespace orlivo {
 

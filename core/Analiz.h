@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Model.h"
-#include "Ortak.h"
-#include "Takvim.h"
+#include "core/Model.h"
+#include "core/Ortak.h"
+#include "core/Takvim.h"
 
 namespace orlivo {
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <map>
 
-#include "Analiz.h"
-#include "Bicim.h"
+#include "core/Analiz.h"
+#include "core/Bicim.h"
 
 namespace orlivo {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "Analiz.h"
-#include "Bicim.h"
+#include "core/Analiz.h"
+#include "core/Bicim.h"
 
 namespace orlivo {
 

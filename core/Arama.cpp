@@ -1,4 +1,4 @@
-#include "Arama.h"
+#include "core/Arama.h"
 
 #include <algorithm>
 #include <cassert>
@@ -8,7 +8,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
-#include "Ortak.h"
+#include "core/Ortak.h"
 
 namespace orlivo {
 

@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "Model.h"
+#include "core/Model.h"
 
 namespace orlivo {
 

@@ -1,4 +1,4 @@
-#include "Bicim.h"
+#include "core/Bicim.h"
 
 #include <unicode/numberformatter.h>
 

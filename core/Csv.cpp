@@ -1,4 +1,4 @@
-#include "Csv.h"
+#include "core/Csv.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -9,7 +9,7 @@
 #include <ctime>
 #include <optional>
 
-#include "Gunler.h"
+#include "core/Gunler.h"
 
 namespace orlivo::csv {
 

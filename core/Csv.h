@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Analiz.h"
-#include "Donem.h"
+#include "core/Analiz.h"
+#include "core/Donem.h"
 
 namespace orlivo::csv {
 

@@ -1,4 +1,4 @@
-#include "Donem.h"
+#include "core/Donem.h"
 
 namespace orlivo::donem {
 

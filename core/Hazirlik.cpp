@@ -1,7 +1,7 @@
-#include "Hazirlik.h"
+#include "core/Hazirlik.h"
 
-#include "Okuyucu.h"
-#include "Takvim.h"
+#include "core/Okuyucu.h"
+#include "core/Takvim.h"
 
 namespace orlivo {
 

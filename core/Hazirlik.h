@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "Analiz.h"
-#include "Arama.h"
-#include "Model.h"
-#include "Yedek.h"
-#include "YilOzeti.h"
+#include "core/Analiz.h"
+#include "core/Arama.h"
+#include "core/Model.h"
+#include "core/Yedek.h"
+#include "core/YilOzeti.h"
 
 namespace orlivo {
 

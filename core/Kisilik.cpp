@@ -1,4 +1,4 @@
-#include "Kisilik.h"
+#include "core/Kisilik.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "Model.h"
+#include "core/Model.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "Paralel.h"
+#include "core/Paralel.h"
 
 namespace orlivo {
 

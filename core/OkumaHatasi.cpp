@@ -1,4 +1,4 @@
-#include "OkumaHatasi.h"
+#include "core/OkumaHatasi.h"
 
 #include <errno.h>
 #include <sqlite3.h>

@@ -1,4 +1,4 @@
-#include "Okuyucu.h"
+#include "core/Okuyucu.h"
 
 #include <sqlite3.h>
 
@@ -9,21 +9,21 @@
 #include <map>
 #include <new>
 
-#include "Acma.h"
-#include "Android.h"
-#include "Ayarlar.h"
-#include "Derleme.h"
-#include "DisaAktarim.h"
-#include "Dosya.h"
-#include "EskiRehber.h"
-#include "IstemciSaati.h"
-#include "Kimlik.h"
-#include "Kirpma.h"
-#include "OzelKopya.h"
-#include "Paralel.h"
-#include "ParalelTarama.h"
-#include "Sema.h"
-#include "YerTutucu.h"
+#include "core/okuma/Acma.h"
+#include "core/okuma/Android.h"
+#include "core/okuma/Ayarlar.h"
+#include "core/okuma/Derleme.h"
+#include "core/disari/DisaAktarim.h"
+#include "core/okuma/Dosya.h"
+#include "core/okuma/EskiRehber.h"
+#include "core/okuma/IstemciSaati.h"
+#include "core/okuma/Kimlik.h"
+#include "core/okuma/Kirpma.h"
+#include "core/okuma/OzelKopya.h"
+#include "core/Paralel.h"
+#include "core/okuma/ParalelTarama.h"
+#include "core/okuma/Sema.h"
+#include "core/YerTutucu.h"
 
 namespace orlivo::whatsAppOkuyucu {
 

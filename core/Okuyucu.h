@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "Model.h"
-#include "OkumaHatasi.h"
-#include "Yedek.h"
+#include "core/Model.h"
+#include "core/OkumaHatasi.h"
+#include "core/Yedek.h"
 
 namespace orlivo::whatsAppOkuyucu {
 

@@ -1,4 +1,4 @@
-#include "Ortak.h"
+#include "core/Ortak.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>

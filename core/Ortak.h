@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "Model.h"
+#include "core/Model.h"
 
 namespace orlivo {
 

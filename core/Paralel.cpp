@@ -1,4 +1,4 @@
-#include "Paralel.h"
+#include "core/Paralel.h"
 
 #include <algorithm>
 #include <atomic>

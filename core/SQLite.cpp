@@ -1,4 +1,4 @@
-#include "SQLite.h"
+#include "core/SQLite.h"
 
 #include <sqlite3.h>
 #include <unicode/unistr.h>
@@ -8,7 +8,7 @@
 #include <mutex>
 #include <system_error>
 
-#include "Dosya.h"
+#include "core/okuma/Dosya.h"
 
 namespace orlivo {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "OkumaHatasi.h"
+#include "core/OkumaHatasi.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -1,4 +1,4 @@
-#include "Takvim.h"
+#include "core/Takvim.h"
 
 #include <unicode/basictz.h>
 #include <unicode/gregocal.h>

@@ -1,4 +1,4 @@
-#include "Yedek.h"
+#include "core/Yedek.h"
 
 #include <plist/plist.h>
 #include <sys/stat.h>
@@ -12,12 +12,12 @@
 #include <memory>
 #include <vector>
 
-#include "Acma.h"
-#include "Android.h"
-#include "Ayarlar.h"
-#include "Dosya.h"
-#include "Dosyalar.h"
-#include "IstemciSaati.h"
+#include "core/okuma/Acma.h"
+#include "core/okuma/Android.h"
+#include "core/okuma/Ayarlar.h"
+#include "core/okuma/Dosya.h"
+#include "core/disari/Dosyalar.h"
+#include "core/okuma/IstemciSaati.h"
 
 namespace orlivo::whatsAppOkuyucu {
 

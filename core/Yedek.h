@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Model.h"
-#include "OkumaHatasi.h"
+#include "core/Model.h"
+#include "core/OkumaHatasi.h"
 
 namespace orlivo {
 

@@ -1,11 +1,11 @@
-#include "YilOzeti.h"
+#include "core/YilOzeti.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numeric>
 
-#include "Analiz.h"
+#include "core/Analiz.h"
 
 namespace orlivo {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "Kisilik.h"
-#include "Model.h"
-#include "Takvim.h"
+#include "core/Kisilik.h"
+#include "core/Model.h"
+#include "core/Takvim.h"
 
 namespace orlivo {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "AndroidYedek.h"
-#include "Ayarlar.h"
-#include "GeciciKlasor.h"
-#include "Okuyucu.h"
+#include "core/okuma/AndroidYedek.h"
+#include "core/okuma/Ayarlar.h"
+#include "tests/ortak/GeciciKlasor.h"
+#include "core/Okuyucu.h"
 
 namespace orlivo::fuzz {
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Girdi.h"
+#include "fuzz/Girdi.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
     orlivo::fuzz::disariGirdisi({reinterpret_cast<const char*>(veri), boy});

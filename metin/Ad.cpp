@@ -1,4 +1,4 @@
-#include "Ad.h"
+#include "metin/Ad.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "Dil.h"
-#include "Yerel.h"
-#include "YerTutucu.h"
+#include "metin/Dil.h"
+#include "metin/Yerel.h"
+#include "core/YerTutucu.h"
 
 namespace orlivo::ad {
 

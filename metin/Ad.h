@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Model.h"
+#include "core/Model.h"
 
 namespace orlivo::ad {
 // The person's cleaned name; "Someone" for a bad index, a placeholder or a

@@ -1,4 +1,4 @@
-#include "Arkaplan.h"
+#include "metin/Arkaplan.h"
 
 namespace orlivo::arkaplan {
 

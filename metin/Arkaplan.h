@@ -2,7 +2,7 @@
 // bottom-trailing corner between two opaque sRGB colours.
 #pragma once
 
-#include "Hikaye.h"
+#include "metin/Hikaye.h"
 
 namespace orlivo::arkaplan {
 

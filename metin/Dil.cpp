@@ -1,4 +1,4 @@
-#include "Dil.h"
+#include "metin/Dil.h"
 
 #include <unicode/locid.h>
 
@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "Diller.h"
-#include "Platform.h"
+#include "metin/Diller.h"
+#include "core/Platform.h"
 
 namespace orlivo {
 

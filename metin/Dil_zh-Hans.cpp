@@ -1,4 +1,4 @@
-#include "Diller.h"
+#include "metin/Diller.h"
 
 namespace orlivo::dil {
 

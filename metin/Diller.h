@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "Dil.h"
+#include "metin/Dil.h"
 
 namespace orlivo::dil {
 

@@ -1,9 +1,9 @@
-#include "HataMetni.h"
+#include "metin/HataMetni.h"
 
 #include <vector>
 
-#include "Dil.h"
-#include "Sayi.h"
+#include "metin/Dil.h"
+#include "metin/Sayi.h"
 
 namespace orlivo {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "OkumaHatasi.h"
-#include "Yedek.h"
+#include "core/OkumaHatasi.h"
+#include "core/Yedek.h"
 
 namespace orlivo {
 

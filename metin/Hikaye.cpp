@@ -1,12 +1,12 @@
-#include "Hikaye.h"
+#include "metin/Hikaye.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Ad.h"
-#include "Dil.h"
-#include "Sayi.h"
-#include "Yerel.h"
+#include "metin/Ad.h"
+#include "metin/Dil.h"
+#include "metin/Sayi.h"
+#include "metin/Yerel.h"
 
 namespace orlivo {
 

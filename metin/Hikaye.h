@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Kisilik.h"
-#include "Model.h"
-#include "YilOzeti.h"
+#include "core/Kisilik.h"
+#include "core/Model.h"
+#include "core/YilOzeti.h"
 
 namespace orlivo {
 

@@ -1,8 +1,8 @@
 // The story as plain text for the terminal.
 #include <sstream>
 
-#include "Hikaye.h"
-#include "Sayi.h"
+#include "metin/Hikaye.h"
+#include "metin/Sayi.h"
 
 namespace orlivo {
 

@@ -1,4 +1,4 @@
-#include "Kirma.h"
+#include "metin/Kirma.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>

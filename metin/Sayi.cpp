@@ -1,4 +1,4 @@
-#include "Sayi.h"
+#include "metin/Sayi.h"
 
 #include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
@@ -12,8 +12,8 @@
 #include <memory>
 #include <mutex>
 
-#include "Dil.h"
-#include "Yerel.h"
+#include "metin/Dil.h"
+#include "metin/Yerel.h"
 
 namespace orlivo {
 

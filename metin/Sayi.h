@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Takvim.h"
+#include "core/Takvim.h"
 
 namespace orlivo {
 

@@ -1,4 +1,4 @@
-#include "Ayrinti.h"
+#include "app/tarayici/Ayrinti.h"
 
 void Ayrinti::setTarayici(Tarayici* t) {
     if (t == tarayici_) return;

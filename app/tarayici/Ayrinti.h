@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-#include "Tarayici.h"
-#include "TarayiciDegerleri.h"
+#include "app/tarayici/Tarayici.h"
+#include "app/tarayici/TarayiciDegerleri.h"
 
 class Ayrinti : public QObject {
     Q_OBJECT

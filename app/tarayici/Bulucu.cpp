@@ -1,9 +1,9 @@
-#include "Bulucu.h"
+#include "app/tarayici/Bulucu.h"
 
 #include <algorithm>
 
-#include "Bicim.h"
-#include "Uygulama.h"
+#include "core/Bicim.h"
+#include "app/Uygulama.h"
 
 using namespace orlivo;
 

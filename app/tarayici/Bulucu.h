@@ -7,10 +7,10 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-#include "Arama.h"
+#include "core/Arama.h"
 
-#include "BulucuDegerleri.h"
-#include "UygulamayaBagli.h"
+#include "app/tarayici/BulucuDegerleri.h"
+#include "app/UygulamayaBagli.h"
 
 class Bulucu : public UygulamayaBagli {
     Q_OBJECT

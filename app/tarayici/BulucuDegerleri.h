@@ -6,9 +6,9 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include "HedefDegeri.h"
-#include "SiraSatiriDegeri.h"
-#include "TarayiciDegerleri.h"
+#include "app/HedefDegeri.h"
+#include "app/tarayici/SiraSatiriDegeri.h"
+#include "app/tarayici/TarayiciDegerleri.h"
 
 // A person with a count of groups: a picker suggestion ("3 grup") or a member
 // of a group with the other groups they share with me ("2 başka grup").

@@ -1,7 +1,7 @@
-#include "SiraFiltresi.h"
+#include "app/tarayici/SiraFiltresi.h"
 
-#include "Arama.h"
-#include "SiraSatiriDegeri.h"
+#include "core/Arama.h"
+#include "app/tarayici/SiraSatiriDegeri.h"
 
 using namespace orlivo;
 

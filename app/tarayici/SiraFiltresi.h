@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "SiraListesi.h"
+#include "app/tarayici/SiraListesi.h"
 
 class SiraFiltresi : public QAbstractListModel {
     Q_OBJECT

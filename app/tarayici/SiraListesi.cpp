@@ -1,10 +1,10 @@
-#include "SiraListesi.h"
+#include "app/tarayici/SiraListesi.h"
 
 #include <QSaveFile>
 
-#include "Bicim.h"
-#include "Csv.h"
-#include "DosyaSecimi.h"
+#include "core/Bicim.h"
+#include "core/Csv.h"
+#include "app/DosyaSecimi.h"
 
 using namespace orlivo;
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "Analiz.h"
-#include "SiraSatiriDegeri.h"
+#include "core/Analiz.h"
+#include "app/tarayici/SiraSatiriDegeri.h"
 
 class SiraListesi : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "SiraSatiriDegeri.h"
+#include "app/tarayici/SiraSatiriDegeri.h"
 
 #include <algorithm>
 

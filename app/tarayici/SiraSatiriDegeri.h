@@ -7,8 +7,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
-#include "Analiz.h"
-#include "HedefDegeri.h"
+#include "core/Analiz.h"
+#include "app/HedefDegeri.h"
 
 // Core's UTF-8 texts as Qt's.
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }

@@ -1,11 +1,11 @@
-#include "Tarayici.h"
+#include "app/tarayici/Tarayici.h"
 
-#include "Bicim.h"
-#include "Platform.h"
-#include "SiraListesi.h"
-#include "TarihYazisi.h"
-#include "Uygulama.h"
-#include "Zaman.h"
+#include "core/Bicim.h"
+#include "core/Platform.h"
+#include "app/tarayici/SiraListesi.h"
+#include "app/tarayici/TarihYazisi.h"
+#include "app/Uygulama.h"
+#include "app/tarayici/Zaman.h"
 
 using namespace orlivo;
 

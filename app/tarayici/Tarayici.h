@@ -7,11 +7,11 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-#include "Analiz.h"
-#include "Model.h"
+#include "core/Analiz.h"
+#include "core/Model.h"
 
-#include "TarayiciDegerleri.h"
-#include "UygulamayaBagli.h"
+#include "app/tarayici/TarayiciDegerleri.h"
+#include "app/UygulamayaBagli.h"
 
 class Tarayici : public UygulamayaBagli {
     Q_OBJECT

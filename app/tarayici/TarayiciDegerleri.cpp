@@ -1,4 +1,4 @@
-#include "TarayiciDegerleri.h"
+#include "app/tarayici/TarayiciDegerleri.h"
 
 namespace {
 

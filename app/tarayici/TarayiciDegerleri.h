@@ -8,9 +8,9 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include "HedefDegeri.h"
-#include "SiraSatiriDegeri.h"
-#include "Zaman.h"
+#include "app/HedefDegeri.h"
+#include "app/tarayici/SiraSatiriDegeri.h"
+#include "app/tarayici/Zaman.h"
 
 // The totals of the period as texts with Turkish grouping.
 struct OzetDegeri {

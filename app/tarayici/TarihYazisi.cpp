@@ -1,4 +1,4 @@
-#include "TarihYazisi.h"
+#include "app/tarayici/TarihYazisi.h"
 
 #include <unicode/smpdtfmt.h>
 

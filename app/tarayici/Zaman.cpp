@@ -1,10 +1,10 @@
-#include "Zaman.h"
+#include "app/tarayici/Zaman.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "Bicim.h"
+#include "core/Bicim.h"
 
 namespace orlivo {
 

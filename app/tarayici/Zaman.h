@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Analiz.h"
-#include "Gunler.h"
+#include "core/Analiz.h"
+#include "core/Gunler.h"
 
 namespace orlivo {
 

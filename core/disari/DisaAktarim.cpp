@@ -1,18 +1,18 @@
-#include "DisaAktarim.h"
+#include "core/disari/DisaAktarim.h"
 
 #include <algorithm>
 #include <limits>
 #include <map>
 #include <unordered_map>
 
-#include "Dosyalar.h"
-#include "Ifadeler.h"
-#include "IstemciSaati.h"
-#include "Kimler.h"
-#include "Paralel.h"
-#include "SatirBasi.h"
-#include "Takvim.h"
-#include "Tarih.h"
+#include "core/disari/Dosyalar.h"
+#include "core/disari/Ifadeler.h"
+#include "core/okuma/IstemciSaati.h"
+#include "core/disari/Kimler.h"
+#include "core/Paralel.h"
+#include "core/disari/SatirBasi.h"
+#include "core/Takvim.h"
+#include "core/disari/Tarih.h"
 
 namespace orlivo::disari {
 

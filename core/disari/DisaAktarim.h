@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "Model.h"
-#include "Yedek.h"
+#include "core/Model.h"
+#include "core/Yedek.h"
 
 namespace orlivo::disari {
 

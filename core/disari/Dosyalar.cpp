@@ -1,4 +1,4 @@
-#include "Dosyalar.h"
+#include "core/disari/Dosyalar.h"
 
 #include <sqlite3.h>
 #include <zip.h>
@@ -10,9 +10,9 @@
 #include <set>
 #include <string_view>
 
-#include "Dosya.h"
-#include "OkumaHatasi.h"
-#include "SatirBasi.h"
+#include "core/okuma/Dosya.h"
+#include "core/OkumaHatasi.h"
+#include "core/disari/SatirBasi.h"
 
 namespace orlivo::disari {
 

@@ -1,4 +1,4 @@
-#include "Ifadeler.h"
+#include "core/disari/Ifadeler.h"
 
 #include <array>
 #include <bitset>

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Model.h"
+#include "core/Model.h"
 
 namespace orlivo::disari {
 

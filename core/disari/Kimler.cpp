@@ -1,10 +1,10 @@
-#include "Kimler.h"
+#include "core/disari/Kimler.h"
 
 #include <algorithm>
 #include <set>
 
-#include "OkumaHatasi.h"
-#include "SatirBasi.h"
+#include "core/OkumaHatasi.h"
+#include "core/disari/SatirBasi.h"
 
 namespace orlivo::disari {
 

@@ -1,4 +1,4 @@
-#include "SatirBasi.h"
+#include "core/disari/SatirBasi.h"
 
 #include <unicode/dtfmtsym.h>
 #include <unicode/locid.h>

@@ -1,4 +1,4 @@
-#include "Tarih.h"
+#include "core/disari/Tarih.h"
 
 #include <unicode/datefmt.h>
 #include <unicode/smpdtfmt.h>

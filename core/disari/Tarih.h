@@ -6,8 +6,8 @@
 #include <optional>
 #include <span>
 
-#include "SatirBasi.h"
-#include "Takvim.h"
+#include "core/disari/SatirBasi.h"
+#include "core/Takvim.h"
 
 namespace orlivo::disari {
 

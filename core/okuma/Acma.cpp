@@ -1,4 +1,4 @@
-#include "Acma.h"
+#include "core/okuma/Acma.h"
 
 #include <errno.h>
 #include <sqlite3.h>
@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "Dosya.h"
-#include "WalGoruntusu.h"
+#include "core/okuma/Dosya.h"
+#include "core/okuma/WalGoruntusu.h"
 
 namespace orlivo::whatsAppOkuyucu {
 

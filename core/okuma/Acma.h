@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "Model.h"
-#include "SQLite.h"
-#include "Yedek.h"
+#include "core/Model.h"
+#include "core/SQLite.h"
+#include "core/Yedek.h"
 
 namespace orlivo::whatsAppOkuyucu {
 

@@ -1,4 +1,4 @@
-#include "Android.h"
+#include "core/okuma/Android.h"
 
 #include <sqlite3.h>
 
@@ -9,19 +9,19 @@
 
 #include <filesystem>
 
-#include "Acma.h"
-#include "AndroidYedek.h"
-#include "Ayarlar.h"
-#include "Derleme.h"
-#include "IstemciSaati.h"
-#include "Dosya.h"
-#include "Kimlik.h"
-#include "Kirpma.h"
-#include "RehberKartlari.h"
-#include "Numara.h"
-#include "Paralel.h"
-#include "ParalelTarama.h"
-#include "YerTutucu.h"
+#include "core/okuma/Acma.h"
+#include "core/okuma/AndroidYedek.h"
+#include "core/okuma/Ayarlar.h"
+#include "core/okuma/Derleme.h"
+#include "core/okuma/IstemciSaati.h"
+#include "core/okuma/Dosya.h"
+#include "core/okuma/Kimlik.h"
+#include "core/okuma/Kirpma.h"
+#include "core/okuma/RehberKartlari.h"
+#include "core/okuma/Numara.h"
+#include "core/Paralel.h"
+#include "core/okuma/ParalelTarama.h"
+#include "core/YerTutucu.h"
 
 namespace orlivo::whatsAppOkuyucu::android {
 

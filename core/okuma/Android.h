@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Model.h"
-#include "Yedek.h"
+#include "core/Model.h"
+#include "core/Yedek.h"
 
 namespace orlivo::whatsAppOkuyucu::android {
 

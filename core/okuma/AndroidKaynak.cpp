@@ -6,9 +6,9 @@
 #include <ctime>
 #include <filesystem>
 
-#include "Android.h"
-#include "AndroidYedek.h"
-#include "Dosya.h"
+#include "core/okuma/Android.h"
+#include "core/okuma/AndroidYedek.h"
+#include "core/okuma/Dosya.h"
 
 namespace orlivo::whatsAppOkuyucu::android {
 

@@ -1,4 +1,4 @@
-#include "AndroidYedek.h"
+#include "core/okuma/AndroidYedek.h"
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Dosya.h"
-#include "OkumaHatasi.h"
+#include "core/okuma/Dosya.h"
+#include "core/OkumaHatasi.h"
 
 namespace orlivo::whatsAppOkuyucu::android {
 

@@ -1,4 +1,4 @@
-#include "Ayarlar.h"
+#include "core/okuma/Ayarlar.h"
 
 #include <plist/plist.h>
 
@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "Dosya.h"
+#include "core/okuma/Dosya.h"
 
 namespace orlivo::ayarlar {
 

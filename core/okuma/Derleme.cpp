@@ -1,9 +1,9 @@
-#include "Derleme.h"
+#include "core/okuma/Derleme.h"
 
 #include <algorithm>
 
-#include "Paralel.h"
-#include "Takvim.h"
+#include "core/Paralel.h"
+#include "core/Takvim.h"
 
 namespace orlivo::whatsAppOkuyucu {
 

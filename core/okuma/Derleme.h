@@ -7,11 +7,11 @@
 #include <map>
 #include <vector>
 
-#include "IstemciSaati.h"
-#include "Kimlik.h"
-#include "Model.h"
-#include "ParalelTarama.h"
-#include "PkHarita.h"
+#include "core/okuma/IstemciSaati.h"
+#include "core/okuma/Kimlik.h"
+#include "core/Model.h"
+#include "core/okuma/ParalelTarama.h"
+#include "core/okuma/PkHarita.h"
 
 namespace orlivo::whatsAppOkuyucu {
 

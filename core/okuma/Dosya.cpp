@@ -1,4 +1,4 @@
-#include "Dosya.h"
+#include "core/okuma/Dosya.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Paralel.h"
+#include "core/Paralel.h"
 
 namespace orlivo::dosya {
 

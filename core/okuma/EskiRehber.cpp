@@ -1,6 +1,6 @@
-#include "EskiRehber.h"
+#include "core/okuma/EskiRehber.h"
 
-#include "Kirpma.h"
+#include "core/okuma/Kirpma.h"
 
 namespace orlivo {
 

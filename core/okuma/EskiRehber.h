@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Kimlik.h"
-#include "SQLite.h"
+#include "core/okuma/Kimlik.h"
+#include "core/SQLite.h"
 
 namespace orlivo {
 

@@ -1,4 +1,4 @@
-#include "Kimlik.h"
+#include "core/okuma/Kimlik.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
@@ -8,8 +8,8 @@
 #include <memory>
 #include <tuple>
 
-#include "Numara.h"
-#include "YerTutucu.h"
+#include "core/okuma/Numara.h"
+#include "core/YerTutucu.h"
 
 namespace orlivo::kimlik {
 

@@ -11,8 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "Model.h"
-#include "PkHarita.h"
+#include "core/Model.h"
+#include "core/okuma/PkHarita.h"
 
 namespace orlivo::kimlik {
 

@@ -1,4 +1,4 @@
-#include "Kirpma.h"
+#include "core/okuma/Kirpma.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>

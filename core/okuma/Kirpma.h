@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "SQLite.h"
+#include "core/SQLite.h"
 
 namespace orlivo::whatsAppOkuyucu {
 

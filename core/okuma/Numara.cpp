@@ -1,9 +1,9 @@
-#include "Numara.h"
+#include "core/okuma/Numara.h"
 
 #include <phonenumbers/logger.h>
 #include <phonenumbers/phonenumberutil.h>
 
-#include "Kimlik.h"
+#include "core/okuma/Kimlik.h"
 
 namespace orlivo::numara {
 

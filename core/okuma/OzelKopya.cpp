@@ -1,4 +1,4 @@
-#include "OzelKopya.h"
+#include "core/okuma/OzelKopya.h"
 
 #include <errno.h>
 #include <signal.h>

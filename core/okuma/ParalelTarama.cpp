@@ -1,11 +1,11 @@
-#include "ParalelTarama.h"
+#include "core/okuma/ParalelTarama.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <optional>
 
-#include "Paralel.h"
+#include "core/Paralel.h"
 
 namespace orlivo {
 

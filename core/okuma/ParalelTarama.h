@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "SQLite.h"
+#include "core/SQLite.h"
 
 namespace orlivo {
 

@@ -1,10 +1,10 @@
-#include "RehberKartlari.h"
+#include "core/okuma/RehberKartlari.h"
 
 #include <cctype>
 #include <optional>
 
-#include "Kirpma.h"
-#include "SQLite.h"
+#include "core/okuma/Kirpma.h"
+#include "core/SQLite.h"
 
 namespace orlivo::whatsAppOkuyucu {
 

@@ -1,4 +1,4 @@
-#include "Sema.h"
+#include "core/okuma/Sema.h"
 
 #include <initializer_list>
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "Model.h"
-#include "SQLite.h"
+#include "core/Model.h"
+#include "core/SQLite.h"
 
 namespace orlivo::sema {
 

@@ -1,4 +1,4 @@
-#include "WalGoruntusu.h"
+#include "core/okuma/WalGoruntusu.h"
 
 #include <sqlite3.h>
 
@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "OkumaHatasi.h"
+#include "core/OkumaHatasi.h"
 
 namespace orlivo {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "Dosya.h"
+#include "core/okuma/Dosya.h"
 
 namespace orlivo {
 

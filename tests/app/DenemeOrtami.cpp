@@ -1,4 +1,4 @@
-#include "DenemeOrtami.h"
+#include "tests/app/DenemeOrtami.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,8 +16,8 @@
 #include <tuple>
 #include <vector>
 
-#include "GeciciKlasor.h"
-#include "Program.h"
+#include "tests/ortak/GeciciKlasor.h"
+#include "tests/ortak/Program.h"
 
 // Every test program gets the views and types of the module "Orlivo".
 Q_IMPORT_QML_PLUGIN(OrlivoPlugin)

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "Uygulama.h"
+#include "app/Uygulama.h"
 
 class QQuickWindow;
 

@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <functional>
 
-#include "DenemeOrtami.h"
-#include "Ortam.h"
-#include "Uygulama.h"
+#include "tests/app/DenemeOrtami.h"
+#include "app/Ortam.h"
+#include "app/Uygulama.h"
 
 class TarayiciSahnesi {
 public:

@@ -4,9 +4,9 @@
 #include <QQmlEngine>
 #include <QtQuickTest>
 
-#include "DenemeOrtami.h"
-#include "Metin.h"
-#include "YaziTipleri.h"
+#include "tests/app/DenemeOrtami.h"
+#include "app/Metin.h"
+#include "app/YaziTipleri.h"
 
 class Kurulum : public QObject {
     Q_OBJECT

@@ -6,9 +6,9 @@
 #include <QSet>
 #include <QtTest>
 
-#include "DenemeOrtami.h"
-#include "Hikaye.h"
-#include "Ikonlar.h"
+#include "tests/app/DenemeOrtami.h"
+#include "metin/Hikaye.h"
+#include "app/Ikonlar.h"
 
 class IkonTesti : public QObject {
     Q_OBJECT

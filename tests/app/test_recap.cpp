@@ -11,16 +11,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "DenemeOrtami.h"
-#include "Ortam.h"
-#include "HikayeModeli.h"
-#include "KartGorseli.h"
-#include "KartKomutu.h"
-#include "Dil.h"
-#include "Hareket.h"
-#include "Hikaye.h"
-#include "QtCevirileri.h"
-#include "RecapDurumu.h"
+#include "tests/app/DenemeOrtami.h"
+#include "app/Ortam.h"
+#include "app/HikayeModeli.h"
+#include "app/KartGorseli.h"
+#include "app/KartKomutu.h"
+#include "metin/Dil.h"
+#include "app/Hareket.h"
+#include "metin/Hikaye.h"
+#include "app/QtCevirileri.h"
+#include "app/RecapDurumu.h"
 
 using namespace orlivo;
 

@@ -7,20 +7,20 @@
 #include <cstring>
 #include <memory>
 
-#include "Arama.h"
-#include "Ayrinti.h"
-#include "Bicim.h"
-#include "Bulucu.h"
-#include "Csv.h"
-#include "DenemeOrtami.h"
-#include "Dil.h"
-#include "Ikonlar.h"
-#include "SiraFiltresi.h"
-#include "SiraListesi.h"
-#include "Takvim.h"
-#include "Tarayici.h"
-#include "TarayiciSahnesi.h"
-#include "Zaman.h"
+#include "core/Arama.h"
+#include "app/tarayici/Ayrinti.h"
+#include "core/Bicim.h"
+#include "app/tarayici/Bulucu.h"
+#include "core/Csv.h"
+#include "tests/app/DenemeOrtami.h"
+#include "metin/Dil.h"
+#include "app/Ikonlar.h"
+#include "app/tarayici/SiraFiltresi.h"
+#include "app/tarayici/SiraListesi.h"
+#include "core/Takvim.h"
+#include "app/tarayici/Tarayici.h"
+#include "tests/app/TarayiciSahnesi.h"
+#include "app/tarayici/Zaman.h"
 
 using namespace orlivo;
 

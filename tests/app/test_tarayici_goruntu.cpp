@@ -10,9 +10,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "DenemeOrtami.h"
-#include "TarayiciDegerleri.h"
-#include "TarayiciSahnesi.h"
+#include "tests/app/DenemeOrtami.h"
+#include "app/tarayici/TarayiciDegerleri.h"
+#include "tests/app/TarayiciSahnesi.h"
 
 namespace {
 

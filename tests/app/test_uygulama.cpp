@@ -5,9 +5,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "DenemeOrtami.h"
-#include "Dil.h"
-#include "Secenekler.h"
+#include "tests/app/DenemeOrtami.h"
+#include "metin/Dil.h"
+#include "app/Secenekler.h"
 
 using orlivo::Analiz;
 

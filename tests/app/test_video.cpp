@@ -12,14 +12,14 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-#include "DenemeOrtami.h"
-#include "Dil.h"
-#include "Hareket.h"
-#include "HikayeModeli.h"
-#include "Ortam.h"
-#include "RecapDurumu.h"
-#include "VideoKaydi.h"
-#include "VideoKomutu.h"
+#include "tests/app/DenemeOrtami.h"
+#include "metin/Dil.h"
+#include "app/Hareket.h"
+#include "app/HikayeModeli.h"
+#include "app/Ortam.h"
+#include "app/RecapDurumu.h"
+#include "app/VideoKaydi.h"
+#include "app/VideoKomutu.h"
 
 using namespace orlivo;
 

@@ -5,9 +5,9 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "Dil.h"
-#include "Metin.h"
-#include "test_yazitipleri.h"
+#include "metin/Dil.h"
+#include "app/Metin.h"
+#include "tests/app/test_yazitipleri.h"
 
 class YaziTipiTesti : public QObject {
     Q_OBJECT

@@ -8,7 +8,7 @@
 #include <QString>
 #include <algorithm>
 
-#include "YaziTipleri.h"
+#include "app/YaziTipleri.h"
 
 // The fonts of the list for `dil` that are installed: not some other font
 // standing in for a missing one.

@@ -10,10 +10,10 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "Dil.h"
-#include "Diller.h"
-#include "Metin.h"
-#include "test_yazitipleri.h"
+#include "metin/Dil.h"
+#include "metin/Diller.h"
+#include "app/Metin.h"
+#include "tests/app/test_yazitipleri.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DepoYapici.h"
+#include "tests/core/DepoYapici.h"
 
 #include <sqlite3.h>
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "GeciciKlasor.h"
-#include "Hatasi.h"
-#include "SQLite.h"
+#include "tests/ortak/GeciciKlasor.h"
+#include "tests/core/Hatasi.h"
+#include "core/SQLite.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

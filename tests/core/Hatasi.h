@@ -6,7 +6,7 @@
 #include <functional>
 #include <ostream>
 
-#include "OkumaHatasi.h"
+#include "core/OkumaHatasi.h"
 
 namespace orlivo {
 inline void PrintTo(const OkumaHatasi& h, std::ostream* os) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Program.h"
+#include "tests/ortak/Program.h"
 
 namespace orlivo::test {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "test_analiz_kurulum.h"
+#include "tests/core/test_analiz_kurulum.h"
 
 using namespace orlivo;
 using namespace orlivo::deneme;

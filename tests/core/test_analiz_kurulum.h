@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Analiz.h"
+#include "core/Analiz.h"
 
 namespace orlivo::deneme {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "test_analiz_kurulum.h"
+#include "tests/core/test_analiz_kurulum.h"
 
 using namespace orlivo;
 using namespace orlivo::deneme;

@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "Android.h"
-#include "GeciciKlasor.h"
-#include "Goruntu.h"
-#include "Program.h"
-#include "UretilenDepo.h"
+#include "core/okuma/Android.h"
+#include "tests/ortak/GeciciKlasor.h"
+#include "tests/core/Goruntu.h"
+#include "tests/ortak/Program.h"
+#include "tests/core/UretilenDepo.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

@@ -7,12 +7,12 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "AndroidYedek.h"
-#include "GeciciKlasor.h"
-#include "Goruntu.h"
-#include "Hatasi.h"
-#include "Program.h"
-#include "UretilenDepo.h"
+#include "core/okuma/AndroidYedek.h"
+#include "tests/ortak/GeciciKlasor.h"
+#include "tests/core/Goruntu.h"
+#include "tests/core/Hatasi.h"
+#include "tests/ortak/Program.h"
+#include "tests/core/UretilenDepo.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

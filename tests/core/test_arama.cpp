@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Arama.h"
+#include "core/Arama.h"
 
 using namespace orlivo;
 

@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "Bicim.h"
+#include "core/Bicim.h"
 
 namespace bicim = orlivo::bicim;
 

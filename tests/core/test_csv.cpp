@@ -1,8 +1,8 @@
 // CSV text: quoting, numbers and moments, and the shape of each table.
 #include <gtest/gtest.h>
 
-#include "Csv.h"
-#include "Takvim.h"
+#include "core/Csv.h"
+#include "core/Takvim.h"
 
 using namespace orlivo;
 

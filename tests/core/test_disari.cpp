@@ -7,11 +7,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "GeciciKlasor.h"
-#include "Hatasi.h"
-#include "Okuyucu.h"
-#include "Program.h"
-#include "UretilenDepo.h"
+#include "tests/ortak/GeciciKlasor.h"
+#include "tests/core/Hatasi.h"
+#include "core/Okuyucu.h"
+#include "tests/ortak/Program.h"
+#include "tests/core/UretilenDepo.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

@@ -2,9 +2,9 @@
 // date and time, the sender and the kind, one row per case.
 #include <gtest/gtest.h>
 
-#include "Ifadeler.h"
-#include "SatirBasi.h"
-#include "Tarih.h"
+#include "core/disari/Ifadeler.h"
+#include "core/disari/SatirBasi.h"
+#include "core/disari/Tarih.h"
 
 using namespace orlivo;
 using namespace orlivo::disari;

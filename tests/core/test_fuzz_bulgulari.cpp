@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "DepoYapici.h"
-#include "Girdi.h"
-#include "UretilenDepo.h"
+#include "tests/core/DepoYapici.h"
+#include "fuzz/Girdi.h"
+#include "tests/core/UretilenDepo.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,8 @@
 // results outlive the Hazirlik that made them.
 #include <gtest/gtest.h>
 
-#include "DepoYapici.h"
-#include "Hazirlik.h"
+#include "tests/core/DepoYapici.h"
+#include "core/Hazirlik.h"
 
 using namespace orlivo;
 using test::DepoYapici;

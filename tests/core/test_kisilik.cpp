@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Kisilik.h"
+#include "core/Kisilik.h"
 
 using namespace orlivo;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 
-#include "Model.h"
-#include "Paralel.h"
+#include "core/Model.h"
+#include "core/Paralel.h"
 
 using namespace orlivo;
 

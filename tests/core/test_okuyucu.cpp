@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "DepoYapici.h"
-#include "GeciciKlasor.h"
-#include "Okuyucu.h"
-#include "PkHarita.h"
+#include "tests/core/DepoYapici.h"
+#include "tests/ortak/GeciciKlasor.h"
+#include "core/Okuyucu.h"
+#include "core/okuma/PkHarita.h"
 
 using namespace orlivo;
 using test::DepoYapici;

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "DepoYapici.h"
-#include "GeciciKlasor.h"
-#include "Okuyucu.h"
+#include "tests/core/DepoYapici.h"
+#include "tests/ortak/GeciciKlasor.h"
+#include "core/Okuyucu.h"
 
 namespace {
 std::atomic<long> ayirmalar{0};

@@ -15,10 +15,10 @@
 #include <set>
 #include <thread>
 
-#include "DepoYapici.h"
-#include "GeciciKlasor.h"
-#include "Goruntu.h"
-#include "Okuyucu.h"
+#include "tests/core/DepoYapici.h"
+#include "tests/ortak/GeciciKlasor.h"
+#include "tests/core/Goruntu.h"
+#include "core/Okuyucu.h"
 
 using namespace orlivo;
 using test::DepoYapici;

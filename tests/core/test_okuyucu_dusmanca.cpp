@@ -17,11 +17,11 @@
 #include <fstream>
 #include <functional>
 
-#include "DepoYapici.h"
-#include "GeciciKlasor.h"
-#include "Okuyucu.h"
-#include "Program.h"
-#include "UretilenDepo.h"
+#include "tests/core/DepoYapici.h"
+#include "tests/ortak/GeciciKlasor.h"
+#include "core/Okuyucu.h"
+#include "tests/ortak/Program.h"
+#include "tests/core/UretilenDepo.h"
 
 using namespace orlivo;
 using test::DepoYapici;

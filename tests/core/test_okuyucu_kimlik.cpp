@@ -3,9 +3,9 @@
 
 #include <fstream>
 
-#include "DepoYapici.h"
-#include "Kimlik.h"
-#include "Okuyucu.h"
+#include "tests/core/DepoYapici.h"
+#include "core/okuma/Kimlik.h"
+#include "core/Okuyucu.h"
 
 using namespace orlivo;
 using test::DepoYapici;

@@ -12,13 +12,13 @@
 #include <random>
 #include <thread>
 
-#include "Acma.h"
-#include "DepoYapici.h"
-#include "GeciciKlasor.h"
-#include "Goruntu.h"
-#include "Okuyucu.h"
-#include "Paralel.h"
-#include "UretilenDepo.h"
+#include "core/okuma/Acma.h"
+#include "tests/core/DepoYapici.h"
+#include "tests/ortak/GeciciKlasor.h"
+#include "tests/core/Goruntu.h"
+#include "core/Okuyucu.h"
+#include "core/Paralel.h"
+#include "tests/core/UretilenDepo.h"
 
 using namespace orlivo;
 using test::DepoYapici;

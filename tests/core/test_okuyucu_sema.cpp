@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "DepoYapici.h"
-#include "EskiRehber.h"
-#include "Hatasi.h"
-#include "Okuyucu.h"
-#include "UretilenDepo.h"
+#include "tests/core/DepoYapici.h"
+#include "core/okuma/EskiRehber.h"
+#include "tests/core/Hatasi.h"
+#include "core/Okuyucu.h"
+#include "tests/core/UretilenDepo.h"
 
 using namespace orlivo;
 using test::DepoYapici;

@@ -10,13 +10,13 @@
 #include <atomic>
 #include <cstdio>
 
-#include "Analiz.h"
-#include "DepoYapici.h"
-#include "Okuyucu.h"
-#include "Paralel.h"
-#include "GeciciKlasor.h"
-#include "Program.h"
-#include "UretilenDepo.h"
+#include "core/Analiz.h"
+#include "tests/core/DepoYapici.h"
+#include "core/Okuyucu.h"
+#include "core/Paralel.h"
+#include "tests/ortak/GeciciKlasor.h"
+#include "tests/ortak/Program.h"
+#include "tests/core/UretilenDepo.h"
 
 using namespace orlivo;
 using test::DepoYapici;

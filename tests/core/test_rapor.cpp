@@ -7,11 +7,11 @@
 #include <cmath>
 #include <fstream>
 
-#include "Analiz.h"
-#include "Csv.h"
-#include "GeciciKlasor.h"
-#include "Program.h"
-#include "UretilenDepo.h"
+#include "core/Analiz.h"
+#include "core/Csv.h"
+#include "tests/ortak/GeciciKlasor.h"
+#include "tests/ortak/Program.h"
+#include "tests/core/UretilenDepo.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

@@ -2,8 +2,8 @@
 // others write them, and their numbers as the client's identities.
 #include <gtest/gtest.h>
 
-#include "Numara.h"
-#include "RehberKartlari.h"
+#include "core/okuma/Numara.h"
+#include "core/okuma/RehberKartlari.h"
 
 using orlivo::whatsAppOkuyucu::kartlariOku;
 using orlivo::whatsAppOkuyucu::RehberKarti;

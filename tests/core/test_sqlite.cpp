@@ -7,10 +7,10 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "DepoYapici.h"
-#include "GeciciKlasor.h"
-#include "SQLite.h"
-#include "UretilenDepo.h"
+#include "tests/core/DepoYapici.h"
+#include "tests/ortak/GeciciKlasor.h"
+#include "core/SQLite.h"
+#include "tests/core/UretilenDepo.h"
 
 using namespace orlivo;
 using test::GeciciKlasor;

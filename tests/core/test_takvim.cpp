@@ -7,7 +7,7 @@
 #include <memory>
 #include <random>
 
-#include "Takvim.h"
+#include "core/Takvim.h"
 
 using orlivo::Takvim;
 

@@ -2,13 +2,13 @@
 // client's files, and reads back with the counts the generator promises.
 #include <gtest/gtest.h>
 
-#include "Analiz.h"
-#include "Arama.h"
-#include "GeciciKlasor.h"
-#include "Okuyucu.h"
-#include "Program.h"
-#include "UretilenDepo.h"
-#include "YilOzeti.h"
+#include "core/Analiz.h"
+#include "core/Arama.h"
+#include "tests/ortak/GeciciKlasor.h"
+#include "core/Okuyucu.h"
+#include "tests/ortak/Program.h"
+#include "tests/core/UretilenDepo.h"
+#include "core/YilOzeti.h"
 
 namespace fs = std::filesystem;
 using orlivo::test::calistir;

@@ -8,10 +8,10 @@
 #include <functional>
 #include <iterator>
 
-#include "DepoYapici.h"
-#include "Hatasi.h"
-#include "SQLite.h"
-#include "WalGoruntusu.h"
+#include "tests/core/DepoYapici.h"
+#include "tests/core/Hatasi.h"
+#include "core/SQLite.h"
+#include "core/okuma/WalGoruntusu.h"
 
 using namespace orlivo;
 using test::DepoYapici;

@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "GeciciKlasor.h"
-#include "Goruntu.h"
-#include "Hatasi.h"
-#include "Okuyucu.h"
-#include "Program.h"
-#include "UretilenDepo.h"
-#include "Yedek.h"
+#include "tests/ortak/GeciciKlasor.h"
+#include "tests/core/Goruntu.h"
+#include "tests/core/Hatasi.h"
+#include "core/Okuyucu.h"
+#include "tests/ortak/Program.h"
+#include "tests/core/UretilenDepo.h"
+#include "core/Yedek.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

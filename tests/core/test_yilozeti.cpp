@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "Analiz.h"
-#include "YilOzeti.h"
+#include "core/Analiz.h"
+#include "core/YilOzeti.h"
 
 using namespace orlivo;
 

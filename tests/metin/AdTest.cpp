@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Ad.h"
-#include "Dil.h"
+#include "metin/Ad.h"
+#include "metin/Dil.h"
 
 using namespace orlivo;
 

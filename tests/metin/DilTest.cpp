@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "Diller.h"
-#include "Platform.h"
+#include "metin/Diller.h"
+#include "core/Platform.h"
 
 using namespace orlivo;
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "Diller.h"
+#include "metin/Diller.h"
 
 using namespace orlivo;
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "Dil.h"
-#include "HataMetni.h"
-#include "Platform.h"
+#include "metin/Dil.h"
+#include "metin/HataMetni.h"
+#include "core/Platform.h"
 
 using namespace orlivo;
 

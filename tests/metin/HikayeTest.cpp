@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Arkaplan.h"
-#include "Dil.h"
-#include "Hikaye.h"
+#include "metin/Arkaplan.h"
+#include "metin/Dil.h"
+#include "metin/Hikaye.h"
 
 using namespace orlivo;
 

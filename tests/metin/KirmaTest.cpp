@@ -1,7 +1,7 @@
 // Japanese and Chinese words held together for the line breaker.
 #include <gtest/gtest.h>
 
-#include "Kirma.h"
+#include "metin/Kirma.h"
 
 using namespace orlivo;
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Dil.h"
-#include "Sayi.h"
+#include "metin/Dil.h"
+#include "metin/Sayi.h"
 
 using namespace orlivo;
 

@@ -1,4 +1,4 @@
-#include "KomutSatiri.h"
+#include "tools/ortak/KomutSatiri.h"
 
 #include <algorithm>
 

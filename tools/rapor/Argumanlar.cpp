@@ -1,9 +1,9 @@
-#include "Argumanlar.h"
+#include "tools/rapor/Argumanlar.h"
 
 
-#include "Dil.h"
-#include "KomutSatiri.h"
-#include "Okuyucu.h"
+#include "metin/Dil.h"
+#include "tools/ortak/KomutSatiri.h"
+#include "core/Okuyucu.h"
 
 namespace rapor {
 

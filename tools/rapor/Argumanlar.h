@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Donem.h"
+#include "core/Donem.h"
 
 namespace rapor {
 

@@ -1,11 +1,11 @@
-#include "CsvDosyalari.h"
+#include "tools/rapor/CsvDosyalari.h"
 
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
 
-#include "Csv.h"
+#include "core/Csv.h"
 
 namespace rapor {
 

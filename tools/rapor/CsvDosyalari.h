@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Hesap.h"
+#include "tools/rapor/Hesap.h"
 
 namespace rapor {
 

@@ -1,6 +1,6 @@
-#include "Hesap.h"
+#include "tools/rapor/Hesap.h"
 
-#include "Takvim.h"
+#include "core/Takvim.h"
 
 namespace rapor {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "Argumanlar.h"
-#include "Hazirlik.h"
+#include "tools/rapor/Argumanlar.h"
+#include "core/Hazirlik.h"
 
 namespace rapor {
 

@@ -1,8 +1,8 @@
-#include "Json.h"
+#include "tools/rapor/Json.h"
 
 #include <string>
 
-#include "Csv.h"
+#include "core/Csv.h"
 
 namespace rapor {
 

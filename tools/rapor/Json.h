@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Hesap.h"
+#include "tools/rapor/Hesap.h"
 
 namespace rapor {
 

@@ -1,9 +1,9 @@
-#include "RaporMetni.h"
+#include "tools/rapor/RaporMetni.h"
 
 #include <sstream>
 
-#include "Bicim.h"
-#include "Csv.h"
+#include "core/Bicim.h"
+#include "core/Csv.h"
 
 namespace rapor {
 

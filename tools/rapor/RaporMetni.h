@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Hesap.h"
+#include "tools/rapor/Hesap.h"
 
 namespace rapor {
 

@@ -6,16 +6,16 @@
 #include <iterator>
 #include <optional>
 
-#include "Argumanlar.h"
-#include "CsvDosyalari.h"
-#include "Dil.h"
-#include "HataMetni.h"
-#include "Hesap.h"
-#include "Hikaye.h"
-#include "Json.h"
-#include "RaporMetni.h"
-#include "Paralel.h"
-#include "OkumaHatasi.h"
+#include "tools/rapor/Argumanlar.h"
+#include "tools/rapor/CsvDosyalari.h"
+#include "metin/Dil.h"
+#include "metin/HataMetni.h"
+#include "tools/rapor/Hesap.h"
+#include "metin/Hikaye.h"
+#include "tools/rapor/Json.h"
+#include "tools/rapor/RaporMetni.h"
+#include "core/Paralel.h"
+#include "core/OkumaHatasi.h"
 
 namespace {
 

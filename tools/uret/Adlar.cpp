@@ -1,4 +1,4 @@
-#include "Adlar.h"
+#include "tools/uret/Adlar.h"
 
 namespace uret::adlar {
 

@@ -1,4 +1,4 @@
-#include "Akis.h"
+#include "tools/uret/Akis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "Dunya.h"
-#include "Zaman.h"
-#include "Zar.h"
+#include "tools/uret/Dunya.h"
+#include "tools/uret/Zaman.h"
+#include "tools/uret/Zar.h"
 
 namespace uret {
 

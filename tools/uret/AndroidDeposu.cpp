@@ -8,11 +8,11 @@
 #include <optional>
 #include <stdexcept>
 
-#include "Adlar.h"
-#include "AndroidYedek.h"
-#include "OkumaHatasi.h"
-#include "VeriTabani.h"
-#include "Yazicilar.h"
+#include "tools/uret/Adlar.h"
+#include "core/okuma/AndroidYedek.h"
+#include "core/OkumaHatasi.h"
+#include "tools/uret/VeriTabani.h"
+#include "tools/uret/Yazicilar.h"
 
 namespace uret {
 

@@ -1,4 +1,4 @@
-#include "DisaAktarimYazici.h"
+#include "tools/uret/DisaAktarimYazici.h"
 
 #include <zip.h>
 
@@ -11,7 +11,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "Adlar.h"
+#include "tools/uret/Adlar.h"
 
 namespace uret {
 

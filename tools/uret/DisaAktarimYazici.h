@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Akis.h"
-#include "Dunya.h"
-#include "Zar.h"
+#include "tools/uret/Akis.h"
+#include "tools/uret/Dunya.h"
+#include "tools/uret/Zar.h"
 
 namespace uret {
 

@@ -1,10 +1,10 @@
-#include "Dunya.h"
+#include "tools/uret/Dunya.h"
 
 #include <algorithm>
 #include <set>
 #include <utility>
 
-#include "Adlar.h"
+#include "tools/uret/Adlar.h"
 
 namespace uret {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Zaman.h"
-#include "Zar.h"
+#include "tools/uret/Zaman.h"
+#include "tools/uret/Zar.h"
 
 namespace uret {
 

@@ -1,9 +1,9 @@
 // The 2012 shape of the client's files (client 2.8): the chat store without
 // the columns and the table later clients added, the old address book with
 // numbers as the user typed them, and the app's own preferences.
-#include "Plist.h"
-#include "VeriTabani.h"
-#include "Yazicilar.h"
+#include "tools/uret/Plist.h"
+#include "tools/uret/VeriTabani.h"
+#include "tools/uret/Yazicilar.h"
 
 namespace uret {
 

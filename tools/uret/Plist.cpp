@@ -1,4 +1,4 @@
-#include "Plist.h"
+#include "tools/uret/Plist.h"
 
 #include <cstdlib>
 #include <fstream>

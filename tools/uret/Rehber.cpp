@@ -1,7 +1,7 @@
 // ContactsV2.sqlite: the address book as the client mirrors it.
-#include "Adlar.h"
-#include "VeriTabani.h"
-#include "Yazicilar.h"
+#include "tools/uret/Adlar.h"
+#include "tools/uret/VeriTabani.h"
+#include "tools/uret/Yazicilar.h"
 
 namespace uret {
 

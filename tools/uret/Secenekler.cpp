@@ -1,7 +1,7 @@
-#include "Secenekler.h"
+#include "tools/uret/Secenekler.h"
 
-#include "DisaAktarimYazici.h"
-#include "KomutSatiri.h"
+#include "tools/uret/DisaAktarimYazici.h"
+#include "tools/ortak/KomutSatiri.h"
 
 #include <ctime>
 

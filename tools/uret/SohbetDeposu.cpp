@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
-#include "Adlar.h"
-#include "VeriTabani.h"
-#include "Yazicilar.h"
+#include "tools/uret/Adlar.h"
+#include "tools/uret/VeriTabani.h"
+#include "tools/uret/Yazicilar.h"
 
 namespace uret {
 

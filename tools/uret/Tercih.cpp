@@ -1,6 +1,6 @@
 // The client's preferences: a binary property list with the user's identity.
-#include "Plist.h"
-#include "Yazicilar.h"
+#include "tools/uret/Plist.h"
+#include "tools/uret/Yazicilar.h"
 
 namespace uret {
 

@@ -1,4 +1,4 @@
-#include "VeriTabani.h"
+#include "tools/uret/VeriTabani.h"
 
 #include <sqlite3.h>
 

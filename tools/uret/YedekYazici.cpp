@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "Plist.h"
-#include "VeriTabani.h"
-#include "YedekYazici.h"
-#include "Zaman.h"
+#include "tools/uret/Plist.h"
+#include "tools/uret/VeriTabani.h"
+#include "tools/uret/YedekYazici.h"
+#include "tools/uret/Zaman.h"
 
 namespace uret {
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "Yazicilar.h"
+#include "tools/uret/Yazicilar.h"
 
 namespace uret {
 

@@ -1,4 +1,4 @@
-#include "Zaman.h"
+#include "tools/uret/Zaman.h"
 
 #include <cmath>
 #include <ctime>

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "Zar.h"
+#include "tools/uret/Zar.h"
 
 namespace uret {
 

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <iostream>
 
-#include "Akis.h"
-#include "DisaAktarimYazici.h"
-#include "Dunya.h"
-#include "Secenekler.h"
-#include "VeriTabani.h"
-#include "YedekYazici.h"
-#include "Yazicilar.h"
+#include "tools/uret/Akis.h"
+#include "tools/uret/DisaAktarimYazici.h"
+#include "tools/uret/Dunya.h"
+#include "tools/uret/Secenekler.h"
+#include "tools/uret/VeriTabani.h"
+#include "tools/uret/YedekYazici.h"
+#include "tools/uret/Yazicilar.h"
 
 int main(int argc, char** argv) {
     using namespace uret;
