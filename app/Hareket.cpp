@@ -38,7 +38,8 @@ bool& deger() {
 }  // namespace
 
 bool Hareket::istenmis() {
-    if (qEnvironmentVariableIsSet("ORLIVO_HAREKETSIZ")) return qEnvironmentVariable("ORLIVO_HAREKETSIZ") == QLatin1String("1");
+    if (qEnvironmentVariableIsSet("ORLIVO_HAREKETSIZ"))
+        return qEnvironmentVariable("ORLIVO_HAREKETSIZ") == QLatin1String("1");
     return masaustuAzaltiyor();
 }
 

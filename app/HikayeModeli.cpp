@@ -41,7 +41,8 @@ KartBilgisi bilgi(const OzetKarti::Bilgi& b) { return {yazi(b.etiket), yazi(b.de
 // Whether hiding names changes what the page shows: both forms, compared.
 bool adGecer(RecapSayfa s, const YilOzeti& ozet, const Veri& veri) {
     if (s == RecapSayfa::kart)
-        return ozetKarti(ozet, veri, {.kartAdlar = true, .kartGrupAdi = true}) != ozetKarti(ozet, veri, {.adlariGizle = true});
+        return ozetKarti(ozet, veri, {.kartAdlar = true, .kartGrupAdi = true}) !=
+               ozetKarti(ozet, veri, {.adlariGizle = true});
     const SayfaMetni acik = sayfaMetni(s, ozet, veri, false), gizli = sayfaMetni(s, ozet, veri, true);
     return acik.parcalar != gizli.parcalar || acik.satirlar != gizli.satirlar || acik.sutunlar != gizli.sutunlar;
 }
@@ -54,10 +55,8 @@ void HikayeModeli::baglan(Uygulama& u) {
 }
 
 void HikayeModeli::uygulamadanAl() {
-    if (Uygulama* u = uygulama())
-        setOzet(u->yilOzeti(), u->veri());
-    else
-        setOzet(nullptr, nullptr);
+    if (Uygulama* u = uygulama()) setOzet(u->yilOzeti(), u->veri());
+    else setOzet(nullptr, nullptr);
 }
 
 void HikayeModeli::setOzet(std::shared_ptr<const YilOzeti> ozet, std::shared_ptr<const Veri> veri) {
@@ -83,7 +82,8 @@ SayfaIcerigi HikayeModeli::sayfa(const QString& ad, bool gizle) const {
     if (!hazir() || !s) return {};
     const SayfaMetni m = sayfaMetni(*s, *ozet_, *veri_, gizle);
     SayfaIcerigi icerik{{}, satirlar(m.satirlar), {}, m.resim ? resim(*m.resim) : ResimVerisi{}};
-    for (const Parca& p : m.parcalar) icerik.parcalar.append({yazi(p.rol), yazi(p.metin), yazi(p.ikon), double(p.sayi)});
+    for (const Parca& p : m.parcalar)
+        icerik.parcalar.append({yazi(p.rol), yazi(p.metin), yazi(p.ikon), double(p.sayi)});
     for (const Sutun& st : m.sutunlar) icerik.sutunlar.append({yazi(st.baslik), satirlar(st.satirlar)});
     return icerik;
 }
@@ -91,7 +91,8 @@ SayfaIcerigi HikayeModeli::sayfa(const QString& ad, bool gizle) const {
 KartVerisi HikayeModeli::kart(bool adlar, bool grupAdi, bool gizle) const {
     if (!hazir()) return {};
     const bool ornek = uygulama() && uygulama()->ornek();
-    const OzetKarti k = ozetKarti(*ozet_, *veri_, {.adlariGizle = gizle, .kartAdlar = adlar, .kartGrupAdi = grupAdi, .ornek = ornek});
+    const OzetKarti k =
+        ozetKarti(*ozet_, *veri_, {.adlariGizle = gizle, .kartAdlar = adlar, .kartGrupAdi = grupAdi, .ornek = ornek});
     KartVerisi veri;
     veri.ikon = yazi(k.ikon);
     veri.yil = yazi(k.yil);

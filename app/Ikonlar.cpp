@@ -79,8 +79,7 @@ const Ikonlar::Ikon* Ikonlar::bul(const QString& sembol) {
 
 QString Ikonlar::aile() {
     static const QString ad = [] {
-        int no = QFontDatabase::addApplicationFont(
-            QStringLiteral(":/orlivo/yazitipi/MaterialIcons-Regular.ttf"));
+        int no = QFontDatabase::addApplicationFont(QStringLiteral(":/orlivo/yazitipi/MaterialIcons-Regular.ttf"));
         QStringList aileler = QFontDatabase::applicationFontFamilies(no);
         return aileler.isEmpty() ? QStringLiteral("Material Icons") : aileler.first();
     }();

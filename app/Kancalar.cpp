@@ -56,9 +56,9 @@ void olcumAyarla(QQmlApplicationEngine& motor, Uygulama& uygulama, const QElapse
     QObject::connect(&uygulama, &Uygulama::durumDegisti, pencere, [&uygulama, pencere, yaz, yeniSahne] {
         if (uygulama.durum() == Uygulama::Durum::Yukleniyor) return;
         yaz(uygulama.durum() == Uygulama::Durum::Hazir ? "hazir" : "hata");
-        QObject::connect(pencere, &QQuickWindow::beforeSynchronizing, pencere,
-                         [yeniSahne] { yeniSahne->store(true); },
-                         Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
+        QObject::connect(
+            pencere, &QQuickWindow::beforeSynchronizing, pencere, [yeniSahne] { yeniSahne->store(true); },
+            Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
         pencere->update();
     });
     QObject::connect(pencere, &QQuickWindow::frameSwapped, pencere, [&uygulama, yaz, yeniSahne, &saat] {
@@ -79,4 +79,3 @@ void olcumAyarla(QQmlApplicationEngine& motor, Uygulama& uygulama, const QElapse
         uygulama.setDonem(Uygulama::DonemSecimi::Yil);
     });
 }
-

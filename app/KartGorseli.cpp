@@ -56,7 +56,8 @@ void KartGorseli::ciz(QQuickItem* kart, Bitti bitti) {
     QObject::connect(sonuc.data(), &QQuickItemGrabResult::ready, sonuc.data(),
                      [tutucu, hedef, bitti = std::move(bitti)] {
                          const QImage img = boyutla((*tutucu)->image(), hedef);
-                         QMetaObject::invokeMethod(qApp, [birak = std::exchange(*tutucu, {})] {}, Qt::QueuedConnection);
+                         QMetaObject::invokeMethod(
+                             qApp, [birak = std::exchange(*tutucu, {})] {}, Qt::QueuedConnection);
                          bitti(img);
                      });
 }

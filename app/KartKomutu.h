@@ -10,4 +10,5 @@
 class Uygulama;
 
 // 0 on success; otherwise prints why to stderr and returns non-zero.
-int kartKomutu(Uygulama& uygulama, const QString& dosya, KartGorseli::KartBicimi bicim = KartGorseli::KartBicimi::Gonderi);
+int kartKomutu(Uygulama& uygulama, const QString& dosya,
+               KartGorseli::KartBicimi bicim = KartGorseli::KartBicimi::Gonderi);

@@ -29,7 +29,8 @@ QString doldur(std::string (*metin)(MetinAnahtari), const QString& anahtar, cons
 
 QString Metin::t(const QString& anahtar, const QStringList& argumanlar) const {
     // Japanese and Chinese words are held together for the line breaker.
-    return QString::fromStdString(kirma::kelimeleriTut(doldur(dil::t, anahtar, argumanlar).toStdString(), dil::secili()));
+    return QString::fromStdString(
+        kirma::kelimeleriTut(doldur(dil::t, anahtar, argumanlar).toStdString(), dil::secili()));
 }
 
 QString Metin::turkce(const QString& anahtar, const QStringList& argumanlar) const {

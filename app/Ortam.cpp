@@ -10,9 +10,7 @@ void Ortam::varsayilanYap(Uygulama* u) { varsayilan = u; }
 
 Ortam* Ortam::create(QQmlEngine*, QJSEngine*) { return new Ortam(varsayilan); }
 
-Ortam* Ortam::ornegi(QQmlEngine& motor) {
-    return motor.singletonInstance<Ortam*>(qmlTypeId("Orlivo", 1, 0, "Ortam"));
-}
+Ortam* Ortam::ornegi(QQmlEngine& motor) { return motor.singletonInstance<Ortam*>(qmlTypeId("Orlivo", 1, 0, "Ortam")); }
 
 void Ortam::setUygulama(Uygulama* u) {
     if (u == uygulama_) return;

@@ -37,25 +37,24 @@ private:
 
 }  // namespace
 
-QString qtDilAdi(const QString& dil) {
-    return QString::fromLatin1(orlivo::dil::bilgi(dil.toStdString()).qtKatalogu);
-}
+QString qtDilAdi(const QString& dil) { return QString::fromLatin1(orlivo::dil::bilgi(dil.toStdString()).qtKatalogu); }
 
 void qtCevirileriniKur(QCoreApplication& app, const QString& dil) {
     const std::string kod = dil.toStdString();
     // Translators are asked newest first. The system's catalogues leave two
     // labels of Qt Quick's file dialog untranslated: installed first, the
     // tables answer them last, after Qt's catalogues.
-    QCoreApplication::installTranslator(new OrlivoCevirisi(
-        &app, kod, {{"FileDialog", "File name", orlivo::MetinAnahtari::dialogDosyaAdi}, {"FileDialog", "Filter", orlivo::MetinAnahtari::dialogFiltre}}));
+    QCoreApplication::installTranslator(
+        new OrlivoCevirisi(&app, kod,
+                           {{"FileDialog", "File name", orlivo::MetinAnahtari::dialogDosyaAdi},
+                            {"FileDialog", "Filter", orlivo::MetinAnahtari::dialogFiltre}}));
     const QString klasor = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const char* katalog : {"qtbase", "qtdeclarative"}) {
         auto* ceviri = new QTranslator(&app);
         // English has no catalogue to load; a missing one leaves Qt's English.
         if (ceviri->load(QStringLiteral("%1_%2").arg(QLatin1String(katalog), qtDilAdi(dil)), klasor))
             QCoreApplication::installTranslator(ceviri);
-        else
-            delete ceviri;
+        else delete ceviri;
     }
     // One word for Cancel in every dialog: the tables' own, asked before Qt's
     // catalogues (Turkish Qt says "İptal" where Orlivo says "Vazgeç").

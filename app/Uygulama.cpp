@@ -24,8 +24,7 @@ namespace {
 
 // The sample folder beside the installed program, else the source tree's.
 QString ornekKlasoru() {
-    return QString::fromStdString(
-        whatsAppOkuyucu::ornekKlasoru(QCoreApplication::applicationFilePath().toStdString()));
+    return QString::fromStdString(whatsAppOkuyucu::ornekKlasoru(QCoreApplication::applicationFilePath().toStdString()));
 }
 
 const char* turAdi(OkumaHatasi::Tur t) {
@@ -76,7 +75,8 @@ Uygulama::Uygulama(const Secenekler& secenekler, std::optional<double> simdi, QO
     rehber_ = secenekler.rehber.value_or(QString());
     yil_ = secenekler.yil().value_or(YilOzeti::ozetYili(simdi_, Takvim::gregoryen()));
     klasorSecildi_ = ornek_ || !klasor_.isEmpty();
-    if (klasor_.isEmpty()) klasor_ = ornek_ ? ornekKlasoru() : QString::fromStdString(whatsAppOkuyucu::varsayilanKlasor());
+    if (klasor_.isEmpty())
+        klasor_ = ornek_ ? ornekKlasoru() : QString::fromStdString(whatsAppOkuyucu::varsayilanKlasor());
 }
 
 Uygulama::~Uygulama() { havuz_.waitForDone(); }
@@ -114,16 +114,20 @@ void Uygulama::oku(std::string anahtar) {
             const Kaynak kaynak = whatsAppOkuyucu::kaynakBul(klasor);
             const double simdi = kaynakSimdisi(kaynak, verilen, acilis);
             const int yil = secilenYil.value_or(YilOzeti::ozetYili(simdi, Takvim::gregoryen()));
-            const Hazirlik h = hazirla(kaynak, {.yil = yil, .anahtar = anahtar, .ben = ben, .rehber = rehber, .yilOneri = !secilenYil}, simdi, ilerleme);
+            const Hazirlik h =
+                hazirla(kaynak, {.yil = yil, .anahtar = anahtar, .ben = ben, .rehber = rehber, .yilOneri = !secilenYil},
+                        simdi, ilerleme);
             // The browser speaks Turkish; the recap the user's language.
             QStringList atlananlar;
             for (const Kaynak::Atlanan& a : h.kaynak.atlananlar)
                 atlananlar << QString::fromStdString(turkce ? atlananMetniTurkce(a) : atlananMetni(a));
-            const Yukleme y{h.veri,  h.analiz,     h.arama,          h.ilkYil, h.yillar, h.yilOzeti,
-                            h.simdi, h.atlananYil, h.atlananYilMesaj, atlananlar.join(' ')};
-            QMetaObject::invokeMethod(this, [this, y] { yayinla(y); }, Qt::QueuedConnection);
+            const Yukleme y{h.veri,     h.analiz, h.arama,      h.ilkYil,          h.yillar,
+                            h.yilOzeti, h.simdi,  h.atlananYil, h.atlananYilMesaj, atlananlar.join(' ')};
+            QMetaObject::invokeMethod(
+                this, [this, y] { yayinla(y); }, Qt::QueuedConnection);
         } catch (const OkumaHatasi& h) {
-            QMetaObject::invokeMethod(this, [this, h] { hataVer(h); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, h] { hataVer(h); }, Qt::QueuedConnection);
         } catch (...) {
             QMetaObject::invokeMethod(
                 this, [this] { hataVer(OkumaHatasi::okunamadi(0)); }, Qt::QueuedConnection);
@@ -187,7 +191,8 @@ void Uygulama::yayinla(const Yukleme& y) {
     emit analizDegisti();
     setDonem(DonemSecimi::Tum);
     // The year the summary opened on, unless one was chosen while loading.
-    if (!yilSecildi_ && (yilOzeti_->yil != yil_ || atlananYil_ != y.atlananYil || atlananYilMesaj_ != y.atlananYilMesaj)) {
+    if (!yilSecildi_ &&
+        (yilOzeti_->yil != yil_ || atlananYil_ != y.atlananYil || atlananYilMesaj_ != y.atlananYilMesaj)) {
         yil_ = yilOzeti_->yil;
         atlananYil_ = y.atlananYil;
         atlananYilMesaj_ = y.atlananYilMesaj;
@@ -225,8 +230,8 @@ void Uygulama::hesapla() {
 
 bool Uygulama::izinAyarlariniAc() {
 #ifdef Q_OS_MACOS
-    return QDesktopServices::openUrl(QUrl(QStringLiteral(
-        "x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles")));
+    return QDesktopServices::openUrl(
+        QUrl(QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles")));
 #else
     // No privacy pane here: show the folder that holds the data folder, where
     // its permissions can be checked.
@@ -241,9 +246,7 @@ std::optional<OkumaHatasi> Uygulama::hata() const {
     return hata_;
 }
 
-QString Uygulama::yukleniyorMetni() const {
-    return durum_ == Durum::Yukleniyor ? yukleniyorMetni_ : QString();
-}
+QString Uygulama::yukleniyorMetni() const { return durum_ == Durum::Yukleniyor ? yukleniyorMetni_ : QString(); }
 
 bool Uygulama::anahtarSorulur() const {
     return durum_ == Durum::Hata &&
@@ -270,7 +273,8 @@ QString Uygulama::hataAyrintisi() const { return QString::fromStdString(hataMetn
 QList<AdayDegeri> Uygulama::adaylar() const {
     QList<AdayDegeri> l;
     if (durum_ != Durum::Hata) return l;
-    for (const OkumaHatasi::Aday& a : hata_.adaylar) l.append({QString::fromStdString(a.ad), static_cast<double>(a.mesaj)});
+    for (const OkumaHatasi::Aday& a : hata_.adaylar)
+        l.append({QString::fromStdString(a.ad), static_cast<double>(a.mesaj)});
     return l;
 }
 

@@ -73,7 +73,7 @@ class Uygulama : public QObject {
     // (QML resets it by assigning undefined).
     Q_PROPERTY(HedefDegeri secim READ secim WRITE setSecim RESET secimiKaldir NOTIFY secimDegisti)
     Q_PROPERTY(bool hesaplaniyor READ hesaplaniyor NOTIFY hesaplaniyorDegisti)
-    Q_PROPERTY(QVariant ilkYil READ ilkYil NOTIFY sonuclarDegisti)  // int or null
+    Q_PROPERTY(QVariant ilkYil READ ilkYil NOTIFY sonuclarDegisti)       // int or null
     Q_PROPERTY(QString ilkYildan READ ilkYildan NOTIFY sonuclarDegisti)  // "2019'dan", or ""
     // The recap's year: --yil, else the year the calendar suggests; choosing
     // another one recomputes the year summary.
@@ -212,9 +212,9 @@ private:
     bool klasorSecildi_ = false;
     QString klasor_;
     std::optional<double> verilenSimdi_;
-    double acilis_ = 0;  // when the object was made
+    double acilis_ = 0;               // when the object was made
     std::optional<std::string> ben_;  // the user among the exports' senders, once chosen
-    QString rehber_;  // --rehber's address-book export
+    QString rehber_;                  // --rehber's address-book export
     double simdi_ = 0;
     std::shared_ptr<const orlivo::Veri> veri_;
     std::shared_ptr<const orlivo::Analiz> analiz_;

@@ -150,10 +150,10 @@ void VideoKaydi::baslat(HikayeModeli* modeli, RecapDurumu* durum, const QString&
     c.saatKurulu = true;
     QQmlComponent bilesen(motor, QUrl(QStringLiteral("qrc:/Orlivo/qml/recap/HikayeVideosu.qml")));
     if (bilesen.isError()) return bitir(false, bilesen.errorString());
-    std::unique_ptr<QObject> nesne(bilesen.createWithInitialProperties(
-        {{QStringLiteral("modeli"), QVariant::fromValue(modeli)},
-         {QStringLiteral("durum"), QVariant::fromValue(&c.durum)},
-         {QStringLiteral("sayfalar"), sayfalar}}));
+    std::unique_ptr<QObject> nesne(
+        bilesen.createWithInitialProperties({{QStringLiteral("modeli"), QVariant::fromValue(modeli)},
+                                             {QStringLiteral("durum"), QVariant::fromValue(&c.durum)},
+                                             {QStringLiteral("sayfalar"), sayfalar}}));
     c.sahne.reset(qobject_cast<QQuickItem*>(nesne.get()));
     if (!c.sahne) return bitir(false, bilesen.errorString());
     nesne.release();

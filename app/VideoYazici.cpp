@@ -71,7 +71,8 @@ bool VideoYazici::ac() {
     // A hidden name in the same folder, so that the rename stays on one file system.
     d_->gecici.setFileTemplate(hedef.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(hedef.fileName())));
     if (!d_->gecici.open())
-        return basarisiz(QFileInfo(hedef.path()).isWritable() ? d_->gecici.errorString() : t(MetinAnahtari::yazmaIzniYok));
+        return basarisiz(QFileInfo(hedef.path()).isWritable() ? d_->gecici.errorString()
+                                                              : t(MetinAnahtari::yazmaIzniYok));
     d_->gecici.close();
     // As any new file of the user's, not private to this program.
     d_->gecici.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
@@ -162,8 +163,7 @@ bool VideoYazici::ekle(const QImage& goruntu) {
     const int adimlar[] = {static_cast<int>(kaynak.bytesPerLine())};
     sws_scale(d_->donusum, satirlar, adimlar, 0, boyut_.height(), d_->kare->data, d_->kare->linesize);
     d_->kare->pts = d_->sira++;
-    if ((sonuc = gonder(d_->kap, d_->kodlayici, d_->akis, d_->kare, d_->paket)) < 0)
-        return basarisiz(QString(), sonuc);
+    if ((sonuc = gonder(d_->kap, d_->kodlayici, d_->akis, d_->kare, d_->paket)) < 0) return basarisiz(QString(), sonuc);
     return true;
 }
 

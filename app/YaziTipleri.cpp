@@ -30,14 +30,16 @@ QStringList yaziAileleri(const QString& dil) {
             cjkAilesi = d.yaziAilesi;
         }
     }
-    return aileler << QStringLiteral("Noto Color Emoji") << QLatin1String(cjkAilesi) << QStringLiteral("Noto Sans Math");
+    return aileler << QStringLiteral("Noto Color Emoji") << QLatin1String(cjkAilesi)
+                   << QStringLiteral("Noto Sans Math");
 }
 
 void yaziTipleriniKur(const QString& dil) {
     QString yazilan = dil;
     const orlivo::dil::DilBilgisi& bilgi = orlivo::dil::bilgi(dil.toStdString());
     if (cjk(bilgi.yaziAilesi) && !QFontDatabase::hasFamily(QLatin1String(bilgi.yaziAilesi))) {
-        std::fprintf(stderr, "Orlivo: the font %s (Debian package %s) is not installed; the recap is shown in English.\n",
+        std::fprintf(stderr,
+                     "Orlivo: the font %s (Debian package %s) is not installed; the recap is shown in English.\n",
                      bilgi.yaziAilesi, bilgi.yaziPaketi);
         yazilan = QStringLiteral("en");
         orlivo::dil::ayarla("en");

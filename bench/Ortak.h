@@ -62,8 +62,8 @@ inline std::string depo(int64_t mesaj, bool wal = false) {
     const fs::path klasor = fs::temp_directory_path() / "orlivo-bench" / (std::to_string(mesaj) + (wal ? "-wal" : ""));
     const fs::path db = klasor / "ChatStorage.sqlite";
     if (!fs::exists(db) || fs::last_write_time(db) < fs::last_write_time(ORLIVO_URET)) {
-        std::vector<std::string> a = {"--cikti", klasor.string(), "--mesaj", std::to_string(mesaj),
-                                      "--tohum", "7", "--simdi", simdiMetni};
+        std::vector<std::string> a = {"--cikti", klasor.string(), "--mesaj", std::to_string(mesaj), "--tohum",
+                                      "7",       "--simdi",       simdiMetni};
         if (wal) a.push_back("--wal");
         const auto c = calistir(ORLIVO_URET, a);
         if (c.kod != 0) throw std::runtime_error("orlivo-uret failed");
@@ -98,8 +98,8 @@ inline double ciplakDongu(const std::string& klasor, bool itmeAdi = false) {
     sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
     double toplam = 0;
     while (sqlite3_step(s) == SQLITE_ROW) {
-        toplam += static_cast<double>(sqlite3_column_int64(s, 0) + sqlite3_column_int64(s, 1) +
-                                      sqlite3_column_int64(s, 2));
+        toplam +=
+            static_cast<double>(sqlite3_column_int64(s, 0) + sqlite3_column_int64(s, 1) + sqlite3_column_int64(s, 2));
         toplam += sqlite3_column_double(s, 3);
         if (sqlite3_column_type(s, 4) != SQLITE_NULL) toplam += static_cast<double>(sqlite3_column_int64(s, 4));
         if (itmeAdi) toplam += sqlite3_column_bytes(s, 5);
@@ -112,8 +112,8 @@ inline double ciplakDongu(const std::string& klasor, bool itmeAdi = false) {
 // A time and its ratio to `taban`, against the target `hedef` (none when 0).
 inline void oran(const char* ad, double deger, double taban, double hedef) {
     const double r = deger / taban;
-    if (hedef > 0) std::printf("%-40s %8.3f s  ratio %.3f  (target <= %.2f) %s\n", ad, deger, r, hedef,
-                               hedefe(r, hedef));
+    if (hedef > 0)
+        std::printf("%-40s %8.3f s  ratio %.3f  (target <= %.2f) %s\n", ad, deger, r, hedef, hedefe(r, hedef));
     else std::printf("%-40s %8.3f s  ratio %.3f\n", ad, deger, r);
 }
 
@@ -127,7 +127,7 @@ inline void makine() {
 
 // The fastest of `tekrar` runs of a child, with its time and peak memory.
 inline orlivo::test::Cikti enIyiCocuk(const std::string& program, const std::vector<std::string>& argumanlar,
-                        const std::vector<int>& cekirdekler = {}, int tekrar = 3) {
+                                      const std::vector<int>& cekirdekler = {}, int tekrar = 3) {
     orlivo::test::Cikti enIyi = calistir(program, argumanlar, cekirdekler);
     for (int i = 1; i < tekrar; ++i)
         if (auto c = calistir(program, argumanlar, cekirdekler); c.saniye < enIyi.saniye) enIyi = std::move(c);

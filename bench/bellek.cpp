@@ -18,8 +18,7 @@ int main() {
         if (taban.kod != 0 || olcum.kod != 0) return bench::bitir();
         const double baytMesaj = static_cast<double>(olcum.tepeKb - taban.tepeKb) * 1024 / 1999000;
         std::printf("orlivo-rapor%-8s peak %ld KB, baseline %ld KB: %.1f bytes per message (target <= 55) %s\n",
-                    ek.empty() ? "" : " --json", olcum.tepeKb, taban.tepeKb, baytMesaj,
-                    bench::hedefe(baytMesaj, 55));
+                    ek.empty() ? "" : " --json", olcum.tepeKb, taban.tepeKb, baytMesaj, bench::hedefe(baytMesaj, 55));
     }
     bench::makine();
     return bench::bitir();

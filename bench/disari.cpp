@@ -24,9 +24,9 @@ std::vector<std::string> disaAktarim(int64_t mesaj, bool parcala) {
         const fs::path tam = klasor.string() + "-tam";
         fs::remove_all(klasor);
         fs::remove_all(tam);
-        const auto c = bench::calistir(ORLIVO_URET, {"--cikti", tam.string(), "--mesaj", std::to_string(mesaj), "--tohum",
-                                                     "7", "--simdi", bench::simdiMetni, "--disari-aktar", "--duzen",
-                                                     "android", "--yerel", "tr_TR"});
+        const auto c = bench::calistir(
+            ORLIVO_URET, {"--cikti", tam.string(), "--mesaj", std::to_string(mesaj), "--tohum", "7", "--simdi",
+                          bench::simdiMetni, "--disari-aktar", "--duzen", "android", "--yerel", "tr_TR"});
         if (c.kod != 0) throw std::runtime_error("orlivo-uret failed");
         fs::create_directories(klasor);
         uintmax_t toplam = 0;
@@ -42,7 +42,8 @@ std::vector<std::string> disaAktarim(int64_t mesaj, bool parcala) {
                 const size_t son = std::min(metin.find('\n', i), metin.size() - 1) + 1;
                 const std::string_view satir(metin.data() + i, son - i);
                 const bool mesajSatiri = std::isdigit(static_cast<unsigned char>(satir[0])) != 0;
-                if (mesajSatiri && parcalar.back().size() >= boy && satir.substr(0, 16) != onceki) parcalar.emplace_back();
+                if (mesajSatiri && parcalar.back().size() >= boy && satir.substr(0, 16) != onceki)
+                    parcalar.emplace_back();
                 parcalar.back() += satir;
                 if (mesajSatiri) onceki = satir.substr(0, 16);
                 i = son;
@@ -83,7 +84,8 @@ int main() {
     const auto bayt = [](const orlivo::test::Cikti& b, const orlivo::test::Cikti& k) {
         return static_cast<double>(b.tepeKb - k.tepeKb) * 1024 / 1999000;
     };
-    const double disari = bayt(okuma, bench::calistir(ORLIVO_RAPOR, rapor(fs::path(kucuk.front()).parent_path().string())));
+    const double disari =
+        bayt(okuma, bench::calistir(ORLIVO_RAPOR, rapor(fs::path(kucuk.front()).parent_path().string())));
     const double depo = bayt(bench::calistir(ORLIVO_RAPOR, rapor(bench::depo(2000000))),
                              bench::calistir(ORLIVO_RAPOR, rapor(bench::depo(1000))));
     std::printf("peak memory per message: exports %.1f bytes, store %.1f bytes (target: no more) %s\n", disari, depo,

@@ -19,11 +19,11 @@ int main() {
 
     const Veri veri = whatsAppOkuyucu::oku(klasor, {}, bench::simdi).first;
     const Takvim takvim = Takvim::kullanici();
-    const double tum = bench::enIyiSure([&] { isaret = isaret + Analiz(veri, std::nullopt, bench::simdi, takvim).toplamMesaj; });
+    const double tum =
+        bench::enIyiSure([&] { isaret = isaret + Analiz(veri, std::nullopt, bench::simdi, takvim).toplamMesaj; });
     bench::oran("Analiz, all time", tum, taban, 0.25);
-    const double ay = bench::enIyiSure([&] {
-        isaret = isaret + Analiz(veri, bench::simdi - 2592000, bench::simdi, takvim).toplamMesaj;
-    });
+    const double ay = bench::enIyiSure(
+        [&] { isaret = isaret + Analiz(veri, bench::simdi - 2592000, bench::simdi, takvim).toplamMesaj; });
     bench::oran("Analiz, last 30 days", ay, taban, 0.1);
 
     const Analiz analiz(veri, std::nullopt, bench::simdi, takvim);
@@ -37,13 +37,15 @@ int main() {
     const double arama = bench::enIyiSure([&] { isaret = isaret + static_cast<double>(Arama(veri).gruplari.size()); });
     bench::oran("Arama built", arama, taban, 0.05);
     const Arama dizin(veri);
-    const double bul = bench::enIyiSure([&] { isaret = isaret + static_cast<double>(dizin.kisiBul("e", veri.kisiler.size()).size()); });
+    const double bul = bench::enIyiSure(
+        [&] { isaret = isaret + static_cast<double>(dizin.kisiBul("e", veri.kisiler.size()).size()); });
     std::printf("%-40s %8.6f s for %zu people  ratio %.5f\n", "kisiBul over all people", bul, veri.kisiler.size(),
                 bul / taban);
 
     const Takvim& recap = Takvim::gregoryen();
     const double ozet = bench::enIyiSure([&] {
-        isaret = isaret + static_cast<double>(YilOzeti(veri, YilOzeti::ozetYili(bench::simdi, recap), bench::simdi, recap).toplam);
+        isaret = isaret + static_cast<double>(
+                              YilOzeti(veri, YilOzeti::ozetYili(bench::simdi, recap), bench::simdi, recap).toplam);
     });
     bench::oran("YilOzeti", ozet, taban, 0.3);
 
@@ -58,7 +60,8 @@ int main() {
     const std::vector<std::string> walli = {"--klasor", bench::depo(2000000, true), "--simdi", bench::simdiMetni};
     bench::oran("whole orlivo-rapor run, tenth in the -wal", bench::enIyiCocuk(ORLIVO_RAPOR, walli).saniye, taban, 0.5);
     bench::oran("orlivo-rapor --json", bench::enIyiCocuk(ORLIVO_RAPOR, ekle({"--json"})).saniye, taban, 0.6);
-    bench::oran("orlivo-rapor on 2 cores (CPUs 0, 1)", bench::enIyiCocuk(ORLIVO_RAPOR, rapor, {0, 1}).saniye, taban, 1.3);
+    bench::oran("orlivo-rapor on 2 cores (CPUs 0, 1)", bench::enIyiCocuk(ORLIVO_RAPOR, rapor, {0, 1}).saniye, taban,
+                1.3);
     bench::oran("orlivo-rapor --paralel 1", bench::enIyiCocuk(ORLIVO_RAPOR, ekle({"--paralel", "1"})).saniye, taban, 0);
     return bench::bitir();
 }

@@ -12,9 +12,8 @@ int main() {
     const double taban = bench::enIyiSure([&] { isaret = isaret + bench::ciplakDongu(klasor); });
     const double alti = bench::enIyiSure([&] { isaret = isaret + bench::ciplakDongu(klasor, true); });
     size_t mesaj = 0;
-    const double okuma = bench::enIyiSure([&] {
-        mesaj = orlivo::whatsAppOkuyucu::oku(klasor, {}, bench::simdi).first.mesajlar().size();
-    });
+    const double okuma = bench::enIyiSure(
+        [&] { mesaj = orlivo::whatsAppOkuyucu::oku(klasor, {}, bench::simdi).first.mesajlar().size(); });
     std::printf("%zu messages\n", mesaj);
     std::printf("%-40s %8.3f s\n", "bare sqlite3 loop", taban);
     bench::oran("bare loop with the push name", alti, taban, 0);

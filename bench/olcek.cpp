@@ -17,9 +17,10 @@ int main() {
         const auto enIyi = bench::enIyiCocuk(ORLIVO_RAPOR, a);
         const double rapor = enIyi.saniye;
         const long tepe = enIyi.tepeKb;
-        std::printf("%8lld messages: bare loop %.3f s, orlivo-rapor %.3f s, ratio %.3f, %.3f us and %.1f bytes per message\n",
-                    static_cast<long long>(mesaj), taban, rapor, rapor / taban, rapor / static_cast<double>(mesaj) * 1e6,
-                    static_cast<double>(tepe - tabanKb) * 1024 / static_cast<double>(mesaj));
+        std::printf(
+            "%8lld messages: bare loop %.3f s, orlivo-rapor %.3f s, ratio %.3f, %.3f us and %.1f bytes per message\n",
+            static_cast<long long>(mesaj), taban, rapor, rapor / taban, rapor / static_cast<double>(mesaj) * 1e6,
+            static_cast<double>(tepe - tabanKb) * 1024 / static_cast<double>(mesaj));
     }
     return bench::bitir();
 }

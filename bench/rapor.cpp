@@ -29,7 +29,8 @@ CREATE TABLE ZWAGROUPMEMBER (Z_PK INTEGER PRIMARY KEY, ZISACTIVE INTEGER, ZCHATS
 CREATE TABLE ZWAMESSAGE (Z_PK INTEGER PRIMARY KEY, ZISFROMME INTEGER, ZMESSAGETYPE INTEGER,
   ZCHATSESSION INTEGER, ZGROUPMEMBER INTEGER, ZMESSAGEDATE TIMESTAMP, ZPUSHNAME VARCHAR);
 BEGIN;
-WITH RECURSIVE i(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM i WHERE x < )" + std::to_string(n) + R"()
+WITH RECURSIVE i(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM i WHERE x < )" +
+                        std::to_string(n) + R"()
   INSERT INTO ZWACHATSESSION SELECT x, 0, 0, NULL, (90500000000 + x) || '@s.whatsapp.net', 'Kisi ' || x FROM i;
 INSERT INTO ZWAMESSAGE SELECT Z_PK, Z_PK % 2, 0, Z_PK, NULL, 7.5e8 + Z_PK, NULL FROM ZWACHATSESSION;
 INSERT INTO ZWAGROUPINFO VALUES (1, 0);
@@ -47,12 +48,13 @@ int main() {
     double sure[2];
     for (int i = 0; i < 2; ++i) {
         const std::string klasor = sohbetDeposu(n << (2 * i));
-        sure[i] = bench::enIyiCocuk(ORLIVO_RAPOR,
-                                    {"--klasor", klasor, "--simdi", bench::simdiMetni, "--json", "--ayrinti"}).saniye;
+        sure[i] =
+            bench::enIyiCocuk(ORLIVO_RAPOR, {"--klasor", klasor, "--simdi", bench::simdiMetni, "--json", "--ayrinti"})
+                .saniye;
         std::printf("%-40s %8.3f s for %d chats\n", "orlivo-rapor --json --ayrinti", sure[i], n << (2 * i));
     }
     const double buyume = sure[1] / sure[0];
-    std::printf("%-40s ratio %.2f  (4 chats to 1; linear is about 4, quadratic 16; target <= 6) %s\n", "growth",
-                buyume, bench::hedefe(buyume, 6));
+    std::printf("%-40s ratio %.2f  (4 chats to 1; linear is about 4, quadratic 16; target <= 6) %s\n", "growth", buyume,
+                bench::hedefe(buyume, 6));
     return bench::bitir();
 }

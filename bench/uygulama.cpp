@@ -17,9 +17,9 @@ constexpr int tekrar = 5;
 constexpr int beklemeMs = 300000;  // a child silent this long is stuck
 
 struct Calisma {
-    double ilkSayfa = -1;                  // seconds from the start to the "ilk-sayfa" line
-    std::map<std::string, long> adimlar;   // the child's own figures, ms since its main began
-    std::string hata;                      // all it wrote to stderr, shown when a run fails
+    double ilkSayfa = -1;                 // seconds from the start to the "ilk-sayfa" line
+    std::map<std::string, long> adimlar;  // the child's own figures, ms since its main began
+    std::string hata;                     // all it wrote to stderr, shown when a run fails
     int kod = -1;
 };
 

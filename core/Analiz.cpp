@@ -144,8 +144,9 @@ void Analiz::sayaclar(size_t ilkSohbet, size_t sonSohbet, const Takvim& takvim, 
 // Second pass: each person's one-to-one timeline, merged over all their chats;
 // a person's figures are theirs alone, so people run in parallel.
 void Analiz::sohbetBaslangiclari() {
-    birebirZamanlari(*veri_, [this](size_t kisi, std::span<const Mesaj> zaman) { zamanCizelgesi(zaman, kisi); },
-                     veri_->mesajlar().size() >= 65536);
+    birebirZamanlari(
+        *veri_, [this](size_t kisi, std::span<const Mesaj> zaman) { zamanCizelgesi(zaman, kisi); },
+        veri_->mesajlar().size() >= 65536);
 }
 
 void Analiz::zamanCizelgesi(std::span<const Mesaj> mesajlar, size_t kisi) {
@@ -163,8 +164,8 @@ void Analiz::zamanCizelgesi(std::span<const Mesaj> mesajlar, size_t kisi) {
     }
 }
 
-void birebirZamanlari(const Veri& veri,
-                      const std::function<void(size_t kisi, std::span<const Mesaj> zaman)>& kisiyle, bool paralel) {
+void birebirZamanlari(const Veri& veri, const std::function<void(size_t kisi, std::span<const Mesaj> zaman)>& kisiyle,
+                      bool paralel) {
     std::vector<std::vector<size_t>> sohbetleri(veri.kisiler.size());
     for (size_t c = 0; c < veri.sohbetler.size(); ++c)
         if (const auto kisi = birebirKisisi(veri, c)) sohbetleri[*kisi].push_back(c);

@@ -21,7 +21,7 @@ namespace orlivo {
 namespace esik {
 inline constexpr double sohbetAraligi = 21600;  // silence that starts a new conversation
 inline constexpr int64_t enAzSohbet = 10;
-inline constexpr double cevapSiniri = 43200;    // longest gap after my message that is a reply
+inline constexpr double cevapSiniri = 43200;  // longest gap after my message that is a reply
 inline constexpr int64_t enAzCevap = 10;
 inline constexpr double sessizlikGunu = 180;
 inline constexpr int64_t sessizlikOncesiEnAz = 100;
@@ -62,7 +62,6 @@ struct AnalizSayaclari {
 
 class Analiz : public AnalizSayaclari {
 public:
-
     Analiz(const Veri& veri, std::optional<double> baslangic, double simdi, const Takvim& takvim);
 
     // The analysed dataset. Not owned: it outlives every Analiz built on it.
@@ -73,9 +72,7 @@ public:
     std::vector<int64_t> benBaslattim, oBaslatti;
     std::vector<std::vector<double>> cevapSureleri;
 
-    bool donemde(double tarih) const {
-        return (!baslangic || *baslangic <= tarih) && tarih <= simdi;
-    }
+    bool donemde(double tarih) const { return (!baslangic || *baslangic <= tarih) && tarih <= simdi; }
     std::optional<double> ortancaCevap(size_t kisi) const;
     // The first calendar year in `yillar` with at least esik::ilkYilEnAz messages.
     std::optional<int> ilkYil() const;
@@ -143,8 +140,7 @@ double ortanca(std::vector<double> degerler);
 // Calls `kisiyle` for every person with a one-to-one chat, with their timeline: the
 // messages of all their one-to-one chats, in chat order, then stable-sorted by time.
 // With `paralel` people are taken on several threads at once, in no set order.
-void birebirZamanlari(const Veri& veri,
-                      const std::function<void(size_t kisi, std::span<const Mesaj> zaman)>& kisiyle,
+void birebirZamanlari(const Veri& veri, const std::function<void(size_t kisi, std::span<const Mesaj> zaman)>& kisiyle,
                       bool paralel = false);
 
 // Sorts rows by deger (descending, or ascending when `artan`), then by siraAdi,

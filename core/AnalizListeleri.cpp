@@ -104,11 +104,13 @@ std::vector<SiraSatiri> Analiz::enCokYazistigin() const {
 }
 
 std::vector<SiraSatiri> Analiz::sanaEnCokYazan() const {
-    return kisiSirasi(*veri_, [&](size_t i) { return varsa(birebirOndan[i]); }, false, sayiIle(" mesaj"));
+    return kisiSirasi(
+        *veri_, [&](size_t i) { return varsa(birebirOndan[i]); }, false, sayiIle(" mesaj"));
 }
 
 std::vector<SiraSatiri> Analiz::seninEnCokYazdigin() const {
-    return kisiSirasi(*veri_, [&](size_t i) { return varsa(birebirBenden[i]); }, false, sayiIle(" mesaj"));
+    return kisiSirasi(
+        *veri_, [&](size_t i) { return varsa(birebirBenden[i]); }, false, sayiIle(" mesaj"));
 }
 
 std::vector<SiraSatiri> Analiz::tekTarafli() const {
@@ -178,16 +180,18 @@ std::vector<SiraSatiri> Analiz::sessizlesenler() const {
 }
 
 std::vector<SiraSatiri> Analiz::enCokMedyaGonderen() const {
-    return kisiSirasi(*veri_, [&](size_t i) { return varsa(medyaOndan[i]); }, false, sayiIle(" medya"));
+    return kisiSirasi(
+        *veri_, [&](size_t i) { return varsa(medyaOndan[i]); }, false, sayiIle(" medya"));
 }
 
 std::vector<SiraSatiri> Analiz::gruplaraEnCokMedyaAtan() const {
-    return kisiSirasi(*veri_, [&](size_t i) { return varsa(grupMedyaOndan[i]); }, false, sayiIle(" medya"));
+    return kisiSirasi(
+        *veri_, [&](size_t i) { return varsa(grupMedyaOndan[i]); }, false, sayiIle(" medya"));
 }
 
 std::vector<SiraSatiri> Analiz::gruplardaEnCokKonusan() const {
-    return kisiSirasi(*veri_, [&](size_t i) { return varsa(grupMesajiOndan[i]); }, false,
-                      sayiIle(" grup mesajı"));
+    return kisiSirasi(
+        *veri_, [&](size_t i) { return varsa(grupMesajiOndan[i]); }, false, sayiIle(" grup mesajı"));
 }
 
 std::vector<SiraSatiri> Analiz::enCokOrtakGrup() const {
@@ -203,15 +207,18 @@ std::vector<SiraSatiri> Analiz::enCokOrtakGrup() const {
 }
 
 std::vector<SiraSatiri> Analiz::enAktifGruplar() const {
-    return grupSirasi(*veri_, [&](size_t g) { return varsa(grupToplam[g]); }, sayiIle(" mesaj"));
+    return grupSirasi(
+        *veri_, [&](size_t g) { return varsa(grupToplam[g]); }, sayiIle(" mesaj"));
 }
 
 std::vector<SiraSatiri> Analiz::seninEnCokKonustugunGruplar() const {
-    return grupSirasi(*veri_, [&](size_t g) { return varsa(grupBenden[g]); }, sayiIle(" mesajın"));
+    return grupSirasi(
+        *veri_, [&](size_t g) { return varsa(grupBenden[g]); }, sayiIle(" mesajın"));
 }
 
 std::vector<SiraSatiri> Analiz::enCokMedyaGrup() const {
-    return grupSirasi(*veri_, [&](size_t g) { return varsa(grupMedya[g]); }, sayiIle(" medya"));
+    return grupSirasi(
+        *veri_, [&](size_t g) { return varsa(grupMedya[g]); }, sayiIle(" medya"));
 }
 
 std::vector<SiraSatiri> Analiz::yalnizOkuyucuGruplar() const {

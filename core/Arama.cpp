@@ -90,9 +90,7 @@ const std::unordered_set<int64_t>& Arama::gruplariOf(int64_t kisi) const {
     return gecerli ? gruplari[kisi] : bos;
 }
 
-bool Arama::etkin(int64_t grup, bool ayrildiklarim) const {
-    return ayrildiklarim || !veri_->sohbetler[grup].ayrildim;
-}
+bool Arama::etkin(int64_t grup, bool ayrildiklarim) const { return ayrildiklarim || !veri_->sohbetler[grup].ayrildim; }
 
 size_t Arama::etkinlik(int64_t grup) const { return veri_->aralik()[grup].size(); }
 
@@ -103,8 +101,8 @@ std::unordered_set<int64_t> Arama::gruplar(size_t kisi, bool ayrildiklarim) cons
     return sonuc;
 }
 
-std::vector<int64_t> Arama::ortakGruplar(const std::vector<int64_t>& dahil,
-                                         const std::vector<int64_t>& haric, bool ayrildiklarim) const {
+std::vector<int64_t> Arama::ortakGruplar(const std::vector<int64_t>& dahil, const std::vector<int64_t>& haric,
+                                         bool ayrildiklarim) const {
     if (dahil.empty()) return {};
     std::unordered_set<int64_t> kume = gruplar(static_cast<size_t>(dahil.front()), ayrildiklarim);
     for (size_t i = 1; i < dahil.size() && !kume.empty(); ++i) {
@@ -134,7 +132,8 @@ std::vector<Arama::KisiGruplar> Arama::uyelerinDigerOrtakGruplari(size_t grup, b
         if (kume.empty()) continue;
         std::vector<int64_t> diger(kume.begin(), kume.end());
         std::sort(diger.begin(), diger.end());
-        sirala(diger, [](int64_t) { return int64_t{0}; }, grupAdi);
+        sirala(
+            diger, [](int64_t) { return int64_t{0}; }, grupAdi);
         sonuc.push_back({uye, std::move(diger)});
     }
     sirala(
@@ -147,8 +146,8 @@ std::vector<Arama::KisiOrtak> Arama::ortaklar(int64_t enAz, const std::function<
     std::vector<KisiOrtak> sonuc;
     for (size_t i = 0; i < gruplari.size(); ++i) {
         if (!kosul(i)) continue;
-        const auto ortak = std::count_if(gruplari[i].begin(), gruplari[i].end(),
-                                         [&](int64_t g) { return etkin(g, false); });
+        const auto ortak =
+            std::count_if(gruplari[i].begin(), gruplari[i].end(), [&](int64_t g) { return etkin(g, false); });
         if (ortak >= enAz) sonuc.push_back({static_cast<int64_t>(i), ortak});
     }
     sirala(
@@ -193,8 +192,7 @@ std::vector<int64_t> Arama::grupBul(const std::string& metin) const {
     for (size_t c = 0; c < veri_->sohbetler.size(); ++c)
         if (veri_->sohbetler[c].grup && grupAdi_[c].find(aranan) != std::string::npos)
             sonuc.push_back(static_cast<int64_t>(c));
-    std::stable_sort(sonuc.begin(), sonuc.end(),
-                     [&](int64_t a, int64_t b) { return etkinlik(a) > etkinlik(b); });
+    std::stable_sort(sonuc.begin(), sonuc.end(), [&](int64_t a, int64_t b) { return etkinlik(a) > etkinlik(b); });
     return sonuc;
 }
 

@@ -30,8 +30,8 @@ public:
     std::vector<int64_t> birebirMesaj;
 
     std::unordered_set<int64_t> gruplar(size_t kisi, bool ayrildiklarim) const;
-    std::vector<int64_t> ortakGruplar(const std::vector<int64_t>& dahil,
-                                      const std::vector<int64_t>& haric, bool ayrildiklarim) const;
+    std::vector<int64_t> ortakGruplar(const std::vector<int64_t>& dahil, const std::vector<int64_t>& haric,
+                                      bool ayrildiklarim) const;
     std::vector<KisiGruplar> uyelerinDigerOrtakGruplari(size_t grup, bool ayrildiklarim) const;
     std::vector<KisiOrtak> hicYazismadiklarim(int64_t enAz) const;
     std::vector<KisiOrtak> rehberdeOlmayanlar(int64_t enAz) const;
@@ -44,7 +44,7 @@ public:
 private:
     const std::unordered_set<int64_t>& gruplariOf(int64_t kisi) const;
     bool etkin(int64_t grup, bool ayrildiklarim) const;  // false for a left group unless they count
-    size_t etkinlik(int64_t grup) const;  // messages of the whole history
+    size_t etkinlik(int64_t grup) const;                 // messages of the whole history
     std::vector<KisiOrtak> ortaklar(int64_t enAz, const std::function<bool(size_t)>& kosul) const;
 
     const Veri* veri_;

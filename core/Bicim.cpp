@@ -20,8 +20,8 @@ int64_t tamSayi(double x) {
 
 const icu::number::LocalizedNumberFormatter& sayiBicimi() {
     // Immutable once made, so every thread may share it.
-    static const auto bicim = icu::number::NumberFormatter::withLocale(icu::Locale("tr", "TR"))
-                                  .grouping(UNUM_GROUPING_ON_ALIGNED);
+    static const auto bicim =
+        icu::number::NumberFormatter::withLocale(icu::Locale("tr", "TR")).grouping(UNUM_GROUPING_ON_ALIGNED);
     return bicim;
 }
 
@@ -58,7 +58,8 @@ namespace {
 // sign is not read.
 std::string_view sonKelime(int64_t sayi) {
     static constexpr const char* birler[] = {"", "bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz"};
-    static constexpr const char* onlar[] = {"", "on", "yirmi", "otuz", "kırk", "elli", "altmış", "yetmiş", "seksen", "doksan"};
+    static constexpr const char* onlar[] = {"",     "on",     "yirmi",  "otuz",   "kırk",
+                                            "elli", "altmış", "yetmiş", "seksen", "doksan"};
     static constexpr const char* binler[] = {"bin", "milyon", "milyar", "trilyon", "katrilyon", "kentilyon"};
     uint64_t n = sayi < 0 ? 0 - static_cast<uint64_t>(sayi) : static_cast<uint64_t>(sayi);
     if (n == 0) return "sıfır";
@@ -80,9 +81,8 @@ struct Sesli {
 // The last vowel of a number word, which every suffix harmonises with (every
 // number word has one).
 Sesli sonSesli(std::string_view kelime) {
-    static constexpr Sesli sesliler[] = {{"a", false, "ı"}, {"ı", false, "ı"}, {"o", false, "u"},
-                                         {"u", false, "u"}, {"e", true, "i"},  {"i", true, "i"},
-                                         {"ö", true, "ü"},  {"ü", true, "ü"}};
+    static constexpr Sesli sesliler[] = {{"a", false, "ı"}, {"ı", false, "ı"}, {"o", false, "u"}, {"u", false, "u"},
+                                         {"e", true, "i"},  {"i", true, "i"},  {"ö", true, "ü"},  {"ü", true, "ü"}};
     Sesli son = sesliler[0];
     for (size_t i = 0; i < kelime.size(); ++i)
         for (const Sesli& sesli : sesliler)

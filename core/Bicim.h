@@ -6,9 +6,9 @@
 
 namespace orlivo::bicim {
 
-std::string sayi(double sayi);   // 1234567 -> "1.234.567", truncated
-std::string sure(double saniye); // "5 dk", "2 saat", rounded
-std::string once(double saniye); // "bugün", "3 gün önce", truncated
+std::string sayi(double sayi);    // 1234567 -> "1.234.567", truncated
+std::string sure(double saniye);  // "5 dk", "2 saat", rounded
+std::string once(double saniye);  // "bugün", "3 gün önce", truncated
 // The number without grouping and with the ablative suffix, which follows
 // the last spoken word: "2019'dan" (dokuz), "2020'den" (yirmi), "2023'ten" (üç).
 std::string sayidan(int64_t sayi);

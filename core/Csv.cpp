@@ -111,8 +111,7 @@ std::string yillar(const std::map<int64_t, Analiz::Yil>& yillar) {
 std::string donem(const Analiz& a, Donem d) {
     return kayit({"Dönem", "Başlangıç", "Bitiş", "Toplam mesaj", "Senin yazdığın", "Medya"}) +
            kayit({donem::baslik(d), a.baslangic ? an(*a.baslangic) : std::string(), an(a.simdi),
-                  std::to_string(a.toplamMesaj), std::to_string(a.toplamBenden),
-                  std::to_string(a.toplamMedya)});
+                  std::to_string(a.toplamMesaj), std::to_string(a.toplamBenden), std::to_string(a.toplamMedya)});
 }
 
 }  // namespace orlivo::csv

@@ -5,9 +5,8 @@
 
 namespace orlivo::gunler {
 
-inline constexpr std::array<const char*, 7> kisa = {"Pzt", "Sal", "Çar", "Per",
-                                                    "Cum", "Cmt", "Paz"};
-inline constexpr std::array<const char*, 7> uzun = {"Pazartesi", "Salı",     "Çarşamba", "Perşembe",
+inline constexpr std::array<const char*, 7> kisa = {"Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz"};
+inline constexpr std::array<const char*, 7> uzun = {"Pazartesi", "Salı",      "Çarşamba", "Perşembe",
                                                     "Cuma",      "Cumartesi", "Pazar"};
 
 }  // namespace orlivo::gunler

@@ -38,7 +38,8 @@ Hazirlik hazirla(const Kaynak& kaynak, const HazirlikIstegi& istek, double simdi
     h.ozet = std::move(ozet);
 
     if (istek.analiz) h.analiz = analizEt(h.veri, istek.baslangic, simdi);
-    if (istek.tumZamanlar) h.tumZamanlar = h.analiz && !istek.baslangic ? h.analiz : analizEt(h.veri, std::nullopt, simdi);
+    if (istek.tumZamanlar)
+        h.tumZamanlar = h.analiz && !istek.baslangic ? h.analiz : analizEt(h.veri, std::nullopt, simdi);
     if (istek.arama) h.arama = {new Arama(*h.veri), [v = h.veri](const Arama* a) { delete a; }};
     if (h.tumZamanlar) {
         h.ilkYil = h.tumZamanlar->ilkYil();

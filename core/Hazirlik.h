@@ -33,7 +33,7 @@ struct HazirlikIstegi {
 
 // The results share one dataset: each pointer keeps `veri` alive.
 struct Hazirlik {
-    Kaynak kaynak;  // where the client's files were found
+    Kaynak kaynak;     // where the client's files were found
     double simdi = 0;  // the moment taken as now
     std::shared_ptr<const Veri> veri;
     OkumaOzeti ozet;

@@ -9,7 +9,7 @@ namespace orlivo {
 enum class Kisilik { geceKusu, baslatici, grupRuhu, hizliCevapci, medyaGurusu, dinleyici, sohbetUstasi };
 
 namespace kisilik {
-inline constexpr Kisilik allCases[] = {Kisilik::geceKusu,     Kisilik::baslatici,  Kisilik::grupRuhu,
+inline constexpr Kisilik allCases[] = {Kisilik::geceKusu,     Kisilik::baslatici,   Kisilik::grupRuhu,
                                        Kisilik::hizliCevapci, Kisilik::medyaGurusu, Kisilik::dinleyici,
                                        Kisilik::sohbetUstasi};
 const char* hamDeger(Kisilik);  // equals the case name

@@ -18,23 +18,20 @@ std::optional<MesajTuru> hamDegerden(unsigned deger) {
 }
 
 const char* ad(MesajTuru t) {
-    static const char* const adlar[] = {"Yazı",  "Link", "Fotoğraf", "Video",
-                                        "Ses",   "Belge", "GIF",     "Çıkartma", "Medya"};
+    static const char* const adlar[] = {"Yazı",  "Link", "Fotoğraf", "Video", "Ses",
+                                        "Belge", "GIF",  "Çıkartma", "Medya"};
     return adlar[static_cast<uint8_t>(t)];
 }
 
 const char* vakaAdi(MesajTuru t) {
-    static const char* const adlar[] = {"yazi", "link", "foto", "video",
-                                        "ses",  "belge", "gif", "cikartma", "medya"};
+    static const char* const adlar[] = {"yazi", "link", "foto", "video", "ses", "belge", "gif", "cikartma", "medya"};
     return adlar[static_cast<uint8_t>(t)];
 }
 
 std::optional<MesajTuru> whatsapp(int64_t tip) {
     using T = MesajTuru;
-    static const std::optional<T> tablo[16] = {
-        T::yazi, T::foto,        T::video,       T::ses,         T::yazi,        T::yazi,
-        {},      T::link,        T::belge,       {},             {},             T::gif,
-        {},      {},             {},             T::cikartma};
+    static const std::optional<T> tablo[16] = {T::yazi,  T::foto, T::video, T::ses, T::yazi, T::yazi, {}, T::link,
+                                               T::belge, {},      {},       T::gif, {},      {},      {}, T::cikartma};
     // Unsigned bound test: negative types fall outside the table too.
     if (static_cast<uint64_t>(tip) >= 16) return std::nullopt;
     return tablo[tip];

@@ -14,8 +14,8 @@ namespace orlivo {
 // Person. `id` is the position in Veri::kisiler.
 struct Kisi {
     int64_t id = 0;
-    std::string anahtar;  // canonical WhatsApp identity, unique
-    std::string ad;       // display name
+    std::string anahtar;    // canonical WhatsApp identity, unique
+    std::string ad;         // display name
     bool rehberde = false;  // ad comes from the address book
 
     bool operator==(const Kisi&) const = default;
@@ -26,9 +26,9 @@ struct Sohbet {
     int64_t id = 0;
     bool grup = false;
     std::string ad;
-    std::optional<int64_t> kisi;    // one-to-one partner; absent for groups
-    bool ayrildim = false;          // groups only: the user has left it
-    std::vector<int64_t> uyeler;    // groups only: current members except the user, ascending
+    std::optional<int64_t> kisi;  // one-to-one partner; absent for groups
+    bool ayrildim = false;        // groups only: the user has left it
+    std::vector<int64_t> uyeler;  // groups only: current members except the user, ascending
 
     bool operator==(const Sohbet&) const = default;
 };
@@ -37,15 +37,15 @@ struct Sohbet {
 enum class MesajTuru : uint8_t { yazi = 0, link, foto, video, ses, belge, gif, cikartma, medya };
 
 namespace mesajTuru {
-inline constexpr MesajTuru allCases[] = {MesajTuru::yazi,  MesajTuru::link, MesajTuru::foto,
-                                         MesajTuru::video, MesajTuru::ses,  MesajTuru::belge,
+inline constexpr MesajTuru allCases[] = {MesajTuru::yazi,  MesajTuru::link,     MesajTuru::foto,
+                                         MesajTuru::video, MesajTuru::ses,      MesajTuru::belge,
                                          MesajTuru::gif,   MesajTuru::cikartma, MesajTuru::medya};
 // The client's ZMESSAGETYPE numbers that count as messages.
 inline constexpr int sayilanTipler[] = {0, 1, 2, 3, 4, 5, 7, 8, 11, 15};
 
 std::optional<MesajTuru> hamDegerden(unsigned deger);  // none for 9 and above
-const char* ad(MesajTuru);       // Turkish display name, e.g. "Fotoğraf"
-const char* vakaAdi(MesajTuru);  // the case name, e.g. "foto"
+const char* ad(MesajTuru);                             // Turkish display name, e.g. "Fotoğraf"
+const char* vakaAdi(MesajTuru);                        // the case name, e.g. "foto"
 constexpr bool medyaMi(MesajTuru t) { return static_cast<uint8_t>(t) >= 2; }
 // Maps the client's ZMESSAGETYPE to a kind; none when the type is not counted.
 std::optional<MesajTuru> whatsapp(int64_t tip);

@@ -11,13 +11,10 @@ OkumaHatasi OkumaHatasi::sonucKodundan(int kod, int sistemHatasi) {
     switch (kod & 0xff) {
         case SQLITE_PERM:
         case SQLITE_CANTOPEN:
-        case SQLITE_AUTH:
-            return erisimYok(kod);
+        case SQLITE_AUTH: return erisimYok(kod);
         case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-            return mesgul();
-        default:
-            return okunamadi(kod);
+        case SQLITE_LOCKED: return mesgul();
+        default: return okunamadi(kod);
     }
 }
 

@@ -35,7 +35,7 @@ struct OkumaHatasi {
     Tur tur = Tur::okunamadi;
     int32_t kod = 0;  // SQLite result code for erisimYok and okunamadi, and the system's errno for kaynakYetersiz
     std::string yol;  // the iPhone backup, for the three backup errors
-    std::string tablo, sutun;  // bilinmeyenDuzen: what is missing; sutun is empty for a whole table
+    std::string tablo, sutun;   // bilinmeyenDuzen: what is missing; sutun is empty for a whole table
     std::vector<Aday> adaylar;  // kimSensin: most messages first
 
     static OkumaHatasi erisimYok(int32_t k) { return kodlu(Tur::erisimYok, k); }

@@ -42,14 +42,16 @@ void rehberiOku(const Kaynak::Dosya& depo, Calisma& c, EskiRehber& eski, OkumaOz
         db.gercekTablolar({"ZWAADDRESSBOOKCONTACT"});
         // ZLID came with linked identities; older address books lack it.
         const std::string lid = db.sutunVarMi("ZWAADDRESSBOOKCONTACT", "ZLID") ? "ZLID" : "NULL";
-        db.satirlar("SELECT ZWHATSAPPID, " + lid + ", ZFULLNAME FROM ZWAADDRESSBOOKCONTACT "
-                    "WHERE ZWHATSAPPID IS NOT NULL AND ZWHATSAPPID <> ''",
+        db.satirlar("SELECT ZWHATSAPPID, " + lid +
+                        ", ZFULLNAME FROM ZWAADDRESSBOOKCONTACT "
+                        "WHERE ZWHATSAPPID IS NOT NULL AND ZWHATSAPPID <> ''",
                     [&](const Satir& s) {
                         const auto w = s.metin(0);
                         if (!w) return;
                         c.kanonik[*w] = *w;
                         if (const auto l = s.metin(1); l && !l->empty()) c.kanonik[*l] = *w;
-                        if (std::string ad = kirpilmis(s, 2); !ad.empty() && c.rehberAdi.try_emplace(*w, std::move(ad)).second)
+                        if (std::string ad = kirpilmis(s, 2);
+                            !ad.empty() && c.rehberAdi.try_emplace(*w, std::move(ad)).second)
                             ++ozet.rehberKisi;
                     });
     } catch (const OkumaHatasi&) {
@@ -81,8 +83,8 @@ void grupDurumlariniOku(const SaltOkunurDB& db, const sema::SohbetSemasi& sema, 
                 [&](const Satir& s) { c.grupDurumu.koy(s.tamsayi(0), s.tamsayi(1)); });
 }
 
-void sohbetleriOku(const SaltOkunurDB& db, const sema::SohbetSemasi& sema, Calisma& c,
-                   kimlik::KisiDefteri& kisiler, std::vector<Sohbet>& sohbetler, OkumaOzeti& ozet) {
+void sohbetleriOku(const SaltOkunurDB& db, const sema::SohbetSemasi& sema, Calisma& c, kimlik::KisiDefteri& kisiler,
+                   std::vector<Sohbet>& sohbetler, OkumaOzeti& ozet) {
     // Without a session type the identity's server tells a group from a
     // one-to-one chat; broadcast and status identities end in neither.
     const std::string tur = sema.oturumTuru ? "ZSESSIONTYPE" : "NULL";
@@ -151,7 +153,10 @@ public:
         const int uzunluk = sqlite3_value_bytes(adDegeri);
         if (!ad || (adTuru == SQLITE_TEXT && uzunluk == 0)) return;
         const int tarihTuru = sqlite3_value_type(tarihDegeri);
-        const int8_t sira = tarihTuru == SQLITE_NULL ? 0 : tarihTuru == SQLITE_TEXT ? 2 : tarihTuru == SQLITE_BLOB ? 3 : 1;
+        const int8_t sira = tarihTuru == SQLITE_NULL   ? 0
+                            : tarihTuru == SQLITE_TEXT ? 2
+                            : tarihTuru == SQLITE_BLOB ? 3
+                                                       : 1;
         const double tarih = sira == 1 ? sqlite3_value_double(tarihDegeri) : 0;
         const int64_t kayit = sqlite3_value_int64(uyeDegeri);
         Aday* a = adaylar_.bul(kayit);
@@ -270,7 +275,9 @@ std::vector<MesajParcasi> mesajlariOku(ParalelTarama& tarama, const sema::Sohbet
                                        const std::vector<Sohbet>& sohbetler, double simdi, OkumaOzeti& ozet) {
     const MesajKurallari kurallar(c, sohbetler, simdi);
     std::vector<MesajParcasi> parcalar;
-    const auto hazirla = [&](const std::vector<ParalelTarama::Aralik>& araliklar) { parcalariAyir(parcalar, araliklar); };
+    const auto hazirla = [&](const std::vector<ParalelTarama::Aralik>& araliklar) {
+        parcalariAyir(parcalar, araliklar);
+    };
     std::vector<SonPushAdlari> sonAdlar(tarama.baglantiSayisi());  // per thread
     tarama.tara(sema.mesajSutunlari(), hazirla, [&](size_t i, size_t iplik, const Satir& s) {
         kurallar.satir(s.ham(), i, parcalar[i], sonAdlar[iplik]);
@@ -290,7 +297,8 @@ double suAn() {
 
 std::string varsayilanKlasor() {
     const char* ev = std::getenv("HOME");
-    return (std::filesystem::path(ev ? ev : "") / "Library/Group Containers/group.net.whatsapp.WhatsApp.shared").string();
+    return (std::filesystem::path(ev ? ev : "") / "Library/Group Containers/group.net.whatsapp.WhatsApp.shared")
+        .string();
 }
 
 std::string ornekKlasoru(const std::string& programYolu) {
@@ -307,14 +315,12 @@ std::string ornekKlasoru(const std::string& programYolu) {
 namespace {
 
 // One read of the source; `ozet` holds what it found, also when it throws.
-std::pair<Veri, OkumaOzeti> birKezOku(const Kaynak& kaynak,
-                                      const std::function<void(const std::string&)>& ilerleme,
+std::pair<Veri, OkumaOzeti> birKezOku(const Kaynak& kaynak, const std::function<void(const std::string&)>& ilerleme,
                                       std::optional<double> simdi, OkumaOzeti& ozet) {
     const auto bildir = [&](const char* metin) {
         if (ilerleme) ilerleme(metin);
     };
-    if (kaynak.tur == Kaynak::Tur::android)
-        return {android::oku(kaynak, bildir, simdi ? *simdi : suAn(), ozet), ozet};
+    if (kaynak.tur == Kaynak::Tur::android) return {android::oku(kaynak, bildir, simdi ? *simdi : suAn(), ozet), ozet};
     Calisma c;
     EskiRehber eskiRehber;
 
@@ -355,14 +361,12 @@ constexpr int enFazlaDeneme = 10;
 
 }  // namespace
 
-std::pair<Veri, OkumaOzeti> oku(const std::string& klasor,
-                                const std::function<void(const std::string&)>& ilerleme,
+std::pair<Veri, OkumaOzeti> oku(const std::string& klasor, const std::function<void(const std::string&)>& ilerleme,
                                 std::optional<double> simdi) {
     return oku(kaynakBul(klasor), ilerleme, simdi);
 }
 
-std::pair<Veri, OkumaOzeti> oku(const Kaynak& kaynak,
-                                const std::function<void(const std::string&)>& ilerleme,
+std::pair<Veri, OkumaOzeti> oku(const Kaynak& kaynak, const std::function<void(const std::string&)>& ilerleme,
                                 std::optional<double> simdi) {
     if (kaynak.tur == Kaynak::Tur::disaAktarim) return disari::oku(kaynak, ilerleme, simdi ? *simdi : suAn());
     ozelKopya::eskileriTemizle();

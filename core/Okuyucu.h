@@ -21,12 +21,10 @@ std::string ornekKlasoru(const std::string& programYolu);
 // Throws OkumaHatasi. `simdi` (seconds since 1970) is the moment taken as now
 // for the date rule; absent means the current time. Progress texts are reported
 // on the calling thread.
-std::pair<Veri, OkumaOzeti> oku(const Kaynak& kaynak,
-                                const std::function<void(const std::string&)>& ilerleme = {},
+std::pair<Veri, OkumaOzeti> oku(const Kaynak& kaynak, const std::function<void(const std::string&)>& ilerleme = {},
                                 std::optional<double> simdi = std::nullopt);
 // The same for a client folder, an iPhone backup or a folder of backups (kaynakBul).
-std::pair<Veri, OkumaOzeti> oku(const std::string& klasor,
-                                const std::function<void(const std::string&)>& ilerleme = {},
+std::pair<Veri, OkumaOzeti> oku(const std::string& klasor, const std::function<void(const std::string&)>& ilerleme = {},
                                 std::optional<double> simdi = std::nullopt);
 
 }  // namespace orlivo::whatsAppOkuyucu

@@ -30,8 +30,7 @@ struct SaltOkunurDB::Baglanti {
 
 std::string gecerliUtf8(std::string_view bayt) {
     std::string sonuc;
-    icu::UnicodeString::fromUTF8(icu::StringPiece(bayt.data(), static_cast<int32_t>(bayt.size())))
-        .toUTF8String(sonuc);
+    icu::UnicodeString::fromUTF8(icu::StringPiece(bayt.data(), static_cast<int32_t>(bayt.size()))).toUTF8String(sonuc);
     return sonuc;
 }
 
@@ -61,9 +60,8 @@ std::string uri(const std::string& yol, bool degismez) {
     static const char onaltilik[] = "0123456789ABCDEF";
     std::string u = mutlak.starts_with('/') ? "file://" : "file:";
     for (unsigned char c : mutlak) {
-        const bool serbest = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                             (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
-                             c == '~' || c == '/';
+        const bool serbest = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                             c == '.' || c == '_' || c == '~' || c == '/';
         if (serbest) {
             u += static_cast<char>(c);
         } else {
@@ -123,8 +121,7 @@ void adimla(sqlite3* db, const std::string& sql, const std::function<void(sqlite
 
 }  // namespace
 
-SaltOkunurDB::SaltOkunurDB(const std::string& yol, bool degismez, int beklemeMs)
-    : b_(std::make_shared<Baglanti>()) {
+SaltOkunurDB::SaltOkunurDB(const std::string& yol, bool degismez, int beklemeMs) : b_(std::make_shared<Baglanti>()) {
     // A path that leads nowhere (also a link loop or an overlong path) is
     // bulunamadi; anything but a regular file is not a database, and SQLite
     // would wait forever on a FIFO. A path the file system refuses to look
@@ -225,8 +222,8 @@ void SaltOkunurDB::gercekTablolar(std::initializer_list<const char*> tablolar) c
     for (const char* tablo : tablolar) {
         // Names are looked up without regard to case, as SQLite resolves them.
         bool gercek = false;
-        satirlar("SELECT type FROM sqlite_master WHERE name = ?1 COLLATE NOCASE AND type IN ('table', 'view')",
-                 {tablo}, [&](const Satir& s) { gercek = s.metin(0) == "table"; });
+        satirlar("SELECT type FROM sqlite_master WHERE name = ?1 COLLATE NOCASE AND type IN ('table', 'view')", {tablo},
+                 [&](const Satir& s) { gercek = s.metin(0) == "table"; });
         // hidden is 2 or 3 for a generated column, 1 for a hidden one.
         satirlar("SELECT 1 FROM pragma_table_xinfo(?1) WHERE hidden <> 0", {tablo},
                  [&](const Satir&) { gercek = false; });
@@ -252,19 +249,25 @@ void SaltOkunurDB::satirlar(const std::string& sql, const std::function<void(con
 
 void SaltOkunurDB::satirlar(const std::string& sql, const std::vector<std::string>& degerler,
                             const std::function<void(const Satir&)>& her) const {
-    adimla(b_->db, sql, [&](sqlite3_stmt* s) {
-        for (size_t i = 0; i < degerler.size(); ++i)
-            sqlite3_bind_text(s, static_cast<int>(i + 1), degerler[i].data(),
-                              static_cast<int>(degerler[i].size()), SQLITE_STATIC);
-    }, her);
+    adimla(
+        b_->db, sql,
+        [&](sqlite3_stmt* s) {
+            for (size_t i = 0; i < degerler.size(); ++i)
+                sqlite3_bind_text(s, static_cast<int>(i + 1), degerler[i].data(), static_cast<int>(degerler[i].size()),
+                                  SQLITE_STATIC);
+        },
+        her);
 }
 
 void SaltOkunurDB::satirlar(const std::string& sql, int64_t ilk, int64_t son,
                             const std::function<void(const Satir&)>& her) const {
-    adimla(b_->db, sql, [&](sqlite3_stmt* s) {
-        sqlite3_bind_int64(s, 1, ilk);
-        sqlite3_bind_int64(s, 2, son);
-    }, her);
+    adimla(
+        b_->db, sql,
+        [&](sqlite3_stmt* s) {
+            sqlite3_bind_int64(s, 1, ilk);
+            sqlite3_bind_int64(s, 2, son);
+        },
+        her);
 }
 
 void SaltOkunurDB::calistir(const std::string& sql) const {

@@ -28,7 +28,7 @@ public:
     public:
         explicit Satir(sqlite3_stmt* s) : s_(s) {}
         std::optional<std::string> metin(int sutun) const;  // invalid UTF-8 replaced
-        int64_t tamsayi(int sutun) const;                    // NULL reads 0
+        int64_t tamsayi(int sutun) const;                   // NULL reads 0
         double ondalik(int sutun) const;
         bool bosMu(int sutun) const;
         sqlite3_stmt* ham() const { return s_; }  // for allocation-free hot loops
@@ -55,7 +55,7 @@ public:
     // database and a lock held by the client, and inside BEGIN it starts the
     // transaction's snapshot. Throws OkumaHatasi.
     void semayiOku() const;
-    bool tabloVarMi(const std::string& tablo) const;  // never throws
+    bool tabloVarMi(const std::string& tablo) const;                            // never throws
     bool sutunVarMi(const std::string& tablo, const std::string& sutun) const;  // never throws
     // Throws okunamadi(SQLITE_ERROR) unless every name is a real table with
     // stored columns only: a view in its place, or a generated column, could
@@ -68,8 +68,7 @@ public:
     void satirlar(const std::string& sql, const std::vector<std::string>& degerler,
                   const std::function<void(const Satir&)>& her) const;
     // The same with the integers `ilk` and `son` bound to ?1 and ?2: a key range.
-    void satirlar(const std::string& sql, int64_t ilk, int64_t son,
-                  const std::function<void(const Satir&)>& her) const;
+    void satirlar(const std::string& sql, int64_t ilk, int64_t son, const std::function<void(const Satir&)>& her) const;
     void calistir(const std::string& sql) const;
     void kapat();  // closing twice does nothing
     // One more connection to the very file or bytes this one opened, in the same mode.

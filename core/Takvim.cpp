@@ -24,9 +24,9 @@ constexpr int kovaKaydir = 32;  // buckets of 2^32 ms (about 50 days) index the 
 void tarihGunden(int64_t gunler, int& yil, int& ay, int& gun) {
     const auto g = static_cast<uint32_t>(gunler + 719468);  // days since 0000-03-01
     const uint32_t cag = g / 146097;
-    const uint32_t gc = g - cag * 146097;                                  // [0, 146096]
+    const uint32_t gc = g - cag * 146097;                                   // [0, 146096]
     const uint32_t yc = (gc - gc / 1460 + gc / 36524 - gc / 146096) / 365;  // [0, 399]
-    const uint32_t yg = gc - (365 * yc + yc / 4 - yc / 100);               // [0, 365]
+    const uint32_t yg = gc - (365 * yc + yc / 4 - yc / 100);                // [0, 365]
     const uint32_t mp = (5 * yg + 2) / 153;                                 // [0, 11], March = 0
     gun = static_cast<int>(yg - (153 * mp + 2) / 5 + 1);
     ay = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
@@ -49,7 +49,7 @@ struct Takvim::Tablo {
     std::vector<int64_t> gecisler;  // transition moments in ms, ascending
     std::vector<int32_t> ofsetler;  // ofsetler[i]: total offset in ms after i transitions
     std::vector<uint32_t> kovalar;  // per bucket: transitions at or before its start
-    bool hepsiIcu = false;         // the zone gave no table: ICU answers every moment
+    bool hepsiIcu = false;          // the zone gave no table: ICU answers every moment
 
     explicit Tablo(std::unique_ptr<icu::TimeZone> tz) {
         if (!tz || *tz == icu::TimeZone::getUnknown()) tz.reset(icu::TimeZone::createTimeZone("UTC"));

@@ -44,8 +44,8 @@ const Duzen& uygulamaKlasoru = duzenler[2];
 
 // The chat store, the address book (ContactsV2, or Contacts of old clients)
 // and the -wal of each, as named in a stores' folder.
-constexpr const char* depoAdlari[] = {"ChatStorage.sqlite", "ChatStorage.sqlite-wal", "ContactsV2.sqlite",
-                                      "ContactsV2.sqlite-wal", "Contacts.sqlite", "Contacts.sqlite-wal"};
+constexpr const char* depoAdlari[] = {"ChatStorage.sqlite",    "ChatStorage.sqlite-wal", "ContactsV2.sqlite",
+                                      "ContactsV2.sqlite-wal", "Contacts.sqlite",        "Contacts.sqlite-wal"};
 
 // "?1, ?2, ..." for `n` parameters from `ilk` on.
 std::string yerTutucular(size_t ilk, size_t n) {
@@ -116,9 +116,8 @@ double siraTarihi(const fs::path& yedek) {
 // A file of the backup lies at <first two characters of its ID>/<ID>. The ID
 // comes from the backup, so only hex digits make a path.
 std::string yedekDosyasi(const fs::path& yedek, const std::string& kimlik) {
-    const bool onaltilik = kimlik.size() >= 2 && std::all_of(kimlik.begin(), kimlik.end(), [](unsigned char c) {
-                               return std::isxdigit(c) != 0;
-                           });
+    const bool onaltilik = kimlik.size() >= 2 && std::all_of(kimlik.begin(), kimlik.end(),
+                                                             [](unsigned char c) { return std::isxdigit(c) != 0; });
     if (!onaltilik) return {};
     const fs::path yol = yedek / kimlik.substr(0, 2) / kimlik;
     return dosyaMi(yol) ? yol.string() : std::string();

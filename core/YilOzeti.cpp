@@ -12,12 +12,12 @@ namespace orlivo {
 namespace {
 
 constexpr double gun = 86400;
-constexpr size_t enAzCevapOrnegi = 20;          // replies needed for a reply-time figure
+constexpr size_t enAzCevapOrnegi = 20;           // replies needed for a reply-time figure
 constexpr double ortalamaCevapSiniri = 2 * gun;  // slower answers stay out of my mean
-constexpr int64_t enAzBaslangic = 10;           // conversation starts needed for the share
-constexpr int64_t yeniDostEnAz = 50;            // one-to-one messages of the year
-constexpr double yeniDostGecmisi = 90 * gun;    // history needed before the year
-constexpr double ilkAy = 30 * gun;  // a chat begun this soon after the data starts is older than the data
+constexpr int64_t enAzBaslangic = 10;            // conversation starts needed for the share
+constexpr int64_t yeniDostEnAz = 50;             // one-to-one messages of the year
+constexpr double yeniDostGecmisi = 90 * gun;     // history needed before the year
+constexpr double ilkAy = 30 * gun;               // a chat begun this soon after the data starts is older than the data
 
 double oran(double pay, double payda) { return payda >= 1 ? pay / payda : 0; }
 

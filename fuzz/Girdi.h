@@ -25,7 +25,8 @@ inline std::filesystem::path klasor() {
 }
 
 inline void yaz(const std::filesystem::path& yol, std::string_view bayt) {
-    std::ofstream(yol, std::ios::binary | std::ios::trunc).write(bayt.data(), static_cast<std::streamsize>(bayt.size()));
+    std::ofstream(yol, std::ios::binary | std::ios::trunc)
+        .write(bayt.data(), static_cast<std::streamsize>(bayt.size()));
 }
 
 // Runs a read: its errors are outcomes like any other.
@@ -82,7 +83,8 @@ inline void rehberGirdisi(std::string_view bayt, const std::filesystem::path& so
 // files stay as they are.
 inline void manifestGirdisi(std::string_view bayt, const std::filesystem::path& yedek) {
     const auto k = klasor() / "manifest";
-    if (!std::filesystem::exists(k / "Manifest.plist")) std::filesystem::copy(yedek, k, std::filesystem::copy_options::recursive);
+    if (!std::filesystem::exists(k / "Manifest.plist"))
+        std::filesystem::copy(yedek, k, std::filesystem::copy_options::recursive);
     yaz(k / "Manifest.db", bayt);
     oku(k);
 }

@@ -82,7 +82,8 @@ std::string kisi(const Veri& veri, int64_t kisi, bool gizle) {
 }
 
 std::string grup(const Veri& veri, int64_t sohbet, bool gizle) {
-    if (gizle || sohbet < 0 || sohbet >= static_cast<int64_t>(veri.sohbetler.size())) return dil::t(MetinAnahtari::birGrup);
+    if (gizle || sohbet < 0 || sohbet >= static_cast<int64_t>(veri.sohbetler.size()))
+        return dil::t(MetinAnahtari::birGrup);
     const std::string& ad = veri.sohbetler[sohbet].ad;
     return yerTutucu::adsizGrupMu(ad) ? dil::t(MetinAnahtari::birGrup) : ad;
 }

@@ -127,7 +127,9 @@ namespace {
 std::atomic<int> seciliSira{-1};  // position in the table; -1 until chosen
 
 // The table position of the choice among these preferences.
-int secimSirasi(const std::vector<std::string>& tercihler) { return static_cast<int>(sira(sec(tercihler)).value_or(0)); }
+int secimSirasi(const std::vector<std::string>& tercihler) {
+    return static_cast<int>(sira(sec(tercihler)).value_or(0));
+}
 }  // namespace
 
 void ayarla(const std::string& dil) { seciliSira = secimSirasi({dil}); }
@@ -178,7 +180,9 @@ std::string turkce(MetinAnahtari istenen) { return tablodan(tr(), istenen); }
 
 std::string dilde(const std::string& kod, MetinAnahtari istenen) { return tablodan(bilgi(kod).tablo(), istenen); }
 
-std::string t(MetinAnahtari anahtar, const std::vector<std::string>& argumanlar) { return doldur(t(anahtar), argumanlar); }
+std::string t(MetinAnahtari anahtar, const std::vector<std::string>& argumanlar) {
+    return doldur(t(anahtar), argumanlar);
+}
 
 std::string doldur(std::string_view kalip, const std::vector<std::string>& argumanlar) {
     std::string sonuc;

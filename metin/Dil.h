@@ -12,6 +12,8 @@
 namespace orlivo {
 
 // Every key of the recap's texts, in table order; the raw value is the name.
+// The names stand in rows as they are read; the formatter leaves them so.
+// clang-format off
 #define ORLIVO_METIN_ANAHTARLARI(X) \
     X(yukleniyor) X(yukleniyorAlt) X(hataBulunamadi) X(hataBulunamadiAlt) X(hataIzin) \
     X(izinAdim1) X(izinAdim2) X(izinAdim3) X(ayarlariAc) X(yenidenDene) X(hataMesgul) \
@@ -49,6 +51,7 @@ namespace orlivo {
     X(anahtarBaslik) X(anahtarAlt) X(anahtarNereden) X(anahtarAlani) X(anahtarAc) X(anahtarDosyasi) \
     X(yanlisAnahtarBaslik) X(yanlisAnahtarAlt) \
     X(videoKaydet) X(videoHazirlaniyor) X(videoKodlayiciYok) X(videoCizilemedi) X(videoDurduruldu)
+// clang-format on
 
 enum class MetinAnahtari {
 #define X(ad) ad,
@@ -62,7 +65,7 @@ inline constexpr MetinAnahtari allCases[] = {
     ORLIVO_METIN_ANAHTARLARI(X)
 #undef X
 };
-const char* hamDeger(MetinAnahtari);  // the key's name, e.g. "girisBaslik"
+const char* hamDeger(MetinAnahtari);                            // the key's name, e.g. "girisBaslik"
 std::optional<MetinAnahtari> hamDegerden(std::string_view ad);  // none for an unknown name
 }  // namespace metinAnahtari
 

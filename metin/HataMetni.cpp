@@ -24,10 +24,14 @@ struct Anahtarlar {
 Anahtarlar anahtarlar(const OkumaHatasi& h) {
     switch (h.tur) {
         case Tur::erisimYok:
-            return {h.neden() == Neden::acilamadi ? MetinAnahtari::okumaAcilamadi : MetinAnahtari::hataIzin, MetinAnahtari::hataIzinAlt, {}, true};
+            return {h.neden() == Neden::acilamadi ? MetinAnahtari::okumaAcilamadi : MetinAnahtari::hataIzin,
+                    MetinAnahtari::hataIzinAlt,
+                    {},
+                    true};
         case Tur::okunamadi:
             switch (h.neden()) {
-                case Neden::veritabaniDegil: return {MetinAnahtari::okumaVeritabaniDegil, MetinAnahtari::okumaVeritabaniDegilAlt, {}, true};
+                case Neden::veritabaniDegil:
+                    return {MetinAnahtari::okumaVeritabaniDegil, MetinAnahtari::okumaVeritabaniDegilAlt, {}, true};
                 case Neden::bozuk: return {MetinAnahtari::okumaBozuk, MetinAnahtari::okumaBozukAlt, {}, true};
                 default: return {MetinAnahtari::hataOkuma, MetinAnahtari::hataOkumaAlt, {}, true};
             }
@@ -64,11 +68,13 @@ HataMetni yaz(const OkumaHatasi& h, Metni metni, SayiMetni sayi) {
 }  // namespace
 
 HataMetni hataMetni(const OkumaHatasi& h) {
-    return yaz(h, [](MetinAnahtari k) { return dil::t(k); }, [](int64_t n) { return sayi::yalin(n); });
+    return yaz(
+        h, [](MetinAnahtari k) { return dil::t(k); }, [](int64_t n) { return sayi::yalin(n); });
 }
 
 HataMetni hataMetniTurkce(const OkumaHatasi& h) {
-    return yaz(h, [](MetinAnahtari k) { return dil::turkce(k); }, [](int64_t n) { return std::to_string(n); });
+    return yaz(
+        h, [](MetinAnahtari k) { return dil::turkce(k); }, [](int64_t n) { return std::to_string(n); });
 }
 
 std::string atlananMetni(const Kaynak::Atlanan& a) {

@@ -156,7 +156,8 @@ struct SayfaYazici {
         ekle("ikon", "bubble.left.and.text.bubble.right.fill");
         ekle("buyuk", dil::t(MetinAnahtari::girisBaslik, {yilMetni(o)}));
         // The last covered second, so a span ending at midnight shows the day before.
-        ekle("alt", dil::t(MetinAnahtari::girisAralik, {sayi::tarih(o.kapsamBaslangic, true), sayi::tarih(o.kapsamBitis - 1, true)}));
+        ekle("alt", dil::t(MetinAnahtari::girisAralik,
+                           {sayi::tarih(o.kapsamBaslangic, true), sayi::tarih(o.kapsamBitis - 1, true)}));
         ekle("bosluk");
         ekle("kucuk", dil::t(MetinAnahtari::girisGizlilik), "lock.shield.fill");
         ekle("dipnot", dil::t(MetinAnahtari::girisMarka));
@@ -246,7 +247,8 @@ struct SayfaYazici {
         s.sutunlar = {medyaSutunu(MetinAnahtari::medyaGonderdin, o.medyaGonderilen, enCok),
                       medyaSutunu(MetinAnahtari::medyaAldin, o.medyaGelen, enCok)};
         if (o.enCokMedyaGonderen) {
-            ekle("alt", dil::t(MetinAnahtari::medyaEnCok, {kisi(o.enCokMedyaGonderen->kisi), sayi::tam(o.enCokMedyaGonderen->sayi)}));
+            ekle("alt", dil::t(MetinAnahtari::medyaEnCok,
+                               {kisi(o.enCokMedyaGonderen->kisi), sayi::tam(o.enCokMedyaGonderen->sayi)}));
         }
     }
 
@@ -270,8 +272,9 @@ struct SayfaYazici {
             resmet(olcek(*o.benimOrtalamaCevabim));
         }
         if (o.benimOrtancaCevabim && o.oncekiYil && o.oncekiYil->benimOrtancaCevabim) {
-            ekle("karsi", dil::t(MetinAnahtari::karsiCevap, {sayi::sure(*o.benimOrtancaCevabim), yilMetni(o.oncekiYil->yil),
-                                                 sayi::sure(*o.oncekiYil->benimOrtancaCevabim)}));
+            ekle("karsi",
+                 dil::t(MetinAnahtari::karsiCevap, {sayi::sure(*o.benimOrtancaCevabim), yilMetni(o.oncekiYil->yil),
+                                                    sayi::sure(*o.oncekiYil->benimOrtancaCevabim)}));
         }
         ekle("kucuk", dil::t(MetinAnahtari::cevabimAlt));
     }
@@ -282,9 +285,12 @@ struct SayfaYazici {
         ekle("buyuk", sayi::yuzde(pay));
         ekle("ikinci", dil::t(MetinAnahtari::baslatCumle, {sayi::yuzde(pay)}));
         resmet(resim("iki", pay, {sayi::yuzde(pay), sayi::yuzde(1 - pay)}));
-        ekle("alt", dil::t(pay > 0.55 ? MetinAnahtari::baslatCok : pay < 0.45 ? MetinAnahtari::baslatAz : MetinAnahtari::baslatDengeli));
+        ekle("alt", dil::t(pay > 0.55   ? MetinAnahtari::baslatCok
+                           : pay < 0.45 ? MetinAnahtari::baslatAz
+                                        : MetinAnahtari::baslatDengeli));
         if (o.oncekiYil && o.oncekiYil->baslatmaPayim) {
-            ekle("karsi", dil::t(MetinAnahtari::karsiBaslat, {yilMetni(o.oncekiYil->yil), sayi::yuzde(*o.oncekiYil->baslatmaPayim)}));
+            ekle("karsi", dil::t(MetinAnahtari::karsiBaslat,
+                                 {yilMetni(o.oncekiYil->yil), sayi::yuzde(*o.oncekiYil->baslatmaPayim)}));
         }
     }
 
@@ -361,7 +367,8 @@ OzetKarti ozetKarti(const YilOzeti& o, const Veri& veri, const HikayeAyarlari& a
     for (size_t i = 0; i < o.enCokKisiler.size() && i < 3; ++i) {
         const KisiSayi& ks = o.enCokKisiler[i];
         kart.kisiler.push_back({sayi::tam(static_cast<int64_t>(i) + 1),
-                                ayar.adlariGizle ? dil::t(MetinAnahtari::mesajSayisi, {sayi::tam(ks.sayi)}) : ad::kisi(veri, ks.kisi, !adlar),
+                                ayar.adlariGizle ? dil::t(MetinAnahtari::mesajSayisi, {sayi::tam(ks.sayi)})
+                                                 : ad::kisi(veri, ks.kisi, !adlar),
                                 "", "", 0, ""});
     }
     if (!o.enCokKisiler.empty()) {
@@ -375,7 +382,8 @@ OzetKarti ozetKarti(const YilOzeti& o, const Veri& veri, const HikayeAyarlari& a
     kart.kisilikIkon = kisilikGorunum::ikon(o.kisilik);
     kart.saat = {yerel::buyukHarf(dil::t(MetinAnahtari::kartSaat)), sayi::saat(o.enYogunSaat)};
     if (!o.enCokGruplar.empty()) {
-        kart.grup = OzetKarti::Bilgi{yerel::buyukHarf(dil::t(MetinAnahtari::kartGrup)), ad::grup(veri, o.enCokGruplar[0].kisi, !grupAdi)};
+        kart.grup = OzetKarti::Bilgi{yerel::buyukHarf(dil::t(MetinAnahtari::kartGrup)),
+                                     ad::grup(veri, o.enCokGruplar[0].kisi, !grupAdi)};
     }
     kart.imza = dil::t(MetinAnahtari::kartImza);
     if (ayar.ornek) kart.ornek = dil::t(MetinAnahtari::ornekSeridi);
@@ -388,6 +396,5 @@ std::vector<int> oncekiYillar(const std::vector<int>& yillar, int yil) {
         if (y < yil) onceki.push_back(y);
     return onceki;
 }
-
 
 }  // namespace orlivo

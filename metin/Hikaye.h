@@ -14,9 +14,12 @@
 namespace orlivo {
 
 // Every page of the recap, in story order; sayfaAdi gives each its name.
+// The names stand in rows as they are read; the formatter leaves them so.
+// clang-format off
 #define ORLIVO_RECAP_SAYFALARI(X) \
     X(giris) X(toplam) X(birinci) X(ilk5) X(grup) X(gun) X(medya) X(hizli) X(cevabim) X(baslat) X(yeni) \
     X(kisilik) X(kart) X(bos)
+// clang-format on
 
 enum class RecapSayfa {
 #define X(ad) ad,
@@ -30,7 +33,7 @@ inline constexpr RecapSayfa allCases[] = {
     ORLIVO_RECAP_SAYFALARI(X)
 #undef X
 };
-}
+}  // namespace recapSayfa
 const char* sayfaAdi(RecapSayfa);  // the case name, e.g. "ilk5"
 
 // The story's pages: only `bos` for a year without messages; otherwise every
@@ -164,7 +167,6 @@ std::string ad(Kisilik);
 std::string aciklama(Kisilik);
 const char* ikon(Kisilik);
 }  // namespace kisilikGorunum
-
 
 // The whole story as terminal text: every page in order with its texts, the
 // card last, for `orlivo-rapor --hikaye`.

@@ -17,7 +17,9 @@ void satirlar(std::ostream& out, const std::string& metin, const char* girinti =
 void kartYaz(std::ostream& out, const OzetKarti& k) {
     out << "  +-- " << k.yil << '\n';
     satirlar(out, k.toplam + " " + k.mesaj, "  | ");
-    if (k.birinci) satirlar(out, k.birinci->etiket + ": " + (k.birinci->ad.empty() ? "" : k.birinci->ad + ", ") + k.birinci->deger, "  | ");
+    if (k.birinci)
+        satirlar(out, k.birinci->etiket + ": " + (k.birinci->ad.empty() ? "" : k.birinci->ad + ", ") + k.birinci->deger,
+                 "  | ");
     satirlar(out, k.kisilerBaslik, "  | ");
     for (const SayfaSatiri& kisi : k.kisiler) satirlar(out, kisi.sira + "  " + kisi.ad, "  |   ");
     satirlar(out, k.kisilik.etiket + ": " + k.kisilik.deger, "  | ");
@@ -28,7 +30,8 @@ void kartYaz(std::ostream& out, const OzetKarti& k) {
 
 }  // namespace
 
-std::string hikayeMetni(const YilOzeti& ozet, const Veri& veri, const HikayeAyarlari& ayar, const std::vector<int>& yillar) {
+std::string hikayeMetni(const YilOzeti& ozet, const Veri& veri, const HikayeAyarlari& ayar,
+                        const std::vector<int>& yillar) {
     std::ostringstream out;
     const auto liste = sayfalar(ozet);
     for (size_t i = 0; i < liste.size(); ++i) {

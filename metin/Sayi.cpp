@@ -42,8 +42,8 @@ const Bicimciler& bicimciler() {
         const auto yuzde = temel.unit(icu::MeasureUnit::getPercent())
                                .scale(icuSayi::Scale::powerOfTen(2))
                                .precision(icuSayi::Precision::maxFraction(0));
-        b = std::make_unique<const Bicimciler>(Bicimciler{
-            yer, temel, temel.grouping(UNUM_GROUPING_OFF), yuzde, yuzde.sign(UNUM_SIGN_EXCEPT_ZERO)});
+        b = std::make_unique<const Bicimciler>(
+            Bicimciler{yer, temel, temel.grouping(UNUM_GROUPING_OFF), yuzde, yuzde.sign(UNUM_SIGN_EXCEPT_ZERO)});
     }
     return *b;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 namespace orlivo::yerel {
-const icu::Locale& bicim();  // the formatting locale of the chosen language
+const icu::Locale& bicim();                       // the formatting locale of the chosen language
 std::string buyukHarf(const std::string& metin);  // upper case in that locale
 std::string utf8(const icu::UnicodeString&);
 }  // namespace orlivo::yerel

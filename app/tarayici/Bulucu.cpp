@@ -43,9 +43,7 @@ bool Bulucu::grupMu(int64_t g) const {
            arama_->veri().sohbetler[static_cast<size_t>(g)].grup;
 }
 
-QString Bulucu::grupAdi(int64_t g) const {
-    return qs(arama_->veri().sohbetler[static_cast<size_t>(g)].ad);
-}
+QString Bulucu::grupAdi(int64_t g) const { return qs(arama_->veri().sohbetler[static_cast<size_t>(g)].ad); }
 
 QString Bulucu::kisiAdi(int k) const {
     if (k < 0) return QStringLiteral("Sen");
@@ -109,7 +107,8 @@ UyeGruplariDegeri Bulucu::uyeGruplari(int g) const {
                              .grupMetni = QString::number(c.gruplar.size()) + QStringLiteral(" başka grup"),
                              .gruplar = {}};
         for (int64_t diger : c.gruplar)
-            uye.gruplar.append({.ad = grupAdi(diger), .etiket = {}, .ayrildim = false, .hedef = HedefDegeri::grup(diger)});
+            uye.gruplar.append(
+                {.ad = grupAdi(diger), .etiket = {}, .ayrildim = false, .hedef = HedefDegeri::grup(diger)});
         sonuc.uyeler.append(uye);
     }
     sonuc.baslik = grupAdi(g) + QStringLiteral(" üyeleri, seninle başka hangi gruplarda");

@@ -54,17 +54,17 @@ QVariant SiraFiltresi::data(const QModelIndex& index, int rol) const {
     const SiraSatiriDegeri satir{static_cast<int>(no) + 1, qs(s.ad), qs(s.etiket),
                                  oran(s.deger, satirlar_->front().deger), HedefDegeri(s.hedef)};
     switch (rol) {
-    case SatirRol: return QVariant::fromValue(satir);
-    case SiraRol: return satir.sira;
-    case AdRol: return satir.ad;
-    case EtiketRol: return satir.etiket;
-    case OranRol: return satir.oran;
-    case HedefRol: return QVariant::fromValue(satir.hedef);
-    default: return {};
+        case SatirRol: return QVariant::fromValue(satir);
+        case SiraRol: return satir.sira;
+        case AdRol: return satir.ad;
+        case EtiketRol: return satir.etiket;
+        case OranRol: return satir.oran;
+        case HedefRol: return QVariant::fromValue(satir.hedef);
+        default: return {};
     }
 }
 
 QHash<int, QByteArray> SiraFiltresi::roleNames() const {
-    return {{SatirRol, "satir"}, {SiraRol, "sira"}, {AdRol, "ad"}, {EtiketRol, "etiket"}, {OranRol, "oran"},
-            {HedefRol, "hedef"}};
+    return {{SatirRol, "satir"},   {SiraRol, "sira"}, {AdRol, "ad"},
+            {EtiketRol, "etiket"}, {OranRol, "oran"}, {HedefRol, "hedef"}};
 }

@@ -46,7 +46,7 @@ signals:
 private:
     void yenile();
 
-    QPointer<SiraListesi> liste_;  // the browser deletes lists it rebuilds
+    QPointer<SiraListesi> liste_;                            // the browser deletes lists it rebuilds
     std::shared_ptr<const SiraListesi::Satirlar> satirlar_;  // outlives a rebuilt list
     // Names folded as the common-groups search folds them (case and Turkish
     // diacritics ignored), made once per list.

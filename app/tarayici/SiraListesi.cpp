@@ -25,8 +25,7 @@ QString SiraListesi::csvKaydet(const QUrl& dosya) const {
     QSaveFile f(yol);
     const std::string metin = csv::siraListesi(*satirlar_);
     if (!f.open(QIODevice::WriteOnly) ||
-        f.write(metin.data(), static_cast<qint64>(metin.size())) != static_cast<qint64>(metin.size()) ||
-        !f.commit())
+        f.write(metin.data(), static_cast<qint64>(metin.size())) != static_cast<qint64>(metin.size()) || !f.commit())
         return f.errorString().isEmpty() ? QStringLiteral("yazılamadı") : f.errorString();
     return {};
 }

@@ -13,9 +13,7 @@ namespace {
 
 QString sayiMetni(int64_t n) { return qs(bicim::sayi(static_cast<double>(n))); }
 
-QString tarihMetni(const std::optional<double>& an) {
-    return an ? qs(tarih::bicim(*an)) : QStringLiteral("—");
-}
+QString tarihMetni(const std::optional<double>& an) { return an ? qs(tarih::bicim(*an)) : QStringLiteral("—"); }
 
 // A member ranking of the group page: at most 15 rows.
 QList<SiraSatiriDegeri> uyeSatirlari(const std::vector<SiraSatiri>& satirlar) { return ilkSatirlar(satirlar, 15); }
@@ -39,13 +37,12 @@ void Tarayici::yukle(std::shared_ptr<const Analiz> analiz) {
     if (analiz_) {
         const Analiz& a = *analiz_;
         for (const auto& [ad, satirlar] : Analiz::listeler)
-            listeler_[QString::fromLatin1(ad)] =
-                QVariant::fromValue<QObject*>(new SiraListesi((a.*satirlar)(), this));
+            listeler_[QString::fromLatin1(ad)] = QVariant::fromValue<QObject*>(new SiraListesi((a.*satirlar)(), this));
 
         int64_t uyeGrup = 0;
         for (const auto& s : analiz_->veri().sohbetler) uyeGrup += s.grup && !s.ayrildim;
-        ozet_ = {sayiMetni(a.toplamMesaj), sayiMetni(a.toplamBenden), sayiMetni(a.toplamMedya),
-                 sayiMetni(uyeGrup), a.toplamMesaj == 0};
+        ozet_ = {sayiMetni(a.toplamMesaj), sayiMetni(a.toplamBenden), sayiMetni(a.toplamMedya), sayiMetni(uyeGrup),
+                 a.toplamMesaj == 0};
         zaman_ = {IsiHaritasiDegeri(a.isiHaritasi), IsiHaritasiDegeri(a.isiHaritasiBenim)};
         for (const auto& [yil, y] : a.yillar)
             yillar_.append({static_cast<int>(yil), static_cast<double>(y.benden), static_cast<double>(y.gelen)});
@@ -116,10 +113,8 @@ GrupAyrintisiDegeri Tarayici::grupAyrinti(int g) const {
     if (!sohbet.grup) return {};
     const auto d = analiz_->grupAyrinti(static_cast<size_t>(g));
 
-    const QString pay =
-        d.toplam < 1
-            ? QStringLiteral("—")
-            : qs(yuzdeMetni(static_cast<double>(d.benden) / static_cast<double>(d.toplam)));
+    const QString pay = d.toplam < 1 ? QStringLiteral("—")
+                                     : qs(yuzdeMetni(static_cast<double>(d.benden) / static_cast<double>(d.toplam)));
     return {.gecerli = true,
             .ad = qs(sohbet.ad),
             .ayrildim = sohbet.ayrildim,

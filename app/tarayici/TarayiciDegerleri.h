@@ -20,7 +20,7 @@ struct OzetDegeri {
     Q_PROPERTY(QString toplamBenden MEMBER toplamBenden CONSTANT)
     Q_PROPERTY(QString toplamMedya MEMBER toplamMedya CONSTANT)
     Q_PROPERTY(QString uyeGrup MEMBER uyeGrup CONSTANT)  // groups I am still in
-    Q_PROPERTY(bool bos MEMBER bos CONSTANT)  // the period holds no message
+    Q_PROPERTY(bool bos MEMBER bos CONSTANT)             // the period holds no message
 
 public:
     QString toplamMesaj, toplamBenden, toplamMedya, uyeGrup;

@@ -12,8 +12,8 @@ namespace {
 const icu::SimpleDateFormat* bicimci() {
     static const std::unique_ptr<icu::SimpleDateFormat> f = [] {
         UErrorCode hata = U_ZERO_ERROR;
-        auto sonuc = std::make_unique<icu::SimpleDateFormat>(
-            icu::UnicodeString::fromUTF8("d MMMM yyyy"), icu::Locale("tr_TR"), hata);
+        auto sonuc = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString::fromUTF8("d MMMM yyyy"),
+                                                             icu::Locale("tr_TR"), hata);
         return U_SUCCESS(hata) ? std::move(sonuc) : nullptr;
     }();
     return f.get();

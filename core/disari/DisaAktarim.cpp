@@ -159,9 +159,9 @@ Sira ortakSira(const std::vector<Aktarim>& aktarimlar, bool& yerelden) {
         if (a.sira) ++sayilar[*a.sira];
     yerelden = sayilar.empty();
     if (yerelden) return yerelSira();
-    return std::max_element(sayilar.begin(), sayilar.end(), [](const auto& x, const auto& y) {
-               return x.second < y.second;
-           })->first;
+    return std::max_element(sayilar.begin(), sayilar.end(),
+                            [](const auto& x, const auto& y) { return x.second < y.second; })
+        ->first;
 }
 
 // One chat and its exports, earliest first.
@@ -185,7 +185,8 @@ void birlestir(BirlesikSohbet& b, std::vector<Aktarim>& aktarimlar) {
     std::vector<std::pair<double, double>> uclar;
     for (size_t i : b.dosyalar) {
         const auto& m = aktarimlar[i].mesajlar;
-        const auto u = std::minmax_element(m.begin(), m.end(), [](const Mesaj& x, const Mesaj& y) { return x.tarih < y.tarih; });
+        const auto u =
+            std::minmax_element(m.begin(), m.end(), [](const Mesaj& x, const Mesaj& y) { return x.tarih < y.tarih; });
         uclar.push_back(m.empty() ? std::pair(hicbirZaman, hicbirZaman) : std::pair(u.first->tarih, u.second->tarih));
     }
     for (size_t k = 0; k < b.dosyalar.size(); ++k) {

@@ -27,9 +27,9 @@ constexpr size_t basBoyu = 4096;
 
 // How phones name an export, before the chat's name, in their languages.
 constexpr std::string_view adOnekleri[] = {
-    "WhatsApp Chat with ",  "WhatsApp Chat - ",       "WhatsApp Chat mit ",      "WhatsApp-Chat mit ",
-    "WhatsApp Sohbeti - ",  "Чат WhatsApp с ",        "دردشة WhatsApp مع ",      "WhatsApp チャット - ",
-    "แชท WhatsApp กับ ",    "Chat de WhatsApp con ",  "Discussion WhatsApp avec ", "Conversa do WhatsApp com ",
+    "WhatsApp Chat with ", "WhatsApp Chat - ",      "WhatsApp Chat mit ",        "WhatsApp-Chat mit ",
+    "WhatsApp Sohbeti - ", "Чат WhatsApp с ",       "دردشة WhatsApp مع ",        "WhatsApp チャット - ",
+    "แชท WhatsApp กับ ",    "Chat de WhatsApp con ", "Discussion WhatsApp avec ", "Conversa do WhatsApp com ",
     "Chat WhatsApp con ",
 };
 
@@ -153,7 +153,8 @@ std::string sohbetAdi(const std::string& yol) {
     if (ad.size() > 4 && ad.back() == ')') {
         const size_t ac = ad.rfind(" (");
         if (ac != std::string::npos && ac + 3 < ad.size() &&
-            std::all_of(ad.begin() + static_cast<long>(ac) + 2, ad.end() - 1, [](unsigned char c) { return std::isdigit(c); }))
+            std::all_of(ad.begin() + static_cast<long>(ac) + 2, ad.end() - 1,
+                        [](unsigned char c) { return std::isdigit(c); }))
             ad.erase(ac);
     }
     return ad;

@@ -18,6 +18,8 @@ struct YerTutucu {
     std::string_view metin;
     MesajTuru tur;
 };
+// The tables keep their rows as laid out, a language or a case to a line.
+// clang-format off
 constexpr YerTutucu yerTutucular[] = {
     // English
     {"image omitted", T::foto}, {"video omitted", T::video}, {"audio omitted", T::ses},
@@ -66,9 +68,11 @@ constexpr YerTutucu yerTutucular[] = {
     {"afbeelding weggelaten", T::foto}, {"<Media weggelaten>", T::medya}, {"<Média vynechány>", T::medya},
     {"<Pominięto multimedia>", T::medya},
 };
+// clang-format on
 
 // A sender's line that is no message: a deleted message or a call. Compared
 // without a final full stop, which some versions write and others do not.
+// clang-format off
 constexpr std::string_view mesajOlmayanlar[] = {
     "This message was deleted", "You deleted this message", "Missed voice call", "Missed video call",
     "Voice call", "Video call",
@@ -85,6 +89,7 @@ constexpr std::string_view mesajOlmayanlar[] = {
     "Mensagem apagada", "Você apagou esta mensagem",
     "Questo messaggio è stato eliminato", "Hai eliminato questo messaggio",
 };
+// clang-format on
 
 // System lines; '%' stands for any text (a name, a subject). The first row
 // that matches decides, so a row about the user stands before the general one.
@@ -93,6 +98,7 @@ struct SistemSatiri {
     SistemTuru tur;
 };
 using S = SistemTuru;
+// clang-format off
 constexpr SistemSatiri sistemSatirlari[] = {
     // English
     {"You created group %", S::katildim}, {"% created group %", S::grup},
@@ -147,6 +153,7 @@ constexpr SistemSatiri sistemSatirlari[] = {
     {"% vous a ajouté", S::katildim}, {"% a ajouté %", S::grup},
     {"Vous êtes parti(e)", S::ayrildim}, {"% est parti(e)", S::grup},
 };
+// clang-format on
 
 constexpr std::string_view isaretler[] = {"\u200E", "\u200F", "\u202A", "\u202C", "\u2068", "\u2069"};
 
@@ -157,7 +164,8 @@ std::string_view isaretsiz(std::string_view s) {
             if (s.starts_with(i)) s.remove_prefix(i.size()), degisti = true;
             if (s.ends_with(i)) s.remove_suffix(i.size()), degisti = true;
         }
-        while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\t')) s.remove_suffix(1), degisti = true;
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\t'))
+            s.remove_suffix(1), degisti = true;
     }
     return s;
 }
@@ -189,6 +197,7 @@ std::optional<MesajTuru> ekTuru(std::string_view m) {
     if (ad.size() < 10 || ad[8] != '-') return std::nullopt;
     for (size_t k = 0; k < 8; ++k)
         if (ad[k] < '0' || ad[k] > '9') return std::nullopt;
+    // clang-format off
     static constexpr std::pair<std::string_view, MesajTuru> etiketler[] = {
         {"-PHOTO-", T::foto}, {"-VIDEO-", T::video},       {"-AUDIO-", T::ses},
         {"-GIF-", T::gif},    {"-STICKER-", T::cikartma}, {"-STICKERPACK-", T::cikartma}};
@@ -222,6 +231,7 @@ std::optional<MesajTuru> icerikTuru(std::string_view metin) {
         std::unordered_map<std::string_view, bool> olmayanlar;
         Suzgec suzgec;
     };
+    // clang-format on
     static const Tablolar t = [] {
         Tablolar t;
         for (const YerTutucu& y : yerTutucular) {

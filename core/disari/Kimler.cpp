@@ -68,9 +68,8 @@ std::optional<int32_t> beniBul(const std::vector<std::string>& adlar, const std:
     if (celiski) throw adaylar(adlar, mesajlar, sohbetler);
     if (digeri) return digeri;
     // Only partners wrote one-to-one; a group's senders cannot tell who the user is.
-    const bool grupVar = std::any_of(sohbetler.begin(), sohbetler.end(), [](const Gonderenler& s) {
-        return !birebirMi(s) && !s.kimler.empty();
-    });
+    const bool grupVar = std::any_of(sohbetler.begin(), sohbetler.end(),
+                                     [](const Gonderenler& s) { return !birebirMi(s) && !s.kimler.empty(); });
     if (grupVar) throw adaylar(adlar, mesajlar, sohbetler);
     return std::nullopt;
 }

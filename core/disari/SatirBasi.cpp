@@ -17,8 +17,8 @@ namespace {
 // on the iPhone, "18/03/2022, 14:56 - Name: text" on Android.
 struct DuzenSatiri {
     Duzen duzen;
-    bool koseli;            // the date and time stand in brackets
-    std::string_view son;   // what follows the time (and its marker)
+    bool koseli;           // the date and time stand in brackets
+    std::string_view son;  // what follows the time (and its marker)
 };
 constexpr DuzenSatiri duzenler[] = {
     {Duzen::iphone, true, "] "},

@@ -39,7 +39,7 @@ private:
     double duvar(double an) const;
 
     const Takvim& takvim_;
-    double fark_ = 0;  // wall clock minus UTC at the last line
+    double fark_ = 0;          // wall clock minus UTC at the last line
     Takvim::SaatDilimi saat_;  // the local hour of the last line, whose offset is fark_
 };
 

@@ -92,11 +92,11 @@ bool kisiKimligiMi(std::string_view k) { return k.ends_with(kimlik::telefonEki) 
 // The maps the message rows are read against.
 struct Okunan {
     Duzen duzen = Duzen::yeni;
-    PkHarita<std::string> jidler;          // jid._id -> identity
-    PkHarita<int32_t> grupSohbeti;         // a group's jid._id -> chat index
-    MetinHaritasi<int32_t> eskiSohbet;     // older layout: chat identity -> chat index
-    MetinHaritasi<uint32_t> eskiUye;       // older layout: member identity -> index into uyeKimlikleri
-    std::vector<int64_t> linkler;          // messages with a link, sorted
+    PkHarita<std::string> jidler;       // jid._id -> identity
+    PkHarita<int32_t> grupSohbeti;      // a group's jid._id -> chat index
+    MetinHaritasi<int32_t> eskiSohbet;  // older layout: chat identity -> chat index
+    MetinHaritasi<uint32_t> eskiUye;    // older layout: member identity -> index into uyeKimlikleri
+    std::vector<int64_t> linkler;       // messages with a link, sorted
 };
 
 // One range's messages, and the senders of the older layout that no
@@ -151,8 +151,8 @@ std::string kendiBolgesi(const Calisma& c, const Okunan& o) {
     for (const auto& [k, _] : c.kanonik)
         if (k.ends_with(kimlik::telefonEki)) ++sayi[numara::bolgesi(rakamlari(k))];
     sayi.erase("");
-    const auto enCok = std::max_element(sayi.begin(), sayi.end(),
-                                        [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto enCok =
+        std::max_element(sayi.begin(), sayi.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     return enCok == sayi.end() ? std::string() : enCok->first;
 }
 
@@ -396,7 +396,8 @@ private:
             const std::string_view k = metinDegeri(st, 4);
             if (!kisiKimligiMi(k)) return std::nullopt;
             if (const auto it = o_.eskiUye.find(k); it != o_.eskiUye.end()) return static_cast<int32_t>(it->second);
-            const auto [it, yeni] = parca.yeniNo.try_emplace(std::string(k), -1 - static_cast<int32_t>(parca.yeniKimlikler.size()));
+            const auto [it, yeni] =
+                parca.yeniNo.try_emplace(std::string(k), -1 - static_cast<int32_t>(parca.yeniKimlikler.size()));
             if (yeni) parca.yeniKimlikler.emplace_back(k);
             return it->second;
         }

@@ -61,7 +61,8 @@ std::optional<Anahtar> anahtarOku(std::string_view v) {
         rakamlar += static_cast<char>(c);
     }
     if (rakamlar.size() != 2 * anahtarBoyu) return std::nullopt;
-    for (size_t i = 0; i < rakamlar.size(); i += 2) a.kok += static_cast<char>(std::stoi(rakamlar.substr(i, 2), nullptr, 16));
+    for (size_t i = 0; i < rakamlar.size(); i += 2)
+        a.kok += static_cast<char>(std::stoi(rakamlar.substr(i, 2), nullptr, 16));
     return a;
 }
 
@@ -103,23 +104,24 @@ public:
     // no piece may reach 2 GB.
     void isle(std::string_view girdi, char* cikti) {
         int n = 0;
-        tamam_ = tamam_ && EVP_CipherUpdate(b_.get(), reinterpret_cast<unsigned char*>(cikti), &n,
-                                            reinterpret_cast<const unsigned char*>(girdi.data()),
-                                            static_cast<int>(girdi.size()));
+        tamam_ = tamam_ &&
+                 EVP_CipherUpdate(b_.get(), reinterpret_cast<unsigned char*>(cikti), &n,
+                                  reinterpret_cast<const unsigned char*>(girdi.data()), static_cast<int>(girdi.size()));
     }
 
     // Encrypting, writes the tag into `etiket`; decrypting, checks it. False
     // when it does not hold.
     bool bitir(std::string& etiket) {
-        if (!sifrele_) tamam_ = tamam_ && EVP_CIPHER_CTX_ctrl(b_.get(), EVP_CTRL_GCM_SET_TAG,
-                                                              static_cast<int>(etiketBoyu), etiket.data());
+        if (!sifrele_)
+            tamam_ = tamam_ &&
+                     EVP_CIPHER_CTX_ctrl(b_.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(etiketBoyu), etiket.data());
         unsigned char son[16];  // GCM is a stream: nothing is left over
         int n = 0;
         tamam_ = tamam_ && EVP_CipherFinal_ex(b_.get(), son, &n);
         if (sifrele_) {
             etiket.resize(etiketBoyu);
-            tamam_ = tamam_ && EVP_CIPHER_CTX_ctrl(b_.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(etiketBoyu),
-                                                  etiket.data());
+            tamam_ = tamam_ &&
+                     EVP_CIPHER_CTX_ctrl(b_.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(etiketBoyu), etiket.data());
         }
         return tamam_;
     }

@@ -149,8 +149,7 @@ bool xmlSinirlarda(std::string_view v) {
         if (++oge > enFazlaOge) return false;
         const size_t kapanis = v.find('>', i);
         if (kapanis == std::string_view::npos) return true;  // the parser rejects it
-        if (v[kapanis - 1] != '/' && v[i + 1] != '?' && v[i + 1] != '!' && ++derinlik > enFazlaDerinlik)
-            return false;
+        if (v[kapanis - 1] != '/' && v[i + 1] != '?' && v[i + 1] != '!' && ++derinlik > enFazlaDerinlik) return false;
     }
     return true;
 }

@@ -65,8 +65,7 @@ void parcalariSay(std::vector<MesajParcasi>& parcalar, kimlik::Calisma& c, Okuma
 }
 
 Veri derle(kimlik::Calisma& c, kimlik::KisiDefteri& kisiler, std::vector<Sohbet> sohbetler,
-           std::vector<MesajParcasi> parcalar, OkumaOzeti& ozet,
-           const std::function<void()>& adlandirmadanOnce) {
+           std::vector<MesajParcasi> parcalar, OkumaOzeti& ozet, const std::function<void()>& adlandirmadanOnce) {
     kimlik::kendiKimlikleriTamamla(c, sohbetler, ozet);
     kimlik::gruplariBelirle(c, kisiler, sohbetler, ozet);
 

@@ -37,7 +37,6 @@ void parcalariSay(std::vector<MesajParcasi>& parcalar, kimlik::Calisma& c, Okuma
 // `adlandirmadanOnce` adds names only one reader knows (an old client's
 // address book) once every person is known, before the names are chosen.
 Veri derle(kimlik::Calisma& c, kimlik::KisiDefteri& kisiler, std::vector<Sohbet> sohbetler,
-           std::vector<MesajParcasi> parcalar, OkumaOzeti& ozet,
-           const std::function<void()>& adlandirmadanOnce = {});
+           std::vector<MesajParcasi> parcalar, OkumaOzeti& ozet, const std::function<void()>& adlandirmadanOnce = {});
 
 }  // namespace orlivo::whatsAppOkuyucu

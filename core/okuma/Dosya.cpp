@@ -22,10 +22,8 @@ Tur tur(const std::string& yol) {
         case ENOENT:
         case ENOTDIR:
         case ELOOP:
-        case ENAMETOOLONG:
-            return Tur::yok;
-        default:
-            return Tur::erisilemez;
+        case ENAMETOOLONG: return Tur::yok;
+        default: return Tur::erisilemez;
     }
 }
 
@@ -72,7 +70,8 @@ std::optional<Tampon> oku(const std::string& yol, size_t enFazla, size_t pay) {
     paralel::calistir(parca, static_cast<size_t>(paralel::iplikSayisi()), [&](size_t i, size_t) {
         const size_t bas = i * parcaBoyu, n = std::min(parcaBoyu, boy - bas);
         while (okunan[i] < n) {
-            const ssize_t r = ::pread(fd, t.veri.get() + bas + okunan[i], n - okunan[i], static_cast<off_t>(bas + okunan[i]));
+            const ssize_t r =
+                ::pread(fd, t.veri.get() + bas + okunan[i], n - okunan[i], static_cast<off_t>(bas + okunan[i]));
             if (r < 0 && errno == EINTR) continue;
             if (r < 0) hata = errno;
             if (r <= 0) return;

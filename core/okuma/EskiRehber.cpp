@@ -27,14 +27,15 @@ EskiRehber EskiRehber::oku(const SaltOkunurDB& db) {
     // Views or generated columns in their place could run any query, endless ones too.
     db.gercekTablolar({"ZWACONTACT", "ZWAPHONE"});
     std::vector<Numara> numaralar;
-    db.satirlar("SELECT ZWAPHONE.ZPHONE, ZWACONTACT.Z_PK, ZWACONTACT.ZFULLNAME FROM ZWAPHONE "
-                "JOIN ZWACONTACT ON ZWAPHONE.ZCONTACT = ZWACONTACT.Z_PK",
-                [&](const SaltOkunurDB::Satir& s) {
-                    const auto telefon = s.metin(0), ad = s.metin(2);
-                    if (!telefon || !ad) return;
-                    if (std::string temiz = whatsAppOkuyucu::kirp(*ad); !temiz.empty())
-                        numaralar.push_back({rakamlari(*telefon), s.tamsayi(1), std::move(temiz)});
-                });
+    db.satirlar(
+        "SELECT ZWAPHONE.ZPHONE, ZWACONTACT.Z_PK, ZWACONTACT.ZFULLNAME FROM ZWAPHONE "
+        "JOIN ZWACONTACT ON ZWAPHONE.ZCONTACT = ZWACONTACT.Z_PK",
+        [&](const SaltOkunurDB::Satir& s) {
+            const auto telefon = s.metin(0), ad = s.metin(2);
+            if (!telefon || !ad) return;
+            if (std::string temiz = whatsAppOkuyucu::kirp(*ad); !temiz.empty())
+                numaralar.push_back({rakamlari(*telefon), s.tamsayi(1), std::move(temiz)});
+        });
     return EskiRehber(std::move(numaralar));
 }
 

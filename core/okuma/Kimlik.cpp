@@ -167,8 +167,8 @@ std::string taninmayanAdi(const std::string& anahtar) {
     return yerTutucu::taninmayan(son);
 }
 
-std::vector<Kisi> adlandir(const Calisma& c, const KisiDefteri& kisiler,
-                           std::vector<Sohbet>& sohbetler, OkumaOzeti& ozet) {
+std::vector<Kisi> adlandir(const Calisma& c, const KisiDefteri& kisiler, std::vector<Sohbet>& sohbetler,
+                           OkumaOzeti& ozet) {
     std::vector<Kisi> sonuc;
     sonuc.reserve(kisiler.sayi());
     for (size_t i = 0; i < kisiler.sayi(); ++i) {

@@ -36,19 +36,19 @@ inline constexpr int32_t bekleyenGonderen = -3;
 // The working maps of one read: the reader fills them, the steps below use
 // and extend them.
 struct Calisma {
-    MetinHarita kanonik;    // address book: identity -> canonical identity
-    MetinHarita rehberAdi;  // canonical identity -> address-book name
+    MetinHarita kanonik;                       // address book: identity -> canonical identity
+    MetinHarita rehberAdi;                     // canonical identity -> address-book name
     std::vector<std::string> kendiAyardan;     // own identities in the preferences
     std::unordered_set<std::string> kendiHam;  // own identities as stored
     std::unordered_set<std::string> kendiKanonik;
-    MetinHarita profilAdi, ortakAdi, uyeAdi, mesajAdi;  // identity -> name
-    PkHarita<int64_t> grupDurumu;   // ZWAGROUPINFO.Z_PK -> ZSTATE
-    PkHarita<int32_t> sohbetNo;     // ZWACHATSESSION.Z_PK -> chat index
+    MetinHarita profilAdi, ortakAdi, uyeAdi, mesajAdi;     // identity -> name
+    PkHarita<int64_t> grupDurumu;                          // ZWAGROUPINFO.Z_PK -> ZSTATE
+    PkHarita<int32_t> sohbetNo;                            // ZWACHATSESSION.Z_PK -> chat index
     std::vector<std::optional<int64_t>> sohbetGrupDurumu;  // chat index -> group state
-    std::vector<std::string> uyeKimlikleri;  // distinct member identities
+    std::vector<std::string> uyeKimlikleri;                // distinct member identities
     std::unordered_map<std::string, uint32_t> uyeKimlikNo;
-    PkHarita<uint32_t> uyeKaydi;    // ZWAGROUPMEMBER.Z_PK -> index into uyeKimlikleri
-    std::vector<Uyelik> uyelikler;  // in row order
+    PkHarita<uint32_t> uyeKaydi;          // ZWAGROUPMEMBER.Z_PK -> index into uyeKimlikleri
+    std::vector<Uyelik> uyelikler;        // in row order
     PkHarita<uint8_t> kendiUyeKayitlari;  // a set: the value is unused
 
     const std::string& kanonikBicim(const std::string& kimlik) const;
@@ -96,8 +96,8 @@ private:
 };
 
 // Display names of all people; names one-to-one chats after their partner.
-std::vector<Kisi> adlandir(const Calisma& c, const KisiDefteri& kisiler,
-                           std::vector<Sohbet>& sohbetler, OkumaOzeti& ozet);
+std::vector<Kisi> adlandir(const Calisma& c, const KisiDefteri& kisiler, std::vector<Sohbet>& sohbetler,
+                           OkumaOzeti& ozet);
 
 // The name of a person no source names: "Tanınmayan kişi " + last four
 // characters of the identity's local part.

@@ -15,7 +15,7 @@ using Satir = SaltOkunurDB::Satir;
 using Aralik = ParalelTarama::Aralik;
 
 constexpr uint64_t baglantiBasinaEnAz = 16384;  // keys; fewer are not worth a connection
-constexpr size_t baglantiBasinaAralik = 16;    // small ranges, taken by whichever connection is free
+constexpr size_t baglantiBasinaAralik = 16;     // small ranges, taken by whichever connection is free
 constexpr int yardimciBeklemeMs = 100;          // a lock an extra connection has to wait for ends the attempt
 constexpr int anlikGoruntuDenemesi = 3;
 // Each connection reads its range once from start to end: a large page cache
@@ -29,7 +29,9 @@ Genis anahtarSayisi(const Aralik& r) {
 }
 
 // The key `adim` keys after `a`.
-int64_t ileri(int64_t a, Genis adim) { return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(adim)); }
+int64_t ileri(int64_t a, Genis adim) {
+    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(adim));
+}
 
 int64_t tekSayi(const SaltOkunurDB& db, const std::string& sql, bool& bos) {
     int64_t deger = 0;
@@ -57,8 +59,7 @@ void bitir(const SaltOkunurDB& db) {
 
 }  // namespace
 
-ParalelTarama::ParalelTarama(const SaltOkunurDB& ana, const std::string& tablo, int iplik)
-    : ana_(ana), tablo_(tablo) {
+ParalelTarama::ParalelTarama(const SaltOkunurDB& ana, const std::string& tablo, int iplik) : ana_(ana), tablo_(tablo) {
     if (!ana.degismezMi() && iplik > 1) {
         ana.satirlar("PRAGMA journal_mode", [&](const Satir& s) { wal_ = s.metin(0) == "wal"; });
     }

@@ -46,8 +46,8 @@ private:
     const SaltOkunurDB& ana_;
     std::string tablo_;
     bool wal_ = false;
-    bool rowidVar_ = true;   // a WITHOUT ROWID table is read in one piece
-    bool bos_ = false;       // no rows
+    bool rowidVar_ = true;  // a WITHOUT ROWID table is read in one piece
+    bool bos_ = false;      // no rows
     int64_t enAz_ = 0, enCok_ = 0;
     std::vector<SaltOkunurDB> yardimcilar_;
 };

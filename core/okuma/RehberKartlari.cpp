@@ -103,7 +103,8 @@ std::vector<RehberKarti> kartlariOku(std::string_view vcf) {
         const std::string ust = buyuk(std::string_view(satir).substr(0, ikiNokta));
         std::string_view ad = ust;
         ad = ad.substr(0, ad.find(';'));
-        if (const size_t nokta = ad.find('.'); nokta != std::string_view::npos) ad.remove_prefix(nokta + 1);  // item1.TEL
+        if (const size_t nokta = ad.find('.'); nokta != std::string_view::npos)
+            ad.remove_prefix(nokta + 1);  // item1.TEL
         std::string deger = satir.substr(ikiNokta + 1);
         if (ust.find("QUOTED-PRINTABLE") != std::string::npos) deger = qpCoz(deger);
         deger = gecerliUtf8(deger);

@@ -10,7 +10,7 @@
 namespace orlivo::whatsAppOkuyucu {
 
 struct RehberKarti {
-    std::string ad;                     // FN, else N's parts in reading order
+    std::string ad;                      // FN, else N's parts in reading order
     std::vector<std::string> numaralar;  // the TEL values as written
 };
 

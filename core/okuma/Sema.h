@@ -19,7 +19,7 @@ struct SohbetSemasi {
     bool grupDurumlari = false;  // ZWAGROUPINFO with Z_PK and ZSTATE
     bool uyeler = false;         // ZWAGROUPMEMBER with Z_PK, ZCHATSESSION and ZMEMBERJID
     std::string uyeAktif, uyeAdi;
-    bool profilAdlari = false;  // ZWAPROFILEPUSHNAME with ZJID and ZPUSHNAME
+    bool profilAdlari = false;                        // ZWAPROFILEPUSHNAME with ZJID and ZPUSHNAME
     std::string mesajTuru, mesajUyesi, mesajPushAdi;  // ZWAMESSAGE
 
     // The columns of the one scan of the message table, in the order its rows are read.

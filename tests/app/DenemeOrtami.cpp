@@ -35,9 +35,9 @@ QString uretilmis(int tohum, int mesaj, bool yedek) {
     const auto anahtar = std::tuple(tohum, mesaj, yedek);
     if (yapilan.contains(anahtar)) return yapilan[anahtar];
     const QString klasor = kokKlasor(QStringLiteral("%1-%2-%3").arg(yedek ? "yedek" : "depo").arg(tohum).arg(mesaj));
-    std::vector<std::string> argumanlar = {"--cikti", klasor.toStdString(), "--tohum", std::to_string(tohum),
-                                           "--mesaj", std::to_string(mesaj), "--simdi",
-                                           std::to_string(static_cast<qint64>(simdi))};
+    std::vector<std::string> argumanlar = {
+        "--cikti", klasor.toStdString(),  "--tohum", std::to_string(tohum),
+        "--mesaj", std::to_string(mesaj), "--simdi", std::to_string(static_cast<qint64>(simdi))};
     if (yedek) argumanlar.push_back("--yedek");
     const auto uret = orlivo::test::calistir(ORLIVO_URET, argumanlar);
     if (uret.kod != 0) qFatal("orlivo-uret failed: %s", uret.hata.c_str());
@@ -97,8 +97,8 @@ bool durulsun(QQuickWindow& pencere) {
 }
 
 std::unique_ptr<Uygulama> yuklu(const QString& klasor, const QStringList& ekler) {
-    auto u = std::make_unique<Uygulama>(Secenekler::oku(QStringList{QStringLiteral("--klasor"), klasor} + ekler),
-                                        simdi);
+    auto u =
+        std::make_unique<Uygulama>(Secenekler::oku(QStringList{QStringLiteral("--klasor"), klasor} + ekler), simdi);
     u->yukle();
     bekle(*u);
     return u;
@@ -130,10 +130,9 @@ QString Deneme::androidYedegi() const {
         QFile f(anahtar);
         if (!f.open(QIODevice::WriteOnly) || f.write(androidAnahtari().toUtf8()) < 0) qFatal("cannot write the key");
         f.close();
-        const auto uret = orlivo::test::calistir(
-            ORLIVO_URET, {"--cikti", k.toStdString(), "--mesaj", "2000", "--simdi",
-                          std::to_string(static_cast<qint64>(deneme::simdi)), "--android", "--sifreli-yedek",
-                          anahtar.toStdString()});
+        const auto uret = orlivo::test::calistir(ORLIVO_URET, {"--cikti", k.toStdString(), "--mesaj", "2000", "--simdi",
+                                                               std::to_string(static_cast<qint64>(deneme::simdi)),
+                                                               "--android", "--sifreli-yedek", anahtar.toStdString()});
         if (uret.kod != 0) qFatal("orlivo-uret failed: %s", uret.hata.c_str());
         return k;
     }();
@@ -146,7 +145,6 @@ Uygulama* Deneme::uygulama(const QStringList& argumanlar) {
 
 void Deneme::kaydet() {
     static Deneme ornek;
-    static const bool kayitli =
-        qmlRegisterSingletonInstance("OrlivoDeneme", 1, 0, "Deneme", &ornek) >= 0;
+    static const bool kayitli = qmlRegisterSingletonInstance("OrlivoDeneme", 1, 0, "Deneme", &ornek) >= 0;
     Q_UNUSED(kayitli);
 }

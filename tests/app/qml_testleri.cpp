@@ -22,8 +22,7 @@ int main(int argc, char** argv) {
     Metin::dilSec(QLocale::system().uiLanguages());
     yaziTipleriniKur(Metin::dil());
     Kurulum kurulum;
-    return quick_test_main_with_setup(argc, argv, "orlivo_qml_tests", QUICK_TEST_SOURCE_DIR,
-                                      &kurulum);
+    return quick_test_main_with_setup(argc, argv, "orlivo_qml_tests", QUICK_TEST_SOURCE_DIR, &kurulum);
 }
 
 #include "qml_testleri.moc"

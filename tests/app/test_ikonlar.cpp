@@ -40,8 +40,7 @@ void IkonTesti::tablodakilerinGlyphiVar() {
 // property in QML or to an icon field or part in C++.
 void IkonTesti::kullanilanlarTabloda() {
     const QRegularExpression noktali(QStringLiteral(R"re("([a-z]+(?:\.[a-z0-9]+)+)")re"));
-    const QRegularExpression ozellik(
-        QStringLiteral(R"re(\b(?:ad|ikon|sembol)\s*:\s*"([a-z][a-z0-9.]*)")re"));
+    const QRegularExpression ozellik(QStringLiteral(R"re(\b(?:ad|ikon|sembol)\s*:\s*"([a-z][a-z0-9.]*)")re"));
     const QRegularExpression alan(QStringLiteral(R"re((?:\bikon\s*=|"ikon",)\s*"([a-z][a-z0-9.]*)")re"));
     const QSet<QString> dosyaUzantilari{"png", "qml", "sqlite", "db", "plist", "ttf", "js", "h"};
     int bulunan = 0;

@@ -31,7 +31,8 @@ std::shared_ptr<const Veri> kucukVeri() {
     std::vector<Kisi> kisiler;
     for (const char* ad : {"Ayşe Yılmaz", "Deniz Kaya", "Can Demir", "Ece Su"})
         kisiler.push_back({static_cast<int64_t>(kisiler.size()), ad, ad, true});
-    std::vector<Sohbet> sohbetler{{0, false, "Ayşe Yılmaz", 0, false, {}}, {1, true, "Kampçılar", std::nullopt, false, {0, 1}}};
+    std::vector<Sohbet> sohbetler{{0, false, "Ayşe Yılmaz", 0, false, {}},
+                                  {1, true, "Kampçılar", std::nullopt, false, {0, 1}}};
     return std::make_shared<Veri>(std::move(kisiler), std::move(sohbetler), std::vector<Mesaj>{});
 }
 
@@ -62,7 +63,9 @@ struct KartPenceresi {
     }
     QQuickItem* kart() const { return pencere.rootObject(); }
     template <class T>
-    T* bul(const char* ad) const { return kart()->findChild<T*>(QString::fromLatin1(ad)); }
+    T* bul(const char* ad) const {
+        return kart()->findChild<T*>(QString::fromLatin1(ad));
+    }
 };
 
 // The item named `ad` under `kok`, through the visual tree: the story's
@@ -229,7 +232,8 @@ private slots:
     void hikayeKartindaKenarlarBos() {
         auto veri = std::make_shared<Veri>(*kucukVeri());
         auto uzun = std::make_shared<Veri>(std::vector<Kisi>{{0, "a", "Ayşe Yılmaz Kaya Çiçekçioğlu Demirtaş", true},
-                                                              {1, "b", "Deniz", true}, {2, "c", "Can", true}},
+                                                             {1, "b", "Deniz", true},
+                                                             {2, "c", "Can", true}},
                                            veri->sohbetler, std::vector<Mesaj>{});
         HikayeModeli m;
         m.setOzet(ozet(3, true), uzun);
@@ -286,7 +290,8 @@ private slots:
     void hedefYol_data() {
         QTest::addColumn<QUrl>("secilen");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("dialog'un yolu") << QUrl::fromLocalFile("/home/a/Resimler/kart.png") << "/home/a/Resimler/kart.png";
+        QTest::newRow("dialog'un yolu") << QUrl::fromLocalFile("/home/a/Resimler/kart.png")
+                                        << "/home/a/Resimler/kart.png";
         QTest::newRow("yazilan mutlak yol") << QUrl::fromLocalFile("/home/a//tmp/x.png") << "/tmp/x.png";
         QTest::newRow("uzantisiz") << QUrl::fromLocalFile("/home/a/kart") << "/home/a/kart.png";
         QTest::newRow("baska uzanti") << QUrl::fromLocalFile("/home/a/kart.jpg") << "/home/a/kart.jpg.png";
@@ -394,10 +399,13 @@ private slots:
         const QString standart = QCoreApplication::translate("QPlatformTheme", "Cancel");
         qtCevirileriniKur(*QCoreApplication::instance(), QStringLiteral("tr"));
         QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != standart);
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromStdString(dil::t(MetinAnahtari::vazgec)));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 QString::fromStdString(dil::t(MetinAnahtari::vazgec)));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Open"), QStringLiteral("Aç"));  // Qt's catalogue
-        QCOMPARE(QCoreApplication::translate("FileDialog", "File name"), QString::fromStdString(dil::t(MetinAnahtari::dialogDosyaAdi)));
-        QCOMPARE(QCoreApplication::translate("FileDialog", "Filter"), QString::fromStdString(dil::t(MetinAnahtari::dialogFiltre)));
+        QCOMPARE(QCoreApplication::translate("FileDialog", "File name"),
+                 QString::fromStdString(dil::t(MetinAnahtari::dialogDosyaAdi)));
+        QCOMPARE(QCoreApplication::translate("FileDialog", "Filter"),
+                 QString::fromStdString(dil::t(MetinAnahtari::dialogFiltre)));
         QCOMPARE(QCoreApplication::translate("FileDialog", "Other"), QStringLiteral("Other"));
         QCOMPARE(qtDilAdi(QStringLiteral("zh-Hant")), QStringLiteral("zh_TW"));
         QCOMPARE(qtDilAdi(QStringLiteral("pt")), QStringLiteral("pt_BR"));
@@ -423,7 +431,8 @@ private slots:
     // The card says in its footer, in the card's language, that it shows the sample data.
     void ornekKartiSoyler() {
         for (const bool ornek : {false, true}) {
-            const QStringList arg = {QStringLiteral("orlivo"), ornek ? QStringLiteral("--ornek") : QStringLiteral("--klasor"),
+            const QStringList arg = {QStringLiteral("orlivo"),
+                                     ornek ? QStringLiteral("--ornek") : QStringLiteral("--klasor"),
                                      ornek ? QString() : deneme::depo()};
             Uygulama u(Secenekler::oku(ornek ? arg.mid(0, 2) : arg), deneme::simdi);
             u.yukle();
@@ -431,7 +440,8 @@ private slots:
             QCOMPARE(u.durum(), Uygulama::Durum::Hazir);
             HikayeModeli m;
             m.setUygulama(&u);
-            QCOMPARE(m.kart(false, false).ornek, ornek ? QString::fromStdString(dil::t(MetinAnahtari::ornekSeridi)) : QString());
+            QCOMPARE(m.kart(false, false).ornek,
+                     ornek ? QString::fromStdString(dil::t(MetinAnahtari::ornekSeridi)) : QString());
         }
     }
 };

@@ -33,8 +33,7 @@ constexpr double gun = 86400;
 // 2 "Aile" {0,1,2} with three messages of mine, 3 "İş" {0,1} silent, 4 "Eski"
 // {0,1} which I left, 5 "Kalabalık" {0, 3..20} where Deniz k writes k messages.
 std::shared_ptr<const Veri> veri() {
-    std::vector<Kisi> kisiler{{0, "a", "Ahmet", true}, {1, "s", "Şahin", false},
-                              {2, "y", "Ayşe", false}};
+    std::vector<Kisi> kisiler{{0, "a", "Ahmet", true}, {1, "s", "Şahin", false}, {2, "y", "Ayşe", false}};
     for (int k = 1; k <= 18; ++k)
         kisiler.push_back({k + 2, "d" + std::to_string(k), "Deniz " + std::to_string(k), false});
     std::vector<int64_t> kalabalik{0};
@@ -53,16 +52,15 @@ std::shared_ptr<const Veri> veri() {
     mesajlar.push_back({4, 0, t});
     for (int k = 1; k <= 18; ++k)
         for (int i = 0; i < k; ++i) mesajlar.push_back({5, k + 2, t + i * 60.0});
-    return std::make_shared<const Veri>(std::move(kisiler), std::move(sohbetler),
-                                        std::move(mesajlar));
+    return std::make_shared<const Veri>(std::move(kisiler), std::move(sohbetler), std::move(mesajlar));
 }
 
 std::vector<SiraSatiri> satirlar(int n, double ilk = 1000) {
     static const char* adlar[] = {"Ahmet", "Şahin", "Elif"};
     std::vector<SiraSatiri> s;
     for (int i = 0; i < n; ++i)
-        s.push_back({orlivo::Hedef::kisi(i), std::string(adlar[i % 3]) + " " + std::to_string(i),
-                     ilk - i * 0.5, std::to_string(i) + " mesaj"});
+        s.push_back({orlivo::Hedef::kisi(i), std::string(adlar[i % 3]) + " " + std::to_string(i), ilk - i * 0.5,
+                     std::to_string(i) + " mesaj"});
     return s;
 }
 
@@ -133,8 +131,7 @@ private:
 
 void TarayiciTesti::initTestCase() {
     veri_ = veri();
-    analiz_ = std::make_shared<const Analiz>(*veri_, std::nullopt, deneme::simdi,
-                                             Takvim::bolge("Europe/Istanbul"));
+    analiz_ = std::make_shared<const Analiz>(*veri_, std::nullopt, deneme::simdi, Takvim::bolge("Europe/Istanbul"));
     arama_ = std::make_shared<const Arama>(*veri_);
     tarayici_.yukle(analiz_);
     bulucu_.yukle(arama_);
@@ -208,7 +205,8 @@ void TarayiciTesti::csvKaydi() {
     // A folder that is not there: the reason comes back, nothing is claimed.
     QVERIFY(!liste.csvKaydet(QUrl::fromLocalFile(dizin.filePath("yok/liste.csv"))).isEmpty());
     QVERIFY(!liste.csvKaydet(QUrl()).isEmpty());
-    QVERIFY(SiraListesi::onerilenDosya(QStringLiteral("En çok yazıştığın")).toLocalFile()
+    QVERIFY(SiraListesi::onerilenDosya(QStringLiteral("En çok yazıştığın"))
+                .toLocalFile()
                 .endsWith(QStringLiteral("/En çok yazıştığın.csv")));
 }
 
@@ -218,15 +216,20 @@ void TarayiciTesti::zamanOzeti_data() {
     QTest::addColumn<QString>("saat");
     QTest::addColumn<QString>("gun");
     QTest::addColumn<QString>("gece");
-    QTest::newRow("bos") << QList<QList<int>>{} << qint64(1) << "—" << "—" << "—";
+    QTest::newRow("bos") << QList<QList<int>>{} << qint64(1) << "—"
+                         << "—"
+                         << "—";
     QTest::newRow("tek mesaj") << QList<QList<int>>{{3, 14, 1}} << qint64(1) << "14:00"
-                               << "Perşembe" << "%0";
+                               << "Perşembe"
+                               << "%0";
     // Equal totals: the earlier hour, the weekday earlier from Monday on.
     QTest::newRow("esitlik") << QList<QList<int>>{{6, 3, 4}, {2, 5, 4}} << qint64(4) << "03:00"
-                             << "Çarşamba" << "%100";
+                             << "Çarşamba"
+                             << "%100";
     // 5 of 40 between 00:00 and 05:59 is 12.5 %, rounded up.
     QTest::newRow("gece") << QList<QList<int>>{{0, 5, 5}, {0, 23, 35}} << qint64(35) << "23:00"
-                          << "Pazartesi" << "%13";
+                          << "Pazartesi"
+                          << "%13";
 }
 
 void TarayiciTesti::zamanOzeti() {
@@ -483,8 +486,7 @@ void TarayiciTesti::kisiSeciciKlavyeyle() {
     // Down twice, up once: the second suggestion; Enter picks it.
     for (auto tus : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) QTest::keyClick(&s.pencere(), tus);
     QTest::keyClick(&s.pencere(), Qt::Key_Return);
-    QTRY_COMPARE(s.kok()->property("dahil").toList(),
-                 QVariantList{oneriler[1].hedef.no()});
+    QTRY_COMPARE(s.kok()->property("dahil").toList(), QVariantList{oneriler[1].hedef.no()});
     QCOMPARE(s.bul(QStringLiteral("metin"))->property("text").toString(), "");
 
     // Up stops at the first, Down at the last; Escape empties the field.
@@ -514,11 +516,11 @@ void TarayiciTesti::isiTablosu() {
     QCOMPARE(metin("hucre_9_0"), "09:00");
     QCOMPARE(metin("hucre_9_1"), "1.234");
     QCOMPARE(metin("hucre_9_7"), "1");
-    QCOMPARE(metin("hucre_9_8"), "1.235");   // the hour's total
+    QCOMPARE(metin("hucre_9_8"), "1.235");  // the hour's total
     QCOMPARE(metin("hucre_23_7"), "5");
     QCOMPARE(metin("hucre_0_3"), "0");
-    QCOMPARE(metin("toplam_1"), "1.234");    // Monday's total
-    QCOMPARE(metin("toplam_7"), "6");        // Sunday's
+    QCOMPARE(metin("toplam_1"), "1.234");  // Monday's total
+    QCOMPARE(metin("toplam_7"), "6");      // Sunday's
     QCOMPARE(metin("toplam_8"), "1.240");
 }
 
@@ -596,16 +598,30 @@ void TarayiciTesti::hataGorunumu_data() {
     QTest::addColumn<bool>("ayarlar");
     QTest::addColumn<bool>("belirgin");  // retry in the prominent style
     QTest::addColumn<QString>("ayrinti");
-    QTest::newRow("erisimYok") << "erisimYok" << "izin" << "lock" << true << false << "SQLite kodu 3";
-    QTest::newRow("erisimYok acilamadi") << "erisimYok" << "acilamadi" << "exclamationmark.triangle" << true << false
-                                         << "SQLite kodu 14";
-    QTest::newRow("bulunamadi") << "bulunamadi" << "" << "questionmark.folder" << false << false << "";
-    QTest::newRow("okunamadi") << "okunamadi" << "veritabaniDegil" << "exclamationmark.triangle" << false << true
-                               << "SQLite kodu 26";
-    QTest::newRow("mesgul") << "mesgul" << "" << "exclamationmark.triangle" << false << true << "";
-    QTest::newRow("sifreliYedek") << "sifreliYedek" << "" << "lock" << false << false << "";
-    QTest::newRow("yedekteYok") << "yedekteYok" << "" << "questionmark.folder" << false << false << "";
-    QTest::newRow("bilinmeyenDuzen") << "bilinmeyenDuzen" << "" << "exclamationmark.triangle" << false << false << "";
+    QTest::newRow("erisimYok") << "erisimYok"
+                               << "izin"
+                               << "lock" << true << false << "SQLite kodu 3";
+    QTest::newRow("erisimYok acilamadi") << "erisimYok"
+                                         << "acilamadi"
+                                         << "exclamationmark.triangle" << true << false << "SQLite kodu 14";
+    QTest::newRow("bulunamadi") << "bulunamadi"
+                                << ""
+                                << "questionmark.folder" << false << false << "";
+    QTest::newRow("okunamadi") << "okunamadi"
+                               << "veritabaniDegil"
+                               << "exclamationmark.triangle" << false << true << "SQLite kodu 26";
+    QTest::newRow("mesgul") << "mesgul"
+                            << ""
+                            << "exclamationmark.triangle" << false << true << "";
+    QTest::newRow("sifreliYedek") << "sifreliYedek"
+                                  << ""
+                                  << "lock" << false << false << "";
+    QTest::newRow("yedekteYok") << "yedekteYok"
+                                << ""
+                                << "questionmark.folder" << false << false << "";
+    QTest::newRow("bilinmeyenDuzen") << "bilinmeyenDuzen"
+                                     << ""
+                                     << "exclamationmark.triangle" << false << false << "";
 }
 
 // The error's words (Uygulama's, Turkish in the browser) in their places: a
@@ -632,8 +648,7 @@ void TarayiciTesti::hataGorunumu() {
     QTEST(s.hepsi(QStringLiteral("izinAdimlari")).size() == 1, "ayarlar");
     const auto dene = s.hepsi(QStringLiteral("yenidenDene"));
     QCOMPARE(dene.size(), 1);
-    QTEST(QString::fromLatin1(dene[0]->metaObject()->className()).startsWith("BelirginDugme"),
-          "belirgin");
+    QTEST(QString::fromLatin1(dene[0]->metaObject()->className()).startsWith("BelirginDugme"), "belirgin");
     QCOMPARE(dene[0]->property("text").toString(), QStringLiteral("Yeniden dene"));
     QCOMPARE(s.hepsi(QStringLiteral("klasorSec")).size(), 1);
     QCOMPARE(s.hepsi(QStringLiteral("klasorSec"))[0]->property("text").toString(), QStringLiteral("Klasör seç…"));
@@ -649,14 +664,16 @@ void TarayiciTesti::hataGorunumu() {
 // list ends above the footer. The window is shown before loading, as the
 // program does, so the first year's line appears only later.
 void TarayiciTesti::altBilgiSatirlariUstUsteBinmez() {
-    Uygulama u(Secenekler::oku({QStringLiteral("--klasor"), deneme::depo(7, 3000), QStringLiteral("--tum")}), deneme::simdi);
+    Uygulama u(Secenekler::oku({QStringLiteral("--klasor"), deneme::depo(7, 3000), QStringLiteral("--tum")}),
+               deneme::simdi);
     TarayiciSahnesi s(&u);
     QVERIFY(s.goster(QUrl(QStringLiteral("qrc:/Orlivo/qml/tarayici/AnaGorunum.qml")), {}, {980, 680}));
     u.yukle();
     QVERIFY(deneme::bekle(u));
     QCOMPARE(u.durum(), Uygulama::Durum::Hazir);
-    const QString uzun = QStringLiteral("Veri bu bilgisayardan hiçbir zaman çıkmaz; yalnız okunur, hiçbir şey "
-                                        "kaydedilmez, hiçbir yere gönderilmez, hiçbir şey değiştirilmez.");
+    const QString uzun = QStringLiteral(
+        "Veri bu bilgisayardan hiçbir zaman çıkmaz; yalnız okunur, hiçbir şey "
+        "kaydedilmez, hiçbir yere gönderilmez, hiçbir şey değiştirilmez.");
     for (const bool uzat : {false, true}) {
         if (uzat) {
             s.bul(QStringLiteral("gizlilikMetni"))->setProperty("text", uzun);
@@ -664,8 +681,8 @@ void TarayiciTesti::altBilgiSatirlariUstUsteBinmez() {
         }
         for (const QSize boyut : {QSize(980, 680), QSize(1600, 1100)}) {
             s.pencere().resize(boyut);
-            s.resim(QStringLiteral("yan-cubuk-%1x%2%3").arg(boyut.width()).arg(boyut.height())
-                        .arg(uzat ? "-uzun" : ""));
+            s.resim(
+                QStringLiteral("yan-cubuk-%1x%2%3").arg(boyut.width()).arg(boyut.height()).arg(uzat ? "-uzun" : ""));
             auto* alt = qobject_cast<QQuickItem*>(s.bul(QStringLiteral("gizlilik")));
             const auto satirlar = alt->childItems();
             QCOMPARE(satirlar.size(), 3);
@@ -674,8 +691,8 @@ void TarayiciTesti::altBilgiSatirlariUstUsteBinmez() {
                 const QQuickItem* ust = satirlar[i - 1];
                 // The item's height, and the height its wrapped text takes.
                 const qreal alti = ust->y() + std::max(ust->height(), ust->property("contentHeight").toReal());
-                QVERIFY2(satirlar[i]->y() >= alti, qPrintable(QStringLiteral("line %1 at %2x%3")
-                                                                  .arg(i).arg(boyut.width()).arg(boyut.height())));
+                QVERIFY2(satirlar[i]->y() >= alti,
+                         qPrintable(QStringLiteral("line %1 at %2x%3").arg(i).arg(boyut.width()).arg(boyut.height())));
             }
             const QQuickItem* cubuk = alt->parentItem();
             while (cubuk->objectName() != QLatin1String("yanCubuk")) cubuk = cubuk->parentItem();
@@ -702,8 +719,7 @@ void TarayiciTesti::donemDegisirkenEskiSonuclar() {
     u->setDonem(Uygulama::DonemSecimi::Ay);
     QVERIFY(u->hesaplaniyor());
     QVERIFY(s.bul(QStringLiteral("hesaplaniyor"))->property("visible").toBool());
-    QCOMPARE(s.hepsi(QStringLiteral("kartSatiri"))[0]->property("satir").value<SiraSatiriDegeri>().etiket,
-             ilkSatir);
+    QCOMPARE(s.hepsi(QStringLiteral("kartSatiri"))[0]->property("satir").value<SiraSatiriDegeri>().etiket, ilkSatir);
     QTRY_VERIFY_WITH_TIMEOUT(!u->hesaplaniyor(), 30000);
     QVERIFY(!s.bul(QStringLiteral("hesaplaniyor"))->property("visible").toBool());
     QTRY_VERIFY(s.hepsi(QStringLiteral("kartSatiri"))[0]->property("satir").value<SiraSatiriDegeri>().etiket !=

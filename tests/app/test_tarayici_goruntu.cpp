@@ -20,8 +20,7 @@ QStringList uyarilar;
 
 // Warnings about the browser's own views; other modules answer for theirs.
 void uyariTopla(QtMsgType tur, const QMessageLogContext&, const QString& mesaj) {
-    if (tur != QtDebugMsg && tur != QtInfoMsg && mesaj.contains(QLatin1String("/tarayici/")))
-        uyarilar.append(mesaj);
+    if (tur != QtDebugMsg && tur != QtInfoMsg && mesaj.contains(QLatin1String("/tarayici/"))) uyarilar.append(mesaj);
 }
 
 const QUrl anaGorunum(QStringLiteral("qrc:/Orlivo/qml/tarayici/AnaGorunum.qml"));
@@ -86,8 +85,8 @@ void TarayiciGoruntuTesti::sure(const char* ne, QElapsedTimer& saat) {
 }
 
 void TarayiciGoruntuTesti::yukleniyorVeHatalar() {
-    QVERIFY(goster(std::make_unique<Uygulama>(
-        Secenekler::oku({QStringLiteral("--ornek"), QStringLiteral("--tum")}), deneme::simdi)));
+    QVERIFY(goster(std::make_unique<Uygulama>(Secenekler::oku({QStringLiteral("--ornek"), QStringLiteral("--tum")}),
+                                              deneme::simdi)));
     QVERIFY(sahne_->bul("yukleniyor"));
     sahne_->resim(QStringLiteral("yukleniyor"));
 
@@ -162,7 +161,8 @@ void TarayiciGoruntuTesti::sayfalar() {
         if (toplam > enCok) enCok = toplam, enUzun = i;
     }
     QPointF ust, alt;
-    QMetaObject::invokeMethod(grafik, "mapToPosition", Q_RETURN_ARG(QPointF, ust), Q_ARG(QPointF, QPointF(enUzun, enCok)));
+    QMetaObject::invokeMethod(grafik, "mapToPosition", Q_RETURN_ARG(QPointF, ust),
+                              Q_ARG(QPointF, QPointF(enUzun, enCok)));
     QMetaObject::invokeMethod(grafik, "mapToPosition", Q_RETURN_ARG(QPointF, alt), Q_ARG(QPointF, QPointF(enUzun, 0)));
     QTest::mouseMove(&s.pencere(), grafik->mapToScene((ust + alt) / 2).toPoint());
     QTRY_COMPARE(grafik->property("uzerindeki").toInt(), int(enUzun));
@@ -260,8 +260,7 @@ void TarayiciGoruntuTesti::boyutlar() {
         s.pencere().resize(boyut);
         for (const char* bolum : {"kisiler", "gruplar", "zaman", "arama", "kesfet"}) {
             s.kok()->setProperty("bolum", QString::fromLatin1(bolum));
-            s.resim(QStringLiteral("%1-%2x%3").arg(QString::fromLatin1(bolum)).arg(boyut.width())
-                        .arg(boyut.height()));
+            s.resim(QStringLiteral("%1-%2x%3").arg(QString::fromLatin1(bolum)).arg(boyut.width()).arg(boyut.height()));
         }
     }
     const QPalette acik = QGuiApplication::palette();

@@ -39,10 +39,8 @@ void UygulamaTesti::baslangic_data() {
     QTest::addColumn<QString>("klasor");
     QTest::newRow("bos") << QStringList{} << false << false << QString();
     QTest::newRow("tum") << QStringList{"--tum"} << false << true << QString();
-    QTest::newRow("yalniz tam eslesme") << QStringList{"--tumu", "-ornek", "--ORNEK"} << false
-                                        << false << QString();
-    QTest::newRow("klasor") << QStringList{"x", "--klasor", "/tmp/a b", "--tum"} << false << true
-                            << "/tmp/a b";
+    QTest::newRow("yalniz tam eslesme") << QStringList{"--tumu", "-ornek", "--ORNEK"} << false << false << QString();
+    QTest::newRow("klasor") << QStringList{"x", "--klasor", "/tmp/a b", "--tum"} << false << true << "/tmp/a b";
     QTest::newRow("klasor degersiz") << QStringList{"--klasor"} << false << false << QString();
 }
 
@@ -61,17 +59,14 @@ void UygulamaTesti::baslangic() {
     QVERIFY(!u.hesaplaniyor());
     QVERIFY(!u.ilkYil().isValid());
     QVERIFY(!u.veri() && !u.analiz() && !u.arama() && !u.yilOzeti() && !u.hata());
-    if (klasor.isEmpty())
-        QVERIFY(u.klasor().endsWith("Library/Group Containers/group.net.whatsapp.WhatsApp.shared"));
-    else
-        QCOMPARE(u.klasor(), klasor);
+    if (klasor.isEmpty()) QVERIFY(u.klasor().endsWith("Library/Group Containers/group.net.whatsapp.WhatsApp.shared"));
+    else QCOMPARE(u.klasor(), klasor);
 }
 
 void UygulamaTesti::ornekKaynakKlasorunde() {
     // The tests sit in <build>/bin beside the program, the sample in <build>/share/orlivo.
     Uygulama u(Secenekler::oku({"--ornek"}));
-    QCOMPARE(u.klasor(), QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                         "/../share/orlivo/ornek-veri"));
+    QCOMPARE(u.klasor(), QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/orlivo/ornek-veri"));
     auto y = deneme::yuklu(u.klasor());
     QCOMPARE(y->durum(), Uygulama::Durum::Hazir);
 }
@@ -82,14 +77,13 @@ void UygulamaTesti::hataVeYenidenDeneme_data() {
     QTest::newRow("klasor yok") << "bulunamadi" << 0;
     QTest::newRow("veritabani degil") << "okunamadi" << 26;  // SQLITE_NOTADB
     QTest::newRow("kilitli") << "mesgul" << 0;
-    QTest::newRow("acilamiyor") << "erisimYok" << 14;        // SQLITE_CANTOPEN
+    QTest::newRow("acilamiyor") << "erisimYok" << 14;  // SQLITE_CANTOPEN
 }
 
 void UygulamaTesti::hataVeYenidenDeneme() {
     QFETCH(QString, tur);
     QFETCH(int, kod);
-    if (tur == "erisimYok" && !deneme::erisimEngellenebilir())
-        QSKIP("file permissions do not bind root");
+    if (tur == "erisimYok" && !deneme::erisimEngellenebilir()) QSKIP("file permissions do not bind root");
     auto u = deneme::yuklu(deneme::hataliKlasor(tur));
     QCOMPARE(u->durum(), Uygulama::Durum::Hata);
     QCOMPARE(u->hataTuru(), tur);
@@ -255,8 +249,9 @@ void UygulamaTesti::kimSensinSecimi() {
     QTemporaryDir klasor;
     QFile f(klasor.filePath("WhatsApp Chat with Aile.txt"));
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("18/03/2022, 14:56 - Ali created group \"Aile\"\n18/03/2022, 14:57 - Ali: naber\n"
-            "18/03/2022, 15:00 - Veli: <Media omitted>\n18/03/2022, 15:01 - Veli: iyi\n");
+    f.write(
+        "18/03/2022, 14:56 - Ali created group \"Aile\"\n18/03/2022, 14:57 - Ali: naber\n"
+        "18/03/2022, 15:00 - Veli: <Media omitted>\n18/03/2022, 15:01 - Veli: iyi\n");
     f.close();
     auto u = deneme::yuklu(klasor.path());
     QCOMPARE(u->hataTuru(), "kimSensin");

@@ -60,7 +60,8 @@ Video coz(const QString& dosya) {
                     for (int bx = 0; bx < kare->width / blok; ++bx) {
                         int toplam = 0;
                         for (int y = by * blok; y < (by + 1) * blok; ++y)
-                            for (int x = bx * blok; x < (bx + 1) * blok; ++x) toplam += kare->data[0][y * kare->linesize[0] + x];
+                            for (int x = bx * blok; x < (bx + 1) * blok; ++x)
+                                toplam += kare->data[0][y * kare->linesize[0] + x];
                         iz[by * (kare->width / blok) + bx] = char(toplam / (blok * blok));
                     }
                 }
@@ -172,7 +173,8 @@ private slots:
         QCOMPARE(vc.kareler.size(), kareleri(400) * 4);
         for (int i = 0; i < vc.kareler.size(); ++i) {
             const int sayfaBasi = i - i % kareleri(400);
-            QVERIFY2(fark(vc.kareler.at(i), vc.kareler.at(sayfaBasi)) <= gurultu, qPrintable(QStringLiteral("kare %1").arg(i)));
+            QVERIFY2(fark(vc.kareler.at(i), vc.kareler.at(sayfaBasi)) <= gurultu,
+                     qPrintable(QStringLiteral("kare %1").arg(i)));
         }
     }
 
@@ -197,7 +199,8 @@ private slots:
         kayit.baslat(&modeli_, &durum_, dosya);
         QVERIFY(kayit.calisiyor());
         QVERIFY(QTest::qWaitFor([&] { return kayit.ilerleme() > 0.05; }, 30000));
-        QCOMPARE(QDir(klasor.path()).entryList(QDir::Files | QDir::Hidden).size(), varOlan ? 2 : 1);  // the temporary file
+        QCOMPARE(QDir(klasor.path()).entryList(QDir::Files | QDir::Hidden).size(),
+                 varOlan ? 2 : 1);  // the temporary file
         kayit.iptal();
         QVERIFY(!kayit.calisiyor());
         QCOMPARE(durduruldu.size(), 1);

@@ -41,8 +41,8 @@ void YaziTipiTesti::dilMetinleri() {
         for (const auto& [anahtar, metin] : *tablo) {
             const QString eksik = eksikler(QString::fromStdString(metin), fontlar);
             QVERIFY2(eksik.isEmpty(),
-                     qPrintable(QString::fromStdString(kod + " " + orlivo::metinAnahtari::hamDeger(anahtar)) +
-                                ": " + eksik));
+                     qPrintable(QString::fromStdString(kod + " " + orlivo::metinAnahtari::hamDeger(anahtar)) + ": " +
+                                eksik));
         }
     }
 }
@@ -62,11 +62,16 @@ void YaziTipiTesti::adlardakiEmoji() {
 void YaziTipiTesti::hangiFonttan_data() {
     QTest::addColumn<QString>("metin");
     QTest::addColumn<QString>("aile");
-    QTest::newRow("emoji") << "💕" << "Noto Color Emoji";
-    QTest::newRow("CJK fontunda da olan emoji") << "⚽" << "Noto Color Emoji";
-    QTest::newRow("güneş") << "☀" << "Noto Color Emoji";
-    QTest::newRow("rakam ve #") << "2025 #1" << "Noto Sans";
-    QTest::newRow("Japonca") << "メッセージ" << "Noto Sans CJK JP";
+    QTest::newRow("emoji") << "💕"
+                           << "Noto Color Emoji";
+    QTest::newRow("CJK fontunda da olan emoji") << "⚽"
+                                                << "Noto Color Emoji";
+    QTest::newRow("güneş") << "☀"
+                           << "Noto Color Emoji";
+    QTest::newRow("rakam ve #") << "2025 #1"
+                                << "Noto Sans";
+    QTest::newRow("Japonca") << "メッセージ"
+                             << "Noto Sans CJK JP";
 }
 
 void YaziTipiTesti::hangiFonttan() {

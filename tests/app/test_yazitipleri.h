@@ -29,11 +29,9 @@ inline QString eksikler(const QString& metin, const QList<QRawFont>& fontlar) {
     for (char32_t c : metin.toUcs4()) {
         // Joiners, direction marks and variation selectors draw nothing themselves.
         const auto kategori = QChar::category(c);
-        if (kategori == QChar::Other_Format || kategori == QChar::Mark_NonSpacing ||
-            QChar::isSpace(c))
-            continue;
-        bool var = std::any_of(fontlar.begin(), fontlar.end(),
-                               [c](const QRawFont& f) { return f.supportsCharacter(c); });
+        if (kategori == QChar::Other_Format || kategori == QChar::Mark_NonSpacing || QChar::isSpace(c)) continue;
+        bool var =
+            std::any_of(fontlar.begin(), fontlar.end(), [c](const QRawFont& f) { return f.supportsCharacter(c); });
         if (!var) eksik += QString::fromUcs4(&c, 1);
     }
     return eksik;

@@ -65,8 +65,10 @@ void CjksizYaziTipiTesti::recapMetinleri_data() {
     QTest::addColumn<QString>("yazilan");
     for (const char* kod : {"ja", "ko", "zh-Hans", "zh-Hant"}) QTest::newRow(kod) << kod << "en";
     // Languages whose fonts are there keep their texts.
-    QTest::newRow("tr") << "tr" << "tr";
-    QTest::newRow("ar") << "ar" << "ar";
+    QTest::newRow("tr") << "tr"
+                        << "tr";
+    QTest::newRow("ar") << "ar"
+                        << "ar";
 }
 
 // Every text the recap can show, as Metin gives it, scanned and laid out.

@@ -119,9 +119,7 @@ int64_t DepoYapici::sohbet(int64_t tur, const std::optional<std::string>& jid, c
                 {std::to_string(tur), jid, ad, sayi(grupBilgisi), std::to_string(kaldirildi)});
 }
 
-int64_t DepoYapici::birebir(const std::string& jid, const std::optional<std::string>& ad) {
-    return sohbet(0, jid, ad);
-}
+int64_t DepoYapici::birebir(const std::string& jid, const std::optional<std::string>& ad) { return sohbet(0, jid, ad); }
 
 int64_t DepoYapici::grup(const std::string& jid, const std::string& ad, int64_t durum) {
     return sohbet(1, jid, ad, grupBilgisi(durum));
@@ -150,7 +148,8 @@ void DepoYapici::profil(const std::string& jid, const std::optional<std::string>
 
 void DepoYapici::rehber(const std::optional<std::string>& whatsappId, const std::optional<std::string>& lid,
                         const std::optional<std::string>& ad) {
-    ekle(rehberDb(), "INSERT INTO ZWAADDRESSBOOKCONTACT (Z_ENT, Z_OPT, ZWHATSAPPID, ZLID, ZFULLNAME) VALUES (2, 1, ?, ?, ?)",
+    ekle(rehberDb(),
+         "INSERT INTO ZWAADDRESSBOOKCONTACT (Z_ENT, Z_OPT, ZWHATSAPPID, ZLID, ZFULLNAME) VALUES (2, 1, ?, ?, ?)",
          {whatsappId, lid, ad});
 }
 
@@ -165,9 +164,7 @@ void DepoYapici::ayarlar(const std::map<std::string, std::string>& anahtarlar) {
 
 void DepoYapici::sohbetSql(const std::string& sql) { calistir(sohbetDb(), sql); }
 
-void DepoYapici::rehberSql(const std::string& sql) {
-    calistir(rehberDb(), sql);
-}
+void DepoYapici::rehberSql(const std::string& sql) { calistir(rehberDb(), sql); }
 
 void DepoYapici::kapat() {
     sqlite3_close(sohbet_);

@@ -22,7 +22,7 @@ namespace orlivo::test {
 struct MesajSatiri {
     int64_t sohbet = 0;  // ZWACHATSESSION.Z_PK
     double an = 1.6e9;
-    int64_t tip = 0;     // ZMESSAGETYPE
+    int64_t tip = 0;  // ZMESSAGETYPE
     bool benden = false;
     std::optional<int64_t> uye = std::nullopt;  // ZWAGROUPMEMBER.Z_PK
     std::optional<std::string> pushAdi = std::nullopt;

@@ -10,10 +10,9 @@
 
 namespace orlivo {
 inline void PrintTo(const OkumaHatasi& h, std::ostream* os) {
-    static const char* const adlar[] = {"erisimYok", "okunamadi", "bulunamadi", "mesgul",
-                                        "sifreliYedek", "eskiYedek", "yedekteYok", "kaynakYetersiz",
-                                        "bosDepo", "bilinmeyenDuzen", "anahtarGerekli",
-                                        "yanlisAnahtar", "bozukYedek", "kimSensin"};
+    static const char* const adlar[] = {
+        "erisimYok",      "okunamadi", "bulunamadi",      "mesgul",         "sifreliYedek",  "eskiYedek",  "yedekteYok",
+        "kaynakYetersiz", "bosDepo",   "bilinmeyenDuzen", "anahtarGerekli", "yanlisAnahtar", "bozukYedek", "kimSensin"};
     *os << adlar[static_cast<int>(h.tur)] << "(" << h.kod << ")";
     if (!h.yol.empty()) *os << " " << h.yol;
     if (!h.tablo.empty()) *os << " " << h.tablo << (h.sutun.empty() ? "" : "." + h.sutun);

@@ -30,10 +30,9 @@ TEST(Analiz, DonemSinirlariDahil) {
         int64_t beklenen;
     };
     const Durum durumlar[] = {
-        {T0, T0 + 2 * gun, 3},            // both ends count
-        {std::nullopt, T0 + 2 * gun, 4},  // no lower bound, the future still excluded
-        {T0 + gun, T0 + gun, 1},
-        {T0 + 3 * gun, T0, 0},            // start after the end
+        {T0, T0 + 2 * gun, 3},                                   // both ends count
+        {std::nullopt, T0 + 2 * gun, 4},                         // no lower bound, the future still excluded
+        {T0 + gun, T0 + gun, 1},         {T0 + 3 * gun, T0, 0},  // start after the end
         {double(NAN), T0 + 3 * gun, 0},
     };
     for (const auto& d : durumlar) {
@@ -182,8 +181,8 @@ TEST(Analiz, BolunmusBirebirTekZamanCizelgesi) {
     const int32_t ayse = k.kisi("Ayşe");
     const int32_t c1 = k.birebir(ayse), g = k.grup("Aile", {ayse}), c2 = k.birebir(ayse);
     k.mesaj(c1, Mesaj::ben, T0);
-    k.mesaj(c2, ayse, T0 + 60);        // answers across chats
-    k.mesaj(g, Mesaj::ben, T0 + 90);    // group messages take no part
+    k.mesaj(c2, ayse, T0 + 60);       // answers across chats
+    k.mesaj(g, Mesaj::ben, T0 + 90);  // group messages take no part
     k.mesaj(c1, ayse, T0 + 120);
     k.mesaj(c2, Mesaj::ben, T0 + 7 * saat);
     k.mesaj(c1, ayse, T0 + 7 * saat + 30);

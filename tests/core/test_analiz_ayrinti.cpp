@@ -74,10 +74,10 @@ TEST(AnalizAyrinti, GrupSiralamalariSenSatiriyla) {
     EXPECT_EQ(g.benden, 2);
     EXPECT_EQ(g.medya, 13);
     EXPECT_EQ(g.enCokKonusan, (std::vector<SiraSatiri>{{Hedef::kisi(can), "Can", 4, "4 mesaj"},
-                                                      {Hedef::kisi(ali), "Ali", 2, "2 mesaj"},
-                                                      {Hedef::kisi(-1), "Sen", 2, "2 mesaj"}}));
+                                                       {Hedef::kisi(ali), "Ali", 2, "2 mesaj"},
+                                                       {Hedef::kisi(-1), "Sen", 2, "2 mesaj"}}));
     EXPECT_EQ(g.enCokMedyaGonderen, (std::vector<SiraSatiri>{{Hedef::kisi(ali), "Ali", 2, "2 medya"},
-                                                            {Hedef::kisi(-1), "Sen", 2, "2 medya"}}));
+                                                             {Hedef::kisi(-1), "Sen", 2, "2 medya"}}));
 
     const auto b = a.grupAyrinti(bos);
     EXPECT_EQ(b.toplam + b.benden + b.medya, 0);

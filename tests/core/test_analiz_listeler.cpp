@@ -20,7 +20,8 @@ std::vector<std::string> adlar(const std::vector<SiraSatiri>& satirlar) {
 struct Kisiler {
     Veri veri;
     Analiz analiz;
-    explicit Kisiler(const std::vector<std::string>& adlar) : veri(kur(adlar)), analiz(veri, std::nullopt, T0, istanbul()) {}
+    explicit Kisiler(const std::vector<std::string>& adlar)
+        : veri(kur(adlar)), analiz(veri, std::nullopt, T0, istanbul()) {}
     static Veri kur(const std::vector<std::string>& adlar) {
         Kurulum k;
         for (const auto& ad : adlar) k.birebir(k.kisi(ad));
@@ -36,8 +37,8 @@ TEST(AnalizListeleri, OrtakSiraNfcKodNoktalariYurumeSirasi) {
     k.analiz.birebirOndan = {40, 40, 40, 40, 40, 40, 40, 40};
     k.analiz.birebirOndan[3] = 41;
     const auto satirlar = k.analiz.sanaEnCokYazan();
-    EXPECT_EQ(adlar(satirlar), (std::vector<std::string>{"Zeynep", "Ali", "Ali", "Ayşe", "Zz", "ali", "Çelik",
-                                                         "C\u0327elik"}));
+    EXPECT_EQ(adlar(satirlar),
+              (std::vector<std::string>{"Zeynep", "Ali", "Ali", "Ayşe", "Zz", "ali", "Çelik", "C\u0327elik"}));
     EXPECT_EQ(satirlar[1].hedef, Hedef::kisi(1));
     EXPECT_EQ(satirlar[2].hedef, Hedef::kisi(6));
     EXPECT_EQ(satirlar[6].hedef, Hedef::kisi(2));
@@ -128,8 +129,8 @@ TEST(AnalizListeleri, SohbetiBaslatan) {
 
 TEST(AnalizListeleri, EnHizliCevapVerenArtan) {
     Kisiler k({"Can", "Ali", "Ayşe", "Deniz"});
-    k.analiz.cevapSureleri = {std::vector<double>(10, 600), std::vector<double>(10, 600),
-                              std::vector<double>(10, 0), std::vector<double>(9, 0)};
+    k.analiz.cevapSureleri = {std::vector<double>(10, 600), std::vector<double>(10, 600), std::vector<double>(10, 0),
+                              std::vector<double>(9, 0)};
     const auto satirlar = k.analiz.enHizliCevapVeren();
     EXPECT_EQ(adlar(satirlar), (std::vector<std::string>{"Ayşe", "Ali", "Can"}));
     EXPECT_EQ(satirlar[0].etiket, "genelde 1 dk içinde");
@@ -139,17 +140,18 @@ TEST(AnalizListeleri, EnHizliCevapVerenArtan) {
 TEST(AnalizListeleri, Sessizlesenler) {
     const double simdi = T0, sinir = simdi - 180 * gun;
     Kurulum k;
-    const int32_t yakin = k.kisi("Yakın"), sessiz = k.kisi("Sessiz"), eski = k.kisi("Eski"), bolunmus = k.kisi("Bölünmüş");
+    const int32_t yakin = k.kisi("Yakın"), sessiz = k.kisi("Sessiz"), eski = k.kisi("Eski"),
+                  bolunmus = k.kisi("Bölünmüş");
     const int32_t cy = k.birebir(yakin), cs = k.birebir(sessiz), ce = k.birebir(eski);
     const int32_t cb1 = k.birebir(bolunmus), cb2 = k.birebir(bolunmus);
     k.mesajlarEkle(cy, yakin, 100, sinir - 300 * gun);
-    k.mesaj(cy, Mesaj::ben, simdi - 170 * gun);                // recent: not listed
-    k.mesajlarEkle(cs, sessiz, 100, sinir - 300 * gun);       // listed with 100
-    k.mesaj(cs, Mesaj::ben, sinir - 10 * gun);                 // 101, last 190 days ago
+    k.mesaj(cy, Mesaj::ben, simdi - 170 * gun);          // recent: not listed
+    k.mesajlarEkle(cs, sessiz, 100, sinir - 300 * gun);  // listed with 100
+    k.mesaj(cs, Mesaj::ben, sinir - 10 * gun);           // 101, last 190 days ago
     k.mesajlarEkle(ce, eski, 99, sinir - 300 * gun);
-    k.mesaj(ce, eski, sinir - 731 * gun);                      // too old to count: 99 is too few
+    k.mesaj(ce, eski, sinir - 731 * gun);  // too old to count: 99 is too few
     k.mesajlarEkle(cb1, bolunmus, 60, sinir - 400 * gun);
-    k.mesajlarEkle(cb2, Mesaj::ben, 60, sinir - 20 * gun);     // 120 over two chats
+    k.mesajlarEkle(cb2, Mesaj::ben, 60, sinir - 20 * gun);  // 120 over two chats
     const Veri v = k.veri();
     // The period start does not matter.
     const Analiz a(v, simdi - 30 * gun, simdi, istanbul());
@@ -162,7 +164,8 @@ TEST(AnalizListeleri, Sessizlesenler) {
 TEST(AnalizListeleri, OluGruplar) {
     const double simdi = T0;
     Kurulum k;
-    const int32_t g181 = k.grup("Eski"), g179 = k.grup("Yeni"), bos = k.grup("Boş"), ayrildim = k.grup("Ayrıldım", {}, true);
+    const int32_t g181 = k.grup("Eski"), g179 = k.grup("Yeni"), bos = k.grup("Boş"),
+                  ayrildim = k.grup("Ayrıldım", {}, true);
     k.grup("Boş da");
     k.mesaj(g181, Mesaj::ben, simdi - 181 * gun);
     k.mesaj(g179, Mesaj::bilinmiyor, simdi - 179 * gun);
@@ -211,5 +214,5 @@ TEST(AnalizListeleri, EnCokOrtakGrup) {
     const Veri v = k.veri();
     const Analiz a(v, T0, T0, istanbul());  // nobody wrote in the period
     EXPECT_EQ(a.enCokOrtakGrup(), (std::vector<SiraSatiri>{{Hedef::kisi(ali), "Ali", 2, "2 ortak grup"},
-                                                         {Hedef::kisi(ayse), "Ayşe", 1, "1 ortak grup"}}));
+                                                           {Hedef::kisi(ayse), "Ayşe", 1, "1 ortak grup"}}));
 }

@@ -73,7 +73,7 @@ protected:
 // its own type numbers, and the message table that was read.
 TEST_F(Android, HerIkiDuzenIphoneIleAyniRaporuVerirVeDosyalariDegistirmez) {
     const std::vector<std::string> farkliSayaclar = {
-        "grupAyrildimDurum", "grupAyrildimUyelik", "grupAyrildimIkisi", "kisiProfilAdindan", "kisiAdMesajdan",
+        "grupAyrildimDurum", "grupAyrildimUyelik", "grupAyrildimIkisi", "kisiProfilAdindan",    "kisiAdMesajdan",
         "kisiAdUyeden",      "rehberKisi",         "sayilmayanTip",     "kendiKimlikUyelikten", "mesajTablosu"};
     for (const auto& [klasor, tablo] : {std::pair{"yeni", "message"}, std::pair{"eski", "messages"}}) {
         const auto once = orlivo::test::goruntu((kok_ / klasor).string());
@@ -125,12 +125,30 @@ TEST_F(Android, GecisOrtasindakiDepoMesajlariTutanTabloyuOkur) {
 TEST(AndroidTurleri, MesajOlanTiplerTurunuAlirDigerleriSayilmaz) {
     using T = MesajTuru;
     const std::pair<int64_t, std::optional<MesajTuru>> durumlar[] = {
-        {0, T::yazi},      {1, T::foto},   {2, T::ses},         {3, T::video},  {4, T::yazi},
-        {5, T::yazi},      {9, T::belge},  {13, T::gif},        {14, T::yazi},  {16, T::yazi},
-        {20, T::cikartma}, {42, T::foto},  {43, T::video},
+        {0, T::yazi},
+        {1, T::foto},
+        {2, T::ses},
+        {3, T::video},
+        {4, T::yazi},
+        {5, T::yazi},
+        {9, T::belge},
+        {13, T::gif},
+        {14, T::yazi},
+        {16, T::yazi},
+        {20, T::cikartma},
+        {42, T::foto},
+        {43, T::video},
         // system rows, calls, waiting for keys, deleted, group notices, polls; out of range
-        {7, std::nullopt}, {8, std::nullopt}, {10, std::nullopt}, {11, std::nullopt}, {15, std::nullopt},
-        {27, std::nullopt}, {46, std::nullopt}, {63, std::nullopt}, {64, std::nullopt}, {-1, std::nullopt},
+        {7, std::nullopt},
+        {8, std::nullopt},
+        {10, std::nullopt},
+        {11, std::nullopt},
+        {15, std::nullopt},
+        {27, std::nullopt},
+        {46, std::nullopt},
+        {63, std::nullopt},
+        {64, std::nullopt},
+        {-1, std::nullopt},
         {INT64_MAX, std::nullopt}};
     for (const auto& [tip, tur] : durumlar) EXPECT_EQ(android::tur(tip), tur) << tip;
 }

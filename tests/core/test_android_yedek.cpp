@@ -37,8 +37,8 @@ const std::string iv = [] {
 // an empty IV, and the AES key `sonu` repeated.
 std::string anahtarDosyasi(char sonu) {
     return std::string("\xac\xed\x00\x05ur\x00\x02[B\xac\xf3\x17\xf8\x06\x08T\xe0\x02\x00\x00xp\x00\x00\x00\x83", 27) +
-           std::string("\x00\x01\x01", 3) + std::string(32, '\x11') + std::string(16, '\x22') + std::string(32, '\x44') +
-           std::string(16, '\0') + std::string(32, sonu);
+           std::string("\x00\x01\x01", 3) + std::string(32, '\x11') + std::string(16, '\x22') +
+           std::string(32, '\x44') + std::string(16, '\0') + std::string(32, sonu);
 }
 const std::string anahtarDosyam = anahtarDosyasi('\x5c'), baskaAnahtarDosyasi = anahtarDosyasi('\x5d');
 
@@ -54,9 +54,7 @@ std::string onaltilik(const std::string& s) {
     return o;
 }
 
-void dosyaYaz(const fs::path& yol, const std::string& icerik) {
-    std::ofstream(yol, std::ios::binary) << icerik;
-}
+void dosyaYaz(const fs::path& yol, const std::string& icerik) { std::ofstream(yol, std::ios::binary) << icerik; }
 
 OkumaHatasi cozHatasi(const std::string& dosya, const std::string& verilen, const char* ad = "msgstore.db.crypt15") {
     return orlivo::test::hatasi([&] { android::coz(ad, dosya, verilen); });
@@ -73,11 +71,13 @@ TEST(AndroidYedegi, SabitAnahtarVeIvIleBeklenenBaytlar) {
               "6f6754e1114cd3b6a7569240e9fe3c70a6763ff4c37dc09c21be15dfc6cc62c2d2330a8bc0");
     // The digits in one run, or as lines of four groups, open it alike.
     EXPECT_EQ(android::coz("msgstore.db.crypt15", yedek, anahtar), depo);
-    EXPECT_EQ(android::coz("msgstore.db.crypt15", yedek, "0123456789abcdef0123456789ABCDEF\n0123456789abcdef0123456789abcdef\n"),
+    EXPECT_EQ(android::coz("msgstore.db.crypt15", yedek,
+                           "0123456789abcdef0123456789ABCDEF\n0123456789abcdef0123456789abcdef\n"),
               depo);
     // encrypted_backup.key: the root key at the end of a serialized Java array.
     std::string javaDizisi = "\xac\xed\x00\x05ur\x00\x02[B\xac\xf3\x17\xf8\x06\x08T\xe0\x02\x00\x00xp\x00\x00\x00\x20";
-    for (size_t i = 0; i < 64; i += 2) javaDizisi += static_cast<char>(std::stoi(std::string("0123456789abcdef").substr(i % 16, 2), nullptr, 16));
+    for (size_t i = 0; i < 64; i += 2)
+        javaDizisi += static_cast<char>(std::stoi(std::string("0123456789abcdef").substr(i % 16, 2), nullptr, 16));
     EXPECT_EQ(android::coz("msgstore.db.crypt15", yedek, javaDizisi), depo);
 }
 
@@ -124,9 +124,10 @@ TEST(AndroidYedegi, Crypt14BasligininHerBoyuOkunur) {
         size_t ivYeri, veriYeri;
     } durumlar[] = {
         {"işaretsiz, yalnız sürüm", anahtarTuru + alan(2, veri) + alan(4, surum("2.21.8.17")), 66, 99},
-        {"işaretli, özellik tablolu", "\x01" + anahtarTuru + alan(2, veri) + alan(4, surum("2.21.11.15") + tablo(37)), 67, 191},
-        {"işaretli, uzun özellik tablosu", "\x01" + anahtarTuru + alan(2, veri) + alan(4, surum("2.22.4.14") + tablo(39)), 67,
-         193},
+        {"işaretli, özellik tablolu", "\x01" + anahtarTuru + alan(2, veri) + alan(4, surum("2.21.11.15") + tablo(37)),
+         67, 191},
+        {"işaretli, uzun özellik tablosu",
+         "\x01" + anahtarTuru + alan(2, veri) + alan(4, surum("2.22.4.14") + tablo(39)), 67, 193},
     };
     for (const auto& d : durumlar) {
         const size_t boy = d.on.size() - (d.on[0] == '\x01' ? 1 : 0);
@@ -222,9 +223,9 @@ TEST_F(AndroidYedegiOkuma, CozulenYedekIphoneIleAyniRaporuVerir) {
     const auto dosyadan = rapor(kok_ / "sifreli", {"--anahtar", (kok_ / "anahtar.txt").string()});
     const auto c14 = rapor(kok_ / "crypt14", {"--anahtar", (kok_ / "key").string()});
     // The key on standard input, as a pipe gives it.
-    const auto girdiden = calistir("/bin/sh", {"-c", "\"$0\" --klasor \"$1\" --simdi \"$2\" --json --ayrinti --anahtar - < \"$3\"",
-                                               ORLIVO_RAPOR, (kok_ / "sifreli").string(), simdi,
-                                               (kok_ / "anahtar.txt").string()});
+    const auto girdiden =
+        calistir("/bin/sh", {"-c", "\"$0\" --klasor \"$1\" --simdi \"$2\" --json --ayrinti --anahtar - < \"$3\"",
+                             ORLIVO_RAPOR, (kok_ / "sifreli").string(), simdi, (kok_ / "anahtar.txt").string()});
     ASSERT_EQ(dosyadan.kod, 0) << dosyadan.hata;
     ASSERT_EQ(girdiden.kod, 0) << girdiden.hata;
     ASSERT_EQ(c14.kod, 0) << c14.hata;
@@ -242,8 +243,8 @@ TEST_F(AndroidYedegiOkuma, CozulenYedekIphoneIleAyniRaporuVerir) {
     EXPECT_EQ(orlivo::test::goruntu((kok_ / "crypt14").string()), c14Once);
 
     // A wrong key and no key each say so, with exit 3 and nothing on standard output.
-    for (const auto& ekler : {std::vector<std::string>{"--anahtar", (kok_ / "yanlis.txt").string()},
-                              std::vector<std::string>{}}) {
+    for (const auto& ekler :
+         {std::vector<std::string>{"--anahtar", (kok_ / "yanlis.txt").string()}, std::vector<std::string>{}}) {
         const auto c = rapor(kok_ / "sifreli", ekler);
         EXPECT_EQ(c.kod, 3);
         EXPECT_TRUE(c.standart.empty());
@@ -321,8 +322,7 @@ TEST_F(AndroidYedegiOkuma, RehberKartlariAdlandirir) {
     // Without a name, a number is shown as people write it.
     bool uluslararasi = false;
     const json adsizJson = json::parse(adsiz.standart);
-    for (const json& k : adsizJson["kisiler"])
-        uluslararasi |= k["ad"].get<std::string>().starts_with("+90 5");
+    for (const json& k : adsizJson["kisiler"]) uluslararasi |= k["ad"].get<std::string>().starts_with("+90 5");
     EXPECT_TRUE(uluslararasi);
 
     const auto yok = rapor(kok_ / "kartli", {"--rehber", (kok_ / "yok.vcf").string()});

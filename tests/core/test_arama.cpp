@@ -29,10 +29,9 @@ Veri arkadaslar() {
     ekle(m, 3, 1);
     ekle(m, 4, 2);
     ekle(m, 5, 1);
-    return Veri({kisi(0, "Ayşe"), kisi(1, "Can"), kisi(2, "Deniz"), kisi(3, "Ece", true),
-                 kisi(4, "Fikret")},
-                {grup(0, "Kuzenler", {0, 1, 2}), grup(1, "Ağabeyler", {0, 1}),
-                 grup(2, "Zeta", {0, 2}, true), grup(3, "Beta", {1, 2, 3}), birebir(4, 0), birebir(5, 3)},
+    return Veri({kisi(0, "Ayşe"), kisi(1, "Can"), kisi(2, "Deniz"), kisi(3, "Ece", true), kisi(4, "Fikret")},
+                {grup(0, "Kuzenler", {0, 1, 2}), grup(1, "Ağabeyler", {0, 1}), grup(2, "Zeta", {0, 2}, true),
+                 grup(3, "Beta", {1, 2, 3}), birebir(4, 0), birebir(5, 3)},
                 std::move(m));
 }
 
@@ -57,15 +56,12 @@ TEST(Arama, OrtakGruplar) {
         std::vector<int64_t> beklenen;
     };
     const Durum durumlar[] = {
-        {{}, {1}, true, {}},              // nobody to include
-        {{0}, {}, false, {1, 0}},         // equal activity: Ağabeyler before Kuzenler
-        {{0}, {}, true, {2, 1, 0}},       // the left group is the most active
-        {{0, 1}, {}, false, {1, 0}},
-        {{0, 2}, {}, false, {0}},         // Zeta is shared but left
-        {{0, 2}, {}, true, {2, 0}},
-        {{0}, {2}, false, {1}},           // every group of Ayşe without Deniz
-        {{0, 2}, {1}, true, {2}},
-        {{1}, {0, 2}, false, {}},         // exclusions empty the set
+        {{}, {1}, true, {}},                                    // nobody to include
+        {{0}, {}, false, {1, 0}},                               // equal activity: Ağabeyler before Kuzenler
+        {{0}, {}, true, {2, 1, 0}},                             // the left group is the most active
+        {{0, 1}, {}, false, {1, 0}}, {{0, 2}, {}, false, {0}},  // Zeta is shared but left
+        {{0, 2}, {}, true, {2, 0}},  {{0}, {2}, false, {1}},    // every group of Ayşe without Deniz
+        {{0, 2}, {1}, true, {2}},    {{1}, {0, 2}, false, {}},  // exclusions empty the set
         {{4}, {}, true, {}},
     };
     for (const Durum& d : durumlar) {
@@ -79,11 +75,9 @@ TEST(Arama, UyelerinDigerOrtakGruplari) {
     const Arama a(v);
     using KG = Arama::KisiGruplar;
     // Never the group itself; members sharing nothing else are left out.
-    EXPECT_EQ(a.uyelerinDigerOrtakGruplari(0, false),
-              (std::vector<KG>{{1, {1, 3}}, {0, {1}}, {2, {3}}}));
+    EXPECT_EQ(a.uyelerinDigerOrtakGruplari(0, false), (std::vector<KG>{{1, {1, 3}}, {0, {1}}, {2, {3}}}));
     // All three share two groups: by name. Each member's groups by name too.
-    EXPECT_EQ(a.uyelerinDigerOrtakGruplari(0, true),
-              (std::vector<KG>{{0, {1, 2}}, {1, {1, 3}}, {2, {3, 2}}}));
+    EXPECT_EQ(a.uyelerinDigerOrtakGruplari(0, true), (std::vector<KG>{{0, {1, 2}}, {1, {1, 3}}, {2, {3, 2}}}));
     EXPECT_EQ(a.uyelerinDigerOrtakGruplari(3, false), (std::vector<KG>{{1, {1, 0}}, {2, {0}}}));
 }
 
@@ -113,10 +107,18 @@ TEST(Arama, AdSirasiNfc) {
 
 TEST(Arama, Normalle) {
     const std::pair<const char*, const char*> durumlar[] = {
-        {"IŞIK", "isik"},         {"Işık", "isik"},   {"ışık", "isik"},
-        {"İstanbul", "istanbul"}, {"  Ayşe\t ", "ayse"}, {"ÇĞÖÜ âî", "cgou ai"},
-        {"Zoë", "zoe"},           {"   ", ""},        {"\t", ""},
-        {"", ""},                 {"a  b", "a  b"},  {"e\xCC\x81", "e"},  // decomposed é
+        {"IŞIK", "isik"},
+        {"Işık", "isik"},
+        {"ışık", "isik"},
+        {"İstanbul", "istanbul"},
+        {"  Ayşe\t ", "ayse"},
+        {"ÇĞÖÜ âî", "cgou ai"},
+        {"Zoë", "zoe"},
+        {"   ", ""},
+        {"\t", ""},
+        {"", ""},
+        {"a  b", "a  b"},
+        {"e\xCC\x81", "e"},  // decomposed é
     };
     for (const auto& [girdi, beklenen] : durumlar) EXPECT_EQ(Arama::normalle(girdi), beklenen) << girdi;
 }
@@ -124,22 +126,15 @@ TEST(Arama, Normalle) {
 TEST(Arama, KisiBul) {
     std::vector<Mesaj> m;
     ekle(m, 1, 1);
-    const Veri v({kisi(0, "IŞIK"), kisi(1, "ışık"), kisi(2, "Işık"), kisi(3, "Ayşe Yılmaz"),
-                  kisi(4, "İlker"), kisi(5, "Nâzım"), kisi(6, "Ahmet Işık")},
+    const Veri v({kisi(0, "IŞIK"), kisi(1, "ışık"), kisi(2, "Işık"), kisi(3, "Ayşe Yılmaz"), kisi(4, "İlker"),
+                  kisi(5, "Nâzım"), kisi(6, "Ahmet Işık")},
                  {grup(0, "Herkes", {0, 1, 2, 3, 4, 5}), birebir(1, 0)}, std::move(m));
     const Arama a(v);
     const std::pair<const char*, std::vector<int64_t>> durumlar[] = {
         {"isik", {0, 2, 1}},  // IŞIK has the best score; then Işık before ışık by code point
-        {"IŞIK", {0, 2, 1}},
-        {"  ayse  ", {3}},
-        {"AYŞE YIL", {3}},
-        {"ilker", {4}},
-        {"ILKER", {4}},
-        {"nazim", {5}},
-        {"ahmet", {}},  // no groups and no one-to-one messages: never found
-        {"   ", {}},
-        {"", {}},
-        {"xyz", {}},
+        {"IŞIK", {0, 2, 1}}, {"  ayse  ", {3}}, {"AYŞE YIL", {3}}, {"ilker", {4}},
+        {"ILKER", {4}},      {"nazim", {5}},    {"ahmet", {}},  // no groups and no one-to-one messages: never found
+        {"   ", {}},         {"", {}},          {"xyz", {}},
     };
     for (const auto& [metin, beklenen] : durumlar) EXPECT_EQ(a.kisiBul(metin, 8), beklenen) << metin;
     EXPECT_TRUE(a.kisiBul("isik", 0).empty());

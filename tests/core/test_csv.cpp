@@ -23,14 +23,28 @@ TEST(Csv, AlanYalnizGerekinceTirnaklanir) {
 
 TEST(Csv, FormulGibiAdlarKacirilir) {
     const std::pair<std::string, std::string> durumlar[] = {
-        {"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")"}, {"+90 555", "'+90 555"}, {"-Ali", "'-Ali"},
-        {"@ayse", "'@ayse"}, {"Ayşe = A", "Ayşe = A"}, {"", ""},
+        {"=HYPERLINK(\"x\")", "'=HYPERLINK(\"x\")"},
+        {"+90 555", "'+90 555"},
+        {"-Ali", "'-Ali"},
+        {"@ayse", "'@ayse"},
+        {"Ayşe = A", "Ayşe = A"},
+        {"", ""},
         // Control characters go; what stands first after them, spaces and BOMs decides.
-        {"\tTab", "Tab"}, {"\t=1", "'=1"}, {"\n=cmd", "'=cmd"}, {"\r\n+1", "'+1"},
-        {std::string("A\0li", 4), "Ali"}, {"Ay\x01\x7f\u0085şe", "Ayşe"},
-        {"\uFEFF=1", "'\uFEFF=1"}, {"  \u00A0-5", "'  \u00A0-5"}, {"\u3000@x", "'\u3000@x"},
-        {"\uFF1D1+1", "'\uFF1D1+1"}, {"\uFF0B90", "'\uFF0B90"}, {"\uFF0D1", "'\uFF0D1"}, {"\uFF20a", "'\uFF20a"},
-        {"Ali =1", "Ali =1"}, {"\uFEFFAli", "\uFEFFAli"},
+        {"\tTab", "Tab"},
+        {"\t=1", "'=1"},
+        {"\n=cmd", "'=cmd"},
+        {"\r\n+1", "'+1"},
+        {std::string("A\0li", 4), "Ali"},
+        {"Ay\x01\x7f\u0085şe", "Ayşe"},
+        {"\uFEFF=1", "'\uFEFF=1"},
+        {"  \u00A0-5", "'  \u00A0-5"},
+        {"\u3000@x", "'\u3000@x"},
+        {"\uFF1D1+1", "'\uFF1D1+1"},
+        {"\uFF0B90", "'\uFF0B90"},
+        {"\uFF0D1", "'\uFF0D1"},
+        {"\uFF20a", "'\uFF20a"},
+        {"Ali =1", "Ali =1"},
+        {"\uFEFFAli", "\uFEFFAli"},
     };
     for (const auto& [metin, beklenen] : durumlar) EXPECT_EQ(csv::ad(metin), beklenen) << metin;
     EXPECT_EQ(csv::siraListesi({{Hedef::kisi(0), "=1+1", 2, "2 mesaj"}}),
@@ -59,8 +73,9 @@ TEST(Csv, Tablolar) {
     harita[0][9] = 1234;
     harita[6][23] = 5;
     const std::string isi = csv::isiHaritasi(harita);
-    EXPECT_EQ(isi.substr(0, isi.find("\r\n")), "Gün,00,01,02,03,04,05,06,07,08,09,10,11,12,13,14,15,"
-                                               "16,17,18,19,20,21,22,23");
+    EXPECT_EQ(isi.substr(0, isi.find("\r\n")),
+              "Gün,00,01,02,03,04,05,06,07,08,09,10,11,12,13,14,15,"
+              "16,17,18,19,20,21,22,23");
     EXPECT_NE(isi.find("\r\nPazartesi,0,0,0,0,0,0,0,0,0,1234,0,"), std::string::npos);
     EXPECT_NE(isi.find("\r\nPazar,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,5\r\n"), std::string::npos);
 

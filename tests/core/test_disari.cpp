@@ -121,11 +121,11 @@ TEST_P(DisaAktarim, SameFiguresAsTheStore) {
     ayni(s["yilOzeti"], d["yilOzeti"], 0, izin, "yilOzeti");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DuzenVeYerel, DisaAktarim,
-    ::testing::Combine(::testing::Values("ios", "android"),
-                       ::testing::Values("tr_TR", "en_US", "en_GB", "de_DE", "ru_RU", "ar_SA", "ja_JP", "th_TH")),
-    [](const auto& p) { return std::get<0>(p.param) + "_" + std::get<1>(p.param); });
+INSTANTIATE_TEST_SUITE_P(DuzenVeYerel, DisaAktarim,
+                         ::testing::Combine(::testing::Values("ios", "android"),
+                                            ::testing::Values("tr_TR", "en_US", "en_GB", "de_DE", "ru_RU", "ar_SA",
+                                                              "ja_JP", "th_TH")),
+                         [](const auto& p) { return std::get<0>(p.param) + "_" + std::get<1>(p.param); });
 
 void yaz(const fs::path& yol, const std::string& metin) {
     fs::create_directories(yol.parent_path());

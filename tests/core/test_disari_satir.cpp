@@ -23,6 +23,8 @@ struct Satir {
     std::optional<MesajTuru> tur;  // none: no message
 };
 
+// The tables keep their rows as laid out, a language or a case to a line.
+// clang-format off
 const Satir satirlar[] = {
     {"tr iPhone", "[18.03.2022 14:56:01] Ayşe Yılmaz: Selam", Sira::gunAyYil, {2022, 3, 18}, 14, 56, 1, "Ayşe Yılmaz", T::yazi},
     {"tr Android", "18.03.2022 14:56 - Ayşe: <Medya dahil edilmedi>", Sira::gunAyYil, {2022, 3, 18}, 14, 56, 0, "Ayşe", T::medya},
@@ -55,6 +57,7 @@ const Satir satirlar[] = {
     {"ko", "2022. 3. 18. 오후 2:56 - 민수: 안녕", Sira::yilAyGun, {2022, 3, 18}, 14, 56, 0, "민수", T::yazi},
     {"fi dotted time", "18.3.2022 14.56 - Aino: moi", Sira::gunAyYil, {2022, 3, 18}, 14, 56, 0, "Aino", T::yazi},
 };
+// clang-format on
 
 TEST(DisariSatir, LocalesLayoutsAndKinds) {
     for (const Satir& s : satirlar) {
@@ -75,10 +78,10 @@ TEST(DisariSatir, LocalesLayoutsAndKinds) {
 }
 
 TEST(DisariSatir, LinesThatStartNoMessage) {
-    for (const char* s : {"ikinci satır", "", "[18.03.2022] yarım", "18/03/2022 - Ann: no time",
-                          "18/03/2022, 14:56 Ann: no dash", "18/03-2022, 14:56 - Ann: mixed separators",
-                          "[18.03.2022, 14:56:01 Ann: no bracket", "18/03/2022, 2:56 XM - Ann: unknown marker",
-                          "18.3.2022 klo 14.56 - Aino: a word before the time"})
+    for (const char* s :
+         {"ikinci satır", "", "[18.03.2022] yarım", "18/03/2022 - Ann: no time", "18/03/2022, 14:56 Ann: no dash",
+          "18/03-2022, 14:56 - Ann: mixed separators", "[18.03.2022, 14:56:01 Ann: no bracket",
+          "18/03/2022, 2:56 XM - Ann: unknown marker", "18.3.2022 klo 14.56 - Aino: a word before the time"})
         EXPECT_FALSE(satirBasi(s)) << s;
     // Out-of-range clocks start a message whose time is then dropped.
     for (const char* s : {"[18.03.2022, 25:00:00] A: x", "18/03/2022, 13:00 PM - A: x", "18/03/2022, 14:61 - A: x"}) {
@@ -93,6 +96,7 @@ TEST(DisariSatir, LinesThatStartNoMessage) {
 // The system lines that matter: group events, and the user leaving or joining.
 TEST(DisariSatir, SystemLinesByLanguage) {
     using S = SistemTuru;
+    // clang-format off
     const std::pair<const char*, S> satirlar[] = {
         {"Messages and calls are end-to-end encrypted. No one outside of this chat, not even WhatsApp, can read or listen to them.", S::diger},
         {"Ann created group \"Family\"", S::grup}, {"Ann added you", S::katildim}, {"You left", S::ayrildim},
@@ -106,12 +110,14 @@ TEST(DisariSatir, SystemLinesByLanguage) {
         {"คุณออกจากกลุ่มแล้ว", S::ayrildim}, {"สมชาย เพิ่มคุณ", S::katildim},
         {"Saliste del grupo", S::ayrildim}, {"Vous êtes parti(e)", S::ayrildim},
     };
+    // clang-format on
     for (const auto& [metin, tur] : satirlar) EXPECT_EQ(sistemTuru(metin), tur) << metin;
     EXPECT_EQ(sistemTuru(std::string(100000, 'a') + " left"), S::diger);
 }
 
 // The placeholders of left-out media in each language of the table.
 TEST(DisariSatir, MediaPlaceholdersByLanguage) {
+    // clang-format off
     const std::pair<const char*, MesajTuru> satirlar[] = {
         {"\u200Evideo omitted", T::video}, {"\u200EGIF omitted", T::gif}, {"\u200Edocument omitted", T::belge},
         {"\u200EContact card omitted", T::yazi}, {"\u200Esticker omitted", T::cikartma},
@@ -121,6 +127,7 @@ TEST(DisariSatir, MediaPlaceholdersByLanguage) {
         {"\u200Eไม่ได้รวมวิดีโอ", T::video}, {"<Média vynechány>", T::medya}, {"<Multimedia omitido>", T::medya},
         {"<Médias omis>", T::medya}, {"<Mídia oculta>", T::medya}, {"<Media omessi>", T::medya},
     };
+    // clang-format on
     for (const auto& [metin, tur] : satirlar) EXPECT_EQ(icerikTuru(metin), tur) << metin;
     // A marked text that is no placeholder is a system line, not a message.
     EXPECT_EQ(icerikTuru("\u200EAnn changed the subject to \"x\""), std::nullopt);
@@ -138,8 +145,10 @@ TEST(DisariSatir, DateOrderPerFile) {
     EXPECT_EQ(sira({"03/04/2022, 10:00 - A: x", "04/18/2022, 10:00 - A: x"}), Sira::ayGunYil);
     EXPECT_EQ(sira({"[2022/04/03 10:00:00] A: x"}), Sira::yilAyGun);
     // 3 April, then 4 March, would go back in time: day first.
-    EXPECT_EQ(sira({"04/03/2022, 10:00 - A: x", "05/03/2022, 10:00 - A: x", "03/04/2022, 10:00 - A: x"}), Sira::gunAyYil);
-    EXPECT_EQ(sira({"03/04/2022, 10:00 - A: x", "03/05/2022, 10:00 - A: x", "04/03/2022, 10:00 - A: x"}), Sira::ayGunYil);
+    EXPECT_EQ(sira({"04/03/2022, 10:00 - A: x", "05/03/2022, 10:00 - A: x", "03/04/2022, 10:00 - A: x"}),
+              Sira::gunAyYil);
+    EXPECT_EQ(sira({"03/04/2022, 10:00 - A: x", "03/05/2022, 10:00 - A: x", "04/03/2022, 10:00 - A: x"}),
+              Sira::ayGunYil);
     // Nothing tells: the same day and month, or one line.
     EXPECT_EQ(sira({"03/03/2022, 10:00 - A: x", "03/03/2022, 11:00 - A: x"}), std::nullopt);
     EXPECT_EQ(sira({"03/04/2022, 10:00 - A: x"}), std::nullopt);

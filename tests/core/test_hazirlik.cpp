@@ -10,9 +10,9 @@ using test::DepoYapici;
 
 namespace {
 
-constexpr double simdi = 1.7e9;          // 2023-11-14
-constexpr double yil2022 = 1641081600;   // 2022-01-02 UTC
-constexpr double yil2023 = 1672617600;   // 2023-01-02 UTC
+constexpr double simdi = 1.7e9;         // 2023-11-14
+constexpr double yil2022 = 1641081600;  // 2022-01-02 UTC
+constexpr double yil2023 = 1672617600;  // 2023-01-02 UTC
 
 // 150 messages in 2022 and 120 in 2023, in one chat.
 struct Depo {
@@ -33,8 +33,8 @@ TEST(Hazirlik, AllTimeSharesOneAnalysisAndKeepsTheDataAlive) {
     std::shared_ptr<const Analiz> analiz;
     std::shared_ptr<const Arama> arama;
     {
-        const Hazirlik h = hazirla(depo.d.klasor(), {.yil = 2023}, simdi,
-                                   [&](const std::string& m) { ilerleme.push_back(m); });
+        const Hazirlik h =
+            hazirla(depo.d.klasor(), {.yil = 2023}, simdi, [&](const std::string& m) { ilerleme.push_back(m); });
         EXPECT_EQ(h.kaynak.sohbet.yol, depo.d.sohbetYolu());
         ASSERT_TRUE(h.analiz && h.arama && h.yilOzeti);
         EXPECT_EQ(h.tumZamanlar, h.analiz);
@@ -92,9 +92,9 @@ TEST(Hazirlik, ASuggestedYearWithTooFewMessagesGivesWay) {
         int acilan, atlanan;
         int64_t atlananMesaj;
     };
-    for (const Durum& o : {Durum{2023, true, 2023, 0, 0}, Durum{2021, true, 2020, 2021, 30},
-                           Durum{2025, true, 2023, 2025, 0}, Durum{2019, true, 2020, 2019, 0},
-                           Durum{2021, false, 2021, 0, 0}}) {
+    for (const Durum& o :
+         {Durum{2023, true, 2023, 0, 0}, Durum{2021, true, 2020, 2021, 30}, Durum{2025, true, 2023, 2025, 0},
+          Durum{2019, true, 2020, 2019, 0}, Durum{2021, false, 2021, 0, 0}}) {
         SCOPED_TRACE(o.istenen);
         const Hazirlik h = hazirla(d.klasor(), {.arama = false, .yil = o.istenen, .yilOneri = o.oneri}, simdi);
         EXPECT_EQ(h.yilOzeti->yil, o.acilan);
@@ -103,6 +103,4 @@ TEST(Hazirlik, ASuggestedYearWithTooFewMessagesGivesWay) {
     }
 }
 
-TEST(Hazirlik, AMissingFolderThrows) {
-    EXPECT_THROW(hazirla("/yok/boyle/bir/klasor", {}, simdi), OkumaHatasi);
-}
+TEST(Hazirlik, AMissingFolderThrows) { EXPECT_THROW(hazirla("/yok/boyle/bir/klasor", {}, simdi), OkumaHatasi); }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "core/Model.h"
 #include "core/Paralel.h"
 
@@ -11,10 +10,10 @@ TEST(MesajTuru, WhatsAppTypeTable) {
     const struct {
         int64_t tip;
         std::optional<T> tur;
-    } durumlar[] = {{0, T::yazi},  {1, T::foto},  {2, T::video},     {3, T::ses},   {4, T::yazi},
-                    {5, T::yazi},  {6, {}},       {7, T::link},      {8, T::belge}, {9, {}},
-                    {10, {}},      {11, T::gif},  {12, {}},          {13, {}},      {14, {}},
-                    {15, T::cikartma}, {16, {}},  {-1, {}},          {INT64_MIN, {}}, {INT64_MAX, {}}};
+    } durumlar[] = {{0, T::yazi},      {1, T::foto}, {2, T::video}, {3, T::ses},     {4, T::yazi},
+                    {5, T::yazi},      {6, {}},      {7, T::link},  {8, T::belge},   {9, {}},
+                    {10, {}},          {11, T::gif}, {12, {}},      {13, {}},        {14, {}},
+                    {15, T::cikartma}, {16, {}},     {-1, {}},      {INT64_MIN, {}}, {INT64_MAX, {}}};
     for (const auto& d : durumlar) EXPECT_EQ(mesajTuru::whatsapp(d.tip), d.tur) << d.tip;
 
     // The counted list is exactly the set of types with a kind.

@@ -21,7 +21,11 @@ constexpr double simdi = 1.7e9;  // 2023-11-14 22:13:20 UTC
 std::pair<Veri, OkumaOzeti> oku(DepoYapici& d, std::vector<std::string>* ilerleme = nullptr) {
     d.kapat();
     return whatsAppOkuyucu::oku(
-        d.klasor(), [&](const std::string& m) { if (ilerleme) ilerleme->push_back(m); }, simdi);
+        d.klasor(),
+        [&](const std::string& m) {
+            if (ilerleme) ilerleme->push_back(m);
+        },
+        simdi);
 }
 
 }  // namespace
@@ -40,7 +44,7 @@ TEST(Okuyucu, ReadsChatsPeopleAndMessagesInOrder) {
     const auto [v, oz] = oku(d, &ilerleme);
 
     EXPECT_EQ(ilerleme, (std::vector<std::string>{"Rehber okunuyor", "Kişiler okunuyor", "Sohbetler okunuyor",
-                                                   "Grup üyeleri okunuyor", "Mesajlar okunuyor", "Hesaplanıyor"}));
+                                                  "Grup üyeleri okunuyor", "Mesajlar okunuyor", "Hesaplanıyor"}));
     ASSERT_EQ(v.sohbetler.size(), 3u);
     EXPECT_EQ(v.sohbetler[0], (Sohbet{0, false, "Ali Veli", 0, false, {}}));
     EXPECT_EQ(v.sohbetler[1], (Sohbet{1, false, "Tanınmayan kişi 6789", 1, false, {}}));
@@ -75,12 +79,12 @@ TEST(Okuyucu, ChatRecordFilters) {
     const std::optional<std::string> yok;
     const int64_t reddedilen[] = {
         d.sohbet(0, "905551112299@s.whatsapp.net", {}, {}, 1),  // removed
-        d.sohbet(2, "status@broadcast"),                         // broadcast session
-        d.sohbet(3, "905551112244@s.whatsapp.net"),              // status
-        d.sohbet(5, "1203@newsletter"),                          // channel
-        d.sohbet(0, "120363@g.us"),                              // one-to-one with a group identity
-        d.sohbet(1, "905551112255@s.whatsapp.net"),              // group with a person identity
-        d.sohbet(0, yok),                                        // no identity
+        d.sohbet(2, "status@broadcast"),                        // broadcast session
+        d.sohbet(3, "905551112244@s.whatsapp.net"),             // status
+        d.sohbet(5, "1203@newsletter"),                         // channel
+        d.sohbet(0, "120363@g.us"),                             // one-to-one with a group identity
+        d.sohbet(1, "905551112255@s.whatsapp.net"),             // group with a person identity
+        d.sohbet(0, yok),                                       // no identity
         d.sohbet(0, "90555@s.whatsapp.netx"),
     };
     d.sohbetSql("UPDATE ZWACHATSESSION SET ZREMOVED = NULL WHERE Z_PK = " + std::to_string(ok));
@@ -120,8 +124,8 @@ TEST(Okuyucu, UncountedTypesAndTheDateRule) {
     d.sohbetSql("UPDATE ZWAMESSAGE SET ZMESSAGEDATE = NULL WHERE Z_PK = " + std::to_string(sonNo));
     const auto [v, oz] = oku(d);
 
-    EXPECT_EQ(oz.sayilmayanTip, (std::map<int64_t, int64_t>{{-3, 1}, {6, 3}, {9, 1}, {10, 1}, {12, 1}, {13, 1},
-                                                           {14, 1}, {16, 1}}));
+    EXPECT_EQ(oz.sayilmayanTip,
+              (std::map<int64_t, int64_t>{{-3, 1}, {6, 3}, {9, 1}, {10, 1}, {12, 1}, {13, 1}, {14, 1}, {16, 1}}));
     std::vector<double> kalan;
     for (const Mesaj& m : v.mesajlar()) kalan.push_back(m.tarih);
     EXPECT_EQ(kalan, (std::vector<double>{bas, simdi + 86400}));
@@ -133,8 +137,10 @@ TEST(Okuyucu, UncountedTypesAndTheDateRule) {
 TEST(Okuyucu, IntegerAndRealDatesInOneColumn) {
     DepoYapici d;
     const auto s = d.birebir("905551112233@s.whatsapp.net");
-    d.sohbetSql("INSERT INTO ZWAMESSAGE (ZCHATSESSION, ZMESSAGEDATE, ZMESSAGETYPE, ZISFROMME) VALUES"
-                "(" + std::to_string(s) + ", 700000000, 0, 0), (" + std::to_string(s) + ", 700000000.25, 0, 1)");
+    d.sohbetSql(
+        "INSERT INTO ZWAMESSAGE (ZCHATSESSION, ZMESSAGEDATE, ZMESSAGETYPE, ZISFROMME) VALUES"
+        "(" +
+        std::to_string(s) + ", 700000000, 0, 0), (" + std::to_string(s) + ", 700000000.25, 0, 1)");
     const auto [v, oz] = oku(d);
     ASSERT_EQ(v.mesajlar().size(), 2u);
     EXPECT_EQ(v.mesajlar()[0].tarih, 1678307200.0);
@@ -147,8 +153,9 @@ TEST(Okuyucu, OptionalTablesAndColumns) {
     const auto u = d.uye(g, "905551112233@s.whatsapp.net", true, "Ayşe");
     d.profil("905551112233@s.whatsapp.net", "Profil");
     d.mesaj({.sohbet = g, .an = simdi, .uye = u, .pushAdi = "Mesajdaki"});
-    d.sohbetSql("DROP TABLE ZWAPROFILEPUSHNAME; ALTER TABLE ZWAMESSAGE DROP COLUMN ZPUSHNAME;"
-                "ALTER TABLE ZWAGROUPMEMBER DROP COLUMN ZFIRSTNAME");
+    d.sohbetSql(
+        "DROP TABLE ZWAPROFILEPUSHNAME; ALTER TABLE ZWAMESSAGE DROP COLUMN ZPUSHNAME;"
+        "ALTER TABLE ZWAGROUPMEMBER DROP COLUMN ZFIRSTNAME");
     const auto [v, oz] = oku(d);
     ASSERT_EQ(v.kisiler.size(), 1u);
     EXPECT_EQ(v.kisiler[0].ad, "+90 555 111 22 33");
@@ -160,24 +167,32 @@ TEST(Okuyucu, WrongTypedValuesAreReadWithoutHarm) {
     const auto g = d.grup("1@g.us", "G");
     const auto u = d.uye(g, "905551112233@s.whatsapp.net");
     // Every column read, with text, real, blob and NULL in place of what the client writes.
-    d.sohbetSql("INSERT INTO ZWACHATSESSION (Z_PK, ZSESSIONTYPE, ZCONTACTJID, ZPARTNERNAME, ZGROUPINFO, ZREMOVED) VALUES"
-                "(50, '0', '905550000001@s.whatsapp.net', x'FF41', 'x', 0.0),"
-                "(51, 0.0, x'393035353530303030303240732e77686174736170702e6e6574', 12, NULL, NULL),"
-                "(52, x'00', '905550000003@s.whatsapp.net', NULL, NULL, 0),"
-                "(53, NULL, '905550000004@s.whatsapp.net', NULL, NULL, 0),"
-                "(54, 1, 42, 'Sayı', NULL, 0), (55, 1, '9@g.us', NULL, 'x', 0), (56, 1, '8@g.us', NULL, 71, 0)");
+    d.sohbetSql(
+        "INSERT INTO ZWACHATSESSION (Z_PK, ZSESSIONTYPE, ZCONTACTJID, ZPARTNERNAME, ZGROUPINFO, ZREMOVED) VALUES"
+        "(50, '0', '905550000001@s.whatsapp.net', x'FF41', 'x', 0.0),"
+        "(51, 0.0, x'393035353530303030303240732e77686174736170702e6e6574', 12, NULL, NULL),"
+        "(52, x'00', '905550000003@s.whatsapp.net', NULL, NULL, 0),"
+        "(53, NULL, '905550000004@s.whatsapp.net', NULL, NULL, 0),"
+        "(54, 1, 42, 'Sayı', NULL, 0), (55, 1, '9@g.us', NULL, 'x', 0), (56, 1, '8@g.us', NULL, 71, 0)");
     d.sohbetSql("INSERT INTO ZWAGROUPINFO (Z_PK, ZSTATE) VALUES (70, 'y'), (71, 5.5), (72, x'05')");
-    d.sohbetSql("INSERT INTO ZWAGROUPMEMBER (Z_PK, ZCHATSESSION, ZMEMBERJID, ZISACTIVE, ZFIRSTNAME) VALUES"
-                "(299, 'abc', 'x@s.whatsapp.net', 'evet', 3.5), (300, 1.0, NULL, 1, 'Yok'),"
-                "(301, x'00', x'FFFE40732e77686174736170702e6e6574', NULL, x'FF')");
-    d.sohbetSql("INSERT INTO ZWAMESSAGE (ZCHATSESSION, ZISFROMME, ZMESSAGETYPE, ZMESSAGEDATE, ZGROUPMEMBER, ZPUSHNAME)"
-                " VALUES (50, 'x', '1', '700000000', NULL, NULL), (51, 1.0, 0.0, 700000000, 'abc', 5),"
-                "(50, x'01', x'01', x'01', x'01', x'FF'), ('50', NULL, NULL, 700000000.5, NULL, ''),"
-                "(" + std::to_string(g) + ", 0, 0, 700000000, '" + std::to_string(u) + "', 'Ad'),"
-                "(" + std::to_string(g) + ", 0, 0, 'metin', 301, 'Ad')");
+    d.sohbetSql(
+        "INSERT INTO ZWAGROUPMEMBER (Z_PK, ZCHATSESSION, ZMEMBERJID, ZISACTIVE, ZFIRSTNAME) VALUES"
+        "(299, 'abc', 'x@s.whatsapp.net', 'evet', 3.5), (300, 1.0, NULL, 1, 'Yok'),"
+        "(301, x'00', x'FFFE40732e77686174736170702e6e6574', NULL, x'FF')");
+    d.sohbetSql(
+        "INSERT INTO ZWAMESSAGE (ZCHATSESSION, ZISFROMME, ZMESSAGETYPE, ZMESSAGEDATE, ZGROUPMEMBER, ZPUSHNAME)"
+        " VALUES (50, 'x', '1', '700000000', NULL, NULL), (51, 1.0, 0.0, 700000000, 'abc', 5),"
+        "(50, x'01', x'01', x'01', x'01', x'FF'), ('50', NULL, NULL, 700000000.5, NULL, ''),"
+        "(" +
+        std::to_string(g) + ", 0, 0, 700000000, '" + std::to_string(u) +
+        "', 'Ad'),"
+        "(" +
+        std::to_string(g) + ", 0, 0, 'metin', 301, 'Ad')");
     const auto [v, oz] = oku(d);
     EXPECT_EQ(v.sohbetler.size(), 5u);
-    EXPECT_EQ(v.sohbetler[1].ad, "\xEF\xBF\xBD" "A");
+    EXPECT_EQ(v.sohbetler[1].ad,
+              "\xEF\xBF\xBD"
+              "A");
     for (const Kisi& k : v.kisiler) EXPECT_FALSE(k.ad.empty());
     EXPECT_GE(v.mesajlar().size(), 4u);
 }
@@ -194,7 +209,8 @@ TEST(PkHarita, AnyKeysAndBoundedFlatPart) {
         ASSERT_NE(h.bul(anahtarlar[i]), nullptr) << anahtarlar[i];
         EXPECT_EQ(*h.bul(anahtarlar[i]), anahtarlar[i] == 5 ? 50 : static_cast<int>(i));
     }
-    for (int64_t yok : {int64_t{1}, int64_t{2}, int64_t{99}, int64_t{200}, int64_t{-2}, int64_t{1} << 41}) EXPECT_EQ(h.bul(yok), nullptr) << yok;
+    for (int64_t yok : {int64_t{1}, int64_t{2}, int64_t{99}, int64_t{200}, int64_t{-2}, int64_t{1} << 41})
+        EXPECT_EQ(h.bul(yok), nullptr) << yok;
     size_t adet = 0;
     h.herBiri([&](int64_t, int) { ++adet; });
     EXPECT_EQ(adet, anahtarlar.size() + 100);

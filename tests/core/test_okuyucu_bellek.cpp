@@ -50,7 +50,9 @@ TEST(OkuyucuBellek, AllocationsDoNotGrowWithMessages) {
         for (int i = 0; i < mesaj; ++i) {
             d.mesaj({.sohbet = s, .an = simdi - 3 * i, .tip = i % 4, .benden = i % 3 == 0});
             // Long push names, beyond any small-string buffer.
-            d.mesaj({.sohbet = g, .an = simdi - 3 * i - 1, .uye = u,
+            d.mesaj({.sohbet = g,
+                     .an = simdi - 3 * i - 1,
+                     .uye = u,
                      .pushAdi = "Uzun bir görünen ad, her mesajda yeniden " + std::to_string(i % 7)});
         }
         d.sohbetSql("COMMIT");

@@ -179,13 +179,16 @@ TEST(DiskteKopya, NeverMadeWhateverEndsTheRead) {
             setenv("TMPDIR", tmp.yol.c_str(), 1);
             const std::set<std::string> onceden = acikDosyalar();
             const std::string kok = fs::canonical(klasor.yol).string() + "/";
-            whatsAppOkuyucu::oku(klasor.yol, [&](const std::string& m) {
-                if (m != "Mesajlar okunuyor") return;
-                for (const std::string& yol : acikDosyalar())
-                    if (!onceden.contains(yol) && !yol.starts_with(kok)) _exit(3);
-                if (!fs::is_empty(tmp.yol)) _exit(3);
-                raise(sinyal);
-            }, simdi);
+            whatsAppOkuyucu::oku(
+                klasor.yol,
+                [&](const std::string& m) {
+                    if (m != "Mesajlar okunuyor") return;
+                    for (const std::string& yol : acikDosyalar())
+                        if (!onceden.contains(yol) && !yol.starts_with(kok)) _exit(3);
+                    if (!fs::is_empty(tmp.yol)) _exit(3);
+                    raise(sinyal);
+                },
+                simdi);
             _exit(4);
         }
         int durum = 0;
@@ -268,7 +271,9 @@ TEST(DegisenDepo, DamageMetWhileTheStoreChangedIsReadAgain) {
     // In place, as the client writes: the inode stays, the time moves on.
     const auto yaz = [&](const std::string& bayt) {
         std::this_thread::sleep_for(5ms);
-        std::fstream(d.sohbetYolu(), std::ios::binary | std::ios::in | std::ios::out).seekp(100).write(bayt.data(), 100);
+        std::fstream(d.sohbetYolu(), std::ios::binary | std::ios::in | std::ios::out)
+            .seekp(100)
+            .write(bayt.data(), 100);
     };
     for (const bool durulur : {true, false}) {
         int deneme = 0;

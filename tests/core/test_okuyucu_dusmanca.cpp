@@ -134,7 +134,8 @@ TEST(DusmancaGirdi, PreferencesNeverCrashHangOrGrow) {
     } durumlar[] = {
         {"XML", [](const std::string& y) { yaz(y, xmlAyar(ben)); }, 1},
         {"binary, as the client writes it", [](const std::string& y) { yaz(y, kutuphaneIkili()); }, 1},
-        {"NUL inside OwnJabberID", [](const std::string& y) { yaz(y, xmlAyar("90555" + std::string(1, '\0') + "@s.whatsapp.net")); }, 0},
+        {"NUL inside OwnJabberID",
+         [](const std::string& y) { yaz(y, xmlAyar("90555" + std::string(1, '\0') + "@s.whatsapp.net")); }, 0},
         {"binary nested 100,000 deep",
          [](const std::string& y) {
              std::vector<std::string> ic;
@@ -161,7 +162,12 @@ TEST(DusmancaGirdi, PreferencesNeverCrashHangOrGrow) {
          },
          0},
         {"link to /dev/zero", [](const std::string& y) { fs::create_symlink("/dev/zero", y); }, 0},
-        {"sparse 1 TB file", [](const std::string& y) { yaz(y, xmlAyar(ben)); fs::resize_file(y, uint64_t{1} << 40); }, 0},
+        {"sparse 1 TB file",
+         [](const std::string& y) {
+             yaz(y, xmlAyar(ben));
+             fs::resize_file(y, uint64_t{1} << 40);
+         },
+         0},
         {"FIFO", [](const std::string& y) { mkfifo(y.c_str(), 0600); }, 0},
         {"folder", [](const std::string& y) { fs::create_directory(y); }, 0},
     };
@@ -186,17 +192,32 @@ TEST(DusmancaGirdi, StoresThatAreNoFiles) {
         std::function<void(const DepoYapici&)> hazirla;
         std::optional<OkumaHatasi> hata;  // absent: the read succeeds without the address book
     } durumlar[] = {
-        {"store is a FIFO", [](const DepoYapici& d) { fs::remove(d.sohbetYolu()); mkfifo(d.sohbetYolu().c_str(), 0600); },
+        {"store is a FIFO",
+         [](const DepoYapici& d) {
+             fs::remove(d.sohbetYolu());
+             mkfifo(d.sohbetYolu().c_str(), 0600);
+         },
          OkumaHatasi::okunamadi(26)},
-        {"store is a folder", [](const DepoYapici& d) { fs::remove(d.sohbetYolu()); fs::create_directory(d.sohbetYolu()); },
+        {"store is a folder",
+         [](const DepoYapici& d) {
+             fs::remove(d.sohbetYolu());
+             fs::create_directory(d.sohbetYolu());
+         },
          OkumaHatasi::okunamadi(26)},
         {"store is a link loop",
-         [](const DepoYapici& d) { fs::remove(d.sohbetYolu()); fs::create_symlink(d.sohbetYolu(), d.sohbetYolu()); },
+         [](const DepoYapici& d) {
+             fs::remove(d.sohbetYolu());
+             fs::create_symlink(d.sohbetYolu(), d.sohbetYolu());
+         },
          OkumaHatasi::bulunamadi()},
         {"-wal is a FIFO", [](const DepoYapici& d) { mkfifo((d.sohbetYolu() + "-wal").c_str(), 0600); },
          OkumaHatasi::okunamadi(10)},
         {"contacts store is a FIFO",
-         [](const DepoYapici& d) { fs::remove(d.rehberYolu()); mkfifo(d.rehberYolu().c_str(), 0600); }, std::nullopt},
+         [](const DepoYapici& d) {
+             fs::remove(d.rehberYolu());
+             mkfifo(d.rehberYolu().c_str(), 0600);
+         },
+         std::nullopt},
     };
     for (const auto& c : durumlar) {
         DepoYapici d;
@@ -249,11 +270,13 @@ TEST(DusmancaGirdi, RequiredTablesMustBeTables) {
         const char* sutunlar;
     } durumlar[] = {
         {"ZWAGROUPINFO", "1 AS Z_PK, 0 AS ZSTATE"},
-        {"ZWACHATSESSION", "x AS Z_PK, 2 AS ZSESSIONTYPE, NULL AS ZCONTACTJID, NULL AS ZPARTNERNAME, "
-                           "NULL AS ZGROUPINFO, 0 AS ZREMOVED"},
+        {"ZWACHATSESSION",
+         "x AS Z_PK, 2 AS ZSESSIONTYPE, NULL AS ZCONTACTJID, NULL AS ZPARTNERNAME, "
+         "NULL AS ZGROUPINFO, 0 AS ZREMOVED"},
         {"ZWAGROUPMEMBER", "x AS Z_PK, 0 AS ZCHATSESSION, NULL AS ZMEMBERJID, 0 AS ZISACTIVE, NULL AS ZFIRSTNAME"},
-        {"ZWAMESSAGE", "0 AS ZCHATSESSION, 0 AS ZISFROMME, 0 AS ZMESSAGETYPE, NULL AS ZMESSAGEDATE, "
-                       "NULL AS ZGROUPMEMBER, NULL AS ZPUSHNAME"},
+        {"ZWAMESSAGE",
+         "0 AS ZCHATSESSION, 0 AS ZISFROMME, 0 AS ZMESSAGETYPE, NULL AS ZMESSAGEDATE, "
+         "NULL AS ZGROUPMEMBER, NULL AS ZPUSHNAME"},
     };
     for (const auto& c : durumlar) {
         DepoYapici d;

@@ -81,11 +81,11 @@ TEST(Kimlik, NamingRulesInOrder) {
     DepoYapici d;
     d.rehber("905550000001@s.whatsapp.net", std::nullopt, "Rehberdeki");
     const std::string kimlikler[] = {
-        "905550000001@s.whatsapp.net",  // address book beats everything
-        "905550000002@s.whatsapp.net",  // partner name beats the profile name
-        "905550000003@s.whatsapp.net",  // profile name
-        "905550000004@s.whatsapp.net",  // latest push name on its messages
-        "905550000005@s.whatsapp.net",  // member first name
+        "905550000001@s.whatsapp.net",     // address book beats everything
+        "905550000002@s.whatsapp.net",     // partner name beats the profile name
+        "905550000003@s.whatsapp.net",     // profile name
+        "905550000004@s.whatsapp.net",     // latest push name on its messages
+        "905550000005@s.whatsapp.net",     // member first name
         "905550000006:12@s.whatsapp.net",  // number without the device part
         "5551234@lid",
         "12@lid",
@@ -103,9 +103,9 @@ TEST(Kimlik, NamingRulesInOrder) {
     d.mesaj({.sohbet = g, .an = simdi - 20, .uye = u3, .pushAdi = "Eski"});
     d.mesaj({.sohbet = g, .an = simdi - 30, .uye = u3, .pushAdi = " "});
     const auto [v, oz] = oku(d);
-    EXPECT_EQ(adlar(v), (std::vector<std::string>{"Rehberdeki", "Ortak", "~ Profil", "~ Yeni", "~ İlk", "+90 555 000 00 06",
-                                                  "Tanınmayan kişi 1234", "Tanınmayan kişi 12",
-                                                  "Tanınmayan kişi üşöı"}));
+    EXPECT_EQ(adlar(v),
+              (std::vector<std::string>{"Rehberdeki", "Ortak", "~ Profil", "~ Yeni", "~ İlk", "+90 555 000 00 06",
+                                        "Tanınmayan kişi 1234", "Tanınmayan kişi 12", "Tanınmayan kişi üşöı"}));
     EXPECT_TRUE(v.kisiler[0].rehberde);
     EXPECT_FALSE(v.kisiler[1].rehberde);
     EXPECT_EQ(oz.kisiRehberden, 1);
@@ -127,8 +127,8 @@ TEST(Kimlik, OwnIdentitiesFromPreferences) {
     DepoYapici d;
     d.rehber(ben, "999@lid", "Ben");
     d.ayarlar({{"OwnJabberID", ben}, {"LastOwnJabberID", "999@lid"}, {"Baska", "1@lid"}});
-    d.birebir(ben);           // self chat: skipped
-    d.birebir("999@lid");     // also the user, by its linked identity
+    d.birebir(ben);        // self chat: skipped
+    d.birebir("999@lid");  // also the user, by its linked identity
     const auto s = d.birebir(tel1);
     const auto g = d.grup("1@g.us", "G");
     const auto kendim = d.uye(g, "999@lid");
@@ -178,7 +178,8 @@ TEST(Kimlik, OwnIdentityInferredFromNearlyAllGroups) {
             d.uye(g, "90555000000" + std::to_string(i) + "@s.whatsapp.net");
         }
         const auto [v, oz] = oku(d);
-        const bool benKisi = std::any_of(v.kisiler.begin(), v.kisiler.end(), [](const Kisi& k) { return k.anahtar == ben; });
+        const bool benKisi =
+            std::any_of(v.kisiler.begin(), v.kisiler.end(), [](const Kisi& k) { return k.anahtar == ben; });
         EXPECT_EQ(oz.kendiKimlikUyelikten, c.cikarilir ? 1 : 0) << c.gruplar << "/" << c.benimGrup;
         EXPECT_EQ(oz.benimKimlik, c.cikarilir ? 1 : 0);
         EXPECT_EQ(benKisi, !c.cikarilir);
@@ -278,8 +279,8 @@ TEST(Kimlik, LeftGroupsAndCurrentMembers) {
     }
     const auto g0 = 1;  // Z_PK of the first group chat
     d.uye(g0, tel3, true);
-    d.uye(g0, tel2, false);  // inactive: a person, not a member
-    d.uye(g0, tel3, true);   // repeated row
+    d.uye(g0, tel2, false);                           // inactive: a person, not a member
+    d.uye(g0, tel3, true);                            // repeated row
     d.uye(999, "905551110004@s.whatsapp.net", true);  // chat unknown: identity only
     const auto [v, oz] = oku(d);
     for (size_t c = 0; c < std::size(gruplar); ++c) EXPECT_EQ(v.sohbetler[c].ayrildim, gruplar[c].ayrildim) << c;
@@ -287,8 +288,9 @@ TEST(Kimlik, LeftGroupsAndCurrentMembers) {
     EXPECT_EQ(oz.grupAyrildimUyelik, 2);
     EXPECT_EQ(oz.grupAyrildimIkisi, 1);
     // People in membership row order.
-    EXPECT_EQ(adlar(v), (std::vector<std::string>{"+90 555 000 00 01", "+90 555 000 00 02", "+90 555 000 00 03", "+90 555 000 00 04",
-                                                  "+90 555 000 00 05", "+90 555 000 00 06", "+90 555 111 00 03", "+90 555 111 00 02"}));
+    EXPECT_EQ(adlar(v), (std::vector<std::string>{"+90 555 000 00 01", "+90 555 000 00 02", "+90 555 000 00 03",
+                                                  "+90 555 000 00 04", "+90 555 000 00 05", "+90 555 000 00 06",
+                                                  "+90 555 111 00 03", "+90 555 111 00 02"}));
     EXPECT_EQ(v.sohbetler[0].uyeler, (std::vector<int64_t>{0, 6}));
     EXPECT_EQ(v.sohbetler[1].uyeler, (std::vector<int64_t>{1}));
 }
@@ -300,7 +302,7 @@ TEST(Kimlik, GroupSendersAndNumbering) {
     d.uye(g, tel2);
     const auto yalnizKimlik = d.uye(999, tel3);  // member of an unknown chat: still a sender
     d.mesaj({.sohbet = g, .an = simdi - 3, .uye = yalnizKimlik});
-    d.mesaj({.sohbet = g, .an = simdi - 2});             // no member record
+    d.mesaj({.sohbet = g, .an = simdi - 2});               // no member record
     d.mesaj({.sohbet = g, .an = simdi - 1, .uye = 4242});  // member record unknown
     d.mesaj({.sohbet = s, .an = simdi, .uye = 4242});      // one-to-one: always the partner
     const auto [v, oz] = oku(d);
@@ -341,7 +343,7 @@ TEST(Kimlik, MessagePushNamesMatchSqliteLatestPerMember) {
     m(rA1, simdi - 10, "A yeni");
     m(rA2, simdi - 90, "A ikinci");  // a later member record of the same identity overrides
     m(rB, simdi - 20, "B ilk");
-    m(rB, simdi - 20, "B eşit");     // equal dates: the first row stays
+    m(rB, simdi - 20, "B eşit");  // equal dates: the first row stays
     m(rC, std::nullopt, "C boş tarih 1");
     m(rC, std::nullopt, "C boş tarih 2");
     m(rD, std::nullopt, "D boş tarih");
@@ -351,20 +353,25 @@ TEST(Kimlik, MessagePushNamesMatchSqliteLatestPerMember) {
     m(rE, simdi - 5, " E sistem ", 6, 999);  // any type and any chat count for names
     m(rF, simdi - 60, "F eski");
     m(rF, simdi - 3, "");
-    m(rF, simdi - 2, " \t");                // latest, but blank after trimming
+    m(rF, simdi - 2, " \t");  // latest, but blank after trimming
     d.kapat();
 
     std::map<int64_t, std::string> sqlite;
     {
         SaltOkunurDB db(d.sohbetYolu(), false);
-        db.satirlar("SELECT ZGROUPMEMBER, ZPUSHNAME, max(ZMESSAGEDATE) FROM ZWAMESSAGE\n"
-                    "WHERE ZGROUPMEMBER IS NOT NULL AND ZPUSHNAME IS NOT NULL AND ZPUSHNAME <> ''\n"
-                    "GROUP BY ZGROUPMEMBER",
-                    [&](const SaltOkunurDB::Satir& s) { sqlite[s.tamsayi(0)] = *s.metin(1); });
+        db.satirlar(
+            "SELECT ZGROUPMEMBER, ZPUSHNAME, max(ZMESSAGEDATE) FROM ZWAMESSAGE\n"
+            "WHERE ZGROUPMEMBER IS NOT NULL AND ZPUSHNAME IS NOT NULL AND ZPUSHNAME <> ''\n"
+            "GROUP BY ZGROUPMEMBER",
+            [&](const SaltOkunurDB::Satir& s) { sqlite[s.tamsayi(0)] = *s.metin(1); });
     }
-    EXPECT_EQ(sqlite, (std::map<int64_t, std::string>{{rA1, "A yeni"}, {rA2, "A ikinci"}, {rB, "B ilk"},
-                                                       {rC, "C boş tarih 2"}, {rD, "D tarihli"}, {rE, " E sistem "},
-                                                       {rF, " \t"}}));
+    EXPECT_EQ(sqlite, (std::map<int64_t, std::string>{{rA1, "A yeni"},
+                                                      {rA2, "A ikinci"},
+                                                      {rB, "B ilk"},
+                                                      {rC, "C boş tarih 2"},
+                                                      {rD, "D tarihli"},
+                                                      {rE, " E sistem "},
+                                                      {rF, " \t"}}));
     const auto [v, oz] = whatsAppOkuyucu::oku(d.klasor(), {}, simdi);
     EXPECT_EQ(adlar(v), (std::vector<std::string>{"~ A ikinci", "~ B ilk", "~ C boş tarih 2", "~ D tarihli",
                                                   "~ E sistem", "~ İlk"}));

@@ -44,7 +44,12 @@ void doldur(DepoYapici& d) {
 
 OkumaHatasi okuHatasi(const std::string& klasor, std::vector<std::string>* ilerleme = nullptr) {
     return test::hatasi([&] {
-        whatsAppOkuyucu::oku(klasor, [&](const std::string& m) { if (ilerleme) ilerleme->push_back(m); }, simdi);
+        whatsAppOkuyucu::oku(
+            klasor,
+            [&](const std::string& m) {
+                if (ilerleme) ilerleme->push_back(m);
+            },
+            simdi);
     });
 }
 
@@ -79,8 +84,8 @@ TEST(SaltOkuma, StoresInEveryJournalStateStayUntouched) {
         }
         if (c.durum == Durum::walVarShmYok) {
             // What a copied folder of a running client looks like.
-            for (const char* ad : {"ChatStorage.sqlite", "ChatStorage.sqlite-wal", "ContactsV2.sqlite",
-                                   "ContactsV2.sqlite-wal"})
+            for (const char* ad :
+                 {"ChatStorage.sqlite", "ChatStorage.sqlite-wal", "ContactsV2.sqlite", "ContactsV2.sqlite-wal"})
                 fs::copy_file(klasor + "/" + ad, kopya.yol + "/" + ad);
             fs::copy(klasor + "/Library", kopya.yol + "/Library", fs::copy_options::recursive);
             klasor = kopya.yol;

@@ -44,16 +44,16 @@ TEST(Sema, ReadsWhatTheStoreHasAndCountsTheRest) {
     const std::string eski2012 =
         "ALTER TABLE ZWACHATSESSION DROP COLUMN ZSESSIONTYPE; ALTER TABLE ZWACHATSESSION DROP COLUMN ZREMOVED;"
         "ALTER TABLE ZWAGROUPMEMBER DROP COLUMN ZFIRSTNAME; DROP TABLE ZWAPROFILEPUSHNAME;";
-    const std::string gerekliler = "DROP TABLE ZWAGROUPINFO; DROP TABLE ZWAGROUPMEMBER; DROP TABLE ZWAPROFILEPUSHNAME;" +
-                                   yalniz("ZWACHATSESSION", "Z_PK, ZCONTACTJID") +
-                                   yalniz("ZWAMESSAGE", "ZCHATSESSION, ZMESSAGEDATE, ZISFROMME");
+    const std::string gerekliler =
+        "DROP TABLE ZWAGROUPINFO; DROP TABLE ZWAGROUPMEMBER; DROP TABLE ZWAPROFILEPUSHNAME;" +
+        yalniz("ZWACHATSESSION", "Z_PK, ZCONTACTJID") + yalniz("ZWAMESSAGE", "ZCHATSESSION, ZMESSAGEDATE, ZISFROMME");
     const struct {
         const char* ad;
         std::string sql;
         std::vector<std::string> eksikler;
         std::string aliAdi, grupAdi;  // from the partner name, else the number, or none for a group
-        MesajTuru aliTuru;        // without a type every message is text
-        int64_t bilinmeyen;       // group messages whose sender is not known
+        MesajTuru aliTuru;            // without a type every message is text
+        int64_t bilinmeyen;           // group messages whose sender is not known
     } durumlar[] = {
         {"bugün", "", {}, "Ali", "Aile", MesajTuru::foto, 0},
         {"2012",
@@ -138,11 +138,11 @@ TEST(Sema, AStoreWithoutTablesIsEmpty) {
 // Typed numbers name an identity by the longest ending their digits share
 // with it, at least seven, and only when one card has it.
 TEST(EskiRehber, MatchesTheLongestUniqueEnding) {
-    const EskiRehber r({{"05321234567", 1, "Ayşe"},                  // without the country code
-                        {"+90 532 765 43 21", 2, "Can"},              // with it, as typed
-                        {"905327654321", 2, "Can"},                   // the same card twice
+    const EskiRehber r({{"05321234567", 1, "Ayşe"},       // without the country code
+                        {"+90 532 765 43 21", 2, "Can"},  // with it, as typed
+                        {"905327654321", 2, "Can"},       // the same card twice
                         {"02125550101", 3, "Ev"},
-                        {"03125550101", 4, "İş"},                     // the same last ten digits as Ev
+                        {"03125550101", 4, "İş"},  // the same last ten digits as Ev
                         {"2468024", 5, "Kısa"},
                         {"4445566", 6, "Uzun eşleşen"},
                         {"904445566", 7, "Daha uzun eşleşen"}});
@@ -153,13 +153,13 @@ TEST(EskiRehber, MatchesTheLongestUniqueEnding) {
         {"905321234567@s.whatsapp.net", "Ayşe"},
         {"905321234567:12@s.whatsapp.net", "Ayşe"},  // a device part is no part of the number
         {"905327654321@s.whatsapp.net", "Can"},
-        {"902125550101@s.whatsapp.net", "Ev"},       // 0212 ends in 2125550101, 0312 only in 125550101
-        {"905125550101@s.whatsapp.net", nullptr},    // Ev and İş both share 9 digits
+        {"902125550101@s.whatsapp.net", "Ev"},     // 0212 ends in 2125550101, 0312 only in 125550101
+        {"905125550101@s.whatsapp.net", nullptr},  // Ev and İş both share 9 digits
         {"492468024@s.whatsapp.net", "Kısa"},
         {"90904445566@s.whatsapp.net", "Daha uzun eşleşen"},
         {"905329999999@s.whatsapp.net", nullptr},
-        {"5321234567@lid", nullptr},                 // no phone number
-        {"4567@s.whatsapp.net", nullptr},            // too short to tell
+        {"5321234567@lid", nullptr},       // no phone number
+        {"4567@s.whatsapp.net", nullptr},  // too short to tell
     };
     for (const auto& c : durumlar) {
         const EskiRehber::Numara* n = r.eslesen(c.kimlik);

@@ -140,11 +140,11 @@ TEST(Paralel, AraliklarBirlesinceTekTaramayaEsit) {
     const MesajSatiri satirlar[] = {
         {g, an, 0, false, veli, "Veli ilk"},
         {g, an + 5, 0, false, ali, "Ali ilk"},
-        {b, an + 1, 6},                       // not counted
-        {g, an + 2, 0, true, benim},          // my own member record
+        {b, an + 1, 6},                           // not counted
+        {g, an + 2, 0, true, benim},              // my own member record
         {g, an + 5, 0, false, ali, "Ali sonra"},  // same date: the first row keeps its name
-        {b, 1e9, 0},                          // before 2009
-        {g, an + 3, 0, false, 999},           // unknown member record
+        {b, 1e9, 0},                              // before 2009
+        {g, an + 3, 0, false, 999},               // unknown member record
         {g, an + 4, 2, false, can, "Can"},
         {b, an + 9, 6},
         {g, an + 6, 0, false, veli, "Veli son"},  // a later date wins
@@ -186,7 +186,8 @@ TEST_F(ParalelUretilmis, OkumaVeAnalizHerIplikSayisindaAyni) {
     ayniOkuma(tek, cok);
 
     const Takvim takvim = Takvim::kullanici();
-    for (const std::optional<double> baslangic : {std::optional<double>(), std::optional<double>(simdi - 365 * 86400.0)}) {
+    for (const std::optional<double> baslangic :
+         {std::optional<double>(), std::optional<double>(simdi - 365 * 86400.0)}) {
         std::optional<Analiz> a, b;
         {
             const Iplik i(1);
@@ -201,8 +202,8 @@ TEST_F(ParalelUretilmis, OkumaVeAnalizHerIplikSayisindaAyni) {
 }
 
 TEST_F(ParalelUretilmis, RaporJsonuHerIplikSayisindaBaytBaytAyni) {
-    for (const std::vector<std::string>& ek : {std::vector<std::string>{"--json", "--ayrinti"},
-                                               std::vector<std::string>{"--json", "--donem", "yil"}}) {
+    for (const std::vector<std::string>& ek :
+         {std::vector<std::string>{"--json", "--ayrinti"}, std::vector<std::string>{"--json", "--donem", "yil"}}) {
         std::string ilk;
         for (const char* n : {"1", "2", "8"}) {
             std::vector<std::string> a = {"--klasor", klasor_.string(), "--simdi", simdiMetni, "--paralel", n};
@@ -228,7 +229,8 @@ TEST_P(ParalelYazarken, HerOkumaTamPartilerSayar) {
     // Even keys 2 .. 80000; the writer fills in odd ones.
     d.sohbetSql("WITH RECURSIVE s(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM s WHERE x < " + std::to_string(ilk) +
                 ") INSERT INTO ZWAMESSAGE (Z_PK, Z_ENT, Z_OPT, ZCHATSESSION, ZMESSAGEDATE, ZMESSAGETYPE, ZISFROMME)"
-                " SELECT 2 * x, 9, 1, " + std::to_string(b) + ", 700000000 + x, 0, x % 2 FROM s");
+                " SELECT 2 * x, 9, 1, " +
+                std::to_string(b) + ", 700000000 + x, 0, x % 2 FROM s");
     d.kapat();
 
     int boru[2];
@@ -244,8 +246,9 @@ TEST_P(ParalelYazarken, HerOkumaTamPartilerSayar) {
         for (int64_t j = 0; j < aralik - parti; ++j) {
             std::string sql = "BEGIN IMMEDIATE;";
             for (int64_t i = 0; i < parti; ++i)
-                sql += "INSERT INTO ZWAMESSAGE (Z_PK, Z_ENT, Z_OPT, ZCHATSESSION, ZMESSAGEDATE, ZMESSAGETYPE) VALUES (" +
-                       std::to_string(2 * (j + aralik * i) + 1) + ", 9, 1, " + std::to_string(b) + ", 700000000, 0);";
+                sql +=
+                    "INSERT INTO ZWAMESSAGE (Z_PK, Z_ENT, Z_OPT, ZCHATSESSION, ZMESSAGEDATE, ZMESSAGETYPE) VALUES (" +
+                    std::to_string(2 * (j + aralik * i) + 1) + ", 9, 1, " + std::to_string(b) + ", 700000000, 0);";
             if (sqlite3_exec(db, (sql + "COMMIT").c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) _exit(2);
             if (j == 0 && write(boru[1], "x", 1) != 1) _exit(3);
         }

@@ -66,8 +66,8 @@ TEST_F(Rapor, CikisKodlari) {
         {{"--bilinmeyen"}, 2},
         {{"--donem", "hafta"}, 2},
         {{"--simdi", "yarin"}, 2},
-        {{"--ornek"}, 2},           // together with --klasor
-        {{"--dil", "de"}, 2},       // without --hikaye
+        {{"--ornek"}, 2},      // together with --klasor
+        {{"--dil", "de"}, 2},  // without --hikaye
         {{"--hikaye", "--dil", "xx"}, 2},
         {{"--hikaye", "--json"}, 2},
         {{"--donem"}, 2},
@@ -77,7 +77,7 @@ TEST_F(Rapor, CikisKodlari) {
         {{"--paralel", "2x"}, 2},
         {{"--hikaye", "--yil", "2025"}, 0},
         {{"--json", "--yil", "2025"}, 0},
-        {{"--yil", "2025"}, 2},      // without --hikaye or --json
+        {{"--yil", "2025"}, 2},  // without --hikaye or --json
         {{"--hikaye", "--yil", "25x"}, 2},
         {{"--hikaye", "--yil", "1800"}, 2},
     };
@@ -124,7 +124,8 @@ TEST_F(Rapor, OkumaHatasiCumleyleUcVerir) {
         {kok / "yok",
          {"Bu klasörde WhatsApp verisi bulunamadı. Şifresiz bir iPhone yedeği (idevicebackup2 backup ile alınmış), "
           "Android telefonun Databases klasörü ya da msgstore.db dosyası, dışa aktarılan sohbetler (.zip ya da .txt) "
-          "ya da Mac'teki WhatsApp klasörünün bir kopyasını seç.", "Klasör: " + (kok / "yok").string()}},
+          "ya da Mac'teki WhatsApp klasörünün bir kopyasını seç.",
+          "Klasör: " + (kok / "yok").string()}},
         {depo("bos", ""), {"Sohbet veritabanı boş. Kopya yarım kalmış olabilir."}},
         {depo("metin", "bu bir veritabanı değil\n"),
          {"Sohbet dosyası bir veritabanı değil. Klasörde WhatsApp verisinden başka bir şey olabilir.",
@@ -135,8 +136,10 @@ TEST_F(Rapor, OkumaHatasiCumleyleUcVerir) {
           "Orlivo'nun bilmediği bir biçimde tutuyor."}},
         {sohbetsiz, {"Sohbet veritabanında ZWACHATSESSION tablosu yok."}},
         {kopya("sifreli", {"--yedek", "--sifreli"}), {"Bu iPhone yedeği şifreli. Orlivo şifreli yedekleri okuyamaz."}},
-        {kok / "eski", {"Bu iPhone yedeği okunamayacak kadar eski. iOS 10'dan önceki yedeklerin biçimini Orlivo okuyamaz."}},
-        {yedeksiz, {"Bu yedekte WhatsApp verisi yok. WhatsApp o iPhone'da kurulu olmayabilir", "Klasör: " + yedeksiz.string()}},
+        {kok / "eski",
+         {"Bu iPhone yedeği okunamayacak kadar eski. iOS 10'dan önceki yedeklerin biçimini Orlivo okuyamaz."}},
+        {yedeksiz,
+         {"Bu yedekte WhatsApp verisi yok. WhatsApp o iPhone'da kurulu olmayabilir", "Klasör: " + yedeksiz.string()}},
     };
     for (const auto& d : durumlar) {
         const auto c = calistir(ORLIVO_RAPOR, {"--klasor", d.klasor.string(), "--simdi", simdiMetni});

@@ -49,7 +49,8 @@ TEST(RehberKartlari, SurumlerKatlamaVeKodlamalar) {
     for (const auto& d : durumlar) {
         const std::vector<RehberKarti> kartlar = kartlariOku(d.vcf);
         ASSERT_EQ(kartlar.size(), d.beklenen.size()) << d.ne;
-        for (size_t i = 0; i < kartlar.size(); ++i) EXPECT_TRUE(d.beklenen[i] == kartlar[i]) << d.ne << ": " << kartlar[i].ad;
+        for (size_t i = 0; i < kartlar.size(); ++i)
+            EXPECT_TRUE(d.beklenen[i] == kartlar[i]) << d.ne << ": " << kartlar[i].ad;
     }
 }
 

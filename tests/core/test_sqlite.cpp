@@ -18,10 +18,7 @@ using test::hatasi;
 using test::yaz;
 namespace fs = std::filesystem;
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 // The words of each error are metin/HataMetni's, tested beside it.
 TEST(OkumaHatasi, ResultCodeRule) {
@@ -77,8 +74,9 @@ TEST(SaltOkunurDB, PathsWithUriCharactersOpenTheRightFile) {
 TEST(SaltOkunurDB, SchemaTestsAreExactAndTakeNamesAsValues) {
     GeciciKlasor k("sqlite");
     const std::string yol = k.yol + "/d.sqlite";
-    yaz(yol, "CREATE TABLE ZWAMESSAGE (Z_PK INTEGER, ZPUSHNAME VARCHAR); CREATE TABLE \"o'ad\" (\"a'b\");"
-             "CREATE VIEW gorunum AS SELECT 1 AS x");
+    yaz(yol,
+        "CREATE TABLE ZWAMESSAGE (Z_PK INTEGER, ZPUSHNAME VARCHAR); CREATE TABLE \"o'ad\" (\"a'b\");"
+        "CREATE VIEW gorunum AS SELECT 1 AS x");
     const SaltOkunurDB db(yol, false);
     EXPECT_TRUE(db.tabloVarMi("ZWAMESSAGE"));
     EXPECT_TRUE(db.tabloVarMi("o'ad"));
@@ -94,8 +92,9 @@ TEST(SaltOkunurDB, SchemaTestsAreExactAndTakeNamesAsValues) {
 TEST(SaltOkunurDB, RowsAndColumnConversions) {
     GeciciKlasor k("sqlite");
     const std::string yol = k.yol + "/d.sqlite";
-    yaz(yol, "CREATE TABLE t (i, v); INSERT INTO t VALUES (1, NULL), (2, '12'), (3, 2.75), (4, x'41FF42'),"
-             "(5, 'Ayşe'), (6, x'')");
+    yaz(yol,
+        "CREATE TABLE t (i, v); INSERT INTO t VALUES (1, NULL), (2, '12'), (3, 2.75), (4, x'41FF42'),"
+        "(5, 'Ayşe'), (6, x'')");
     SaltOkunurDB db(yol, false);
     struct Satir {
         std::optional<std::string> metin;
@@ -114,7 +113,9 @@ TEST(SaltOkunurDB, RowsAndColumnConversions) {
     EXPECT_EQ(satirlar[1].tamsayi, 12);
     EXPECT_EQ(satirlar[2].tamsayi, 2);
     EXPECT_EQ(satirlar[2].ondalik, 2.75);
-    EXPECT_EQ(satirlar[3].metin, "A\xEF\xBF\xBD" "B");  // invalid byte replaced by U+FFFD
+    EXPECT_EQ(satirlar[3].metin,
+              "A\xEF\xBF\xBD"
+              "B");  // invalid byte replaced by U+FFFD
     EXPECT_EQ(satirlar[4].metin, "Ayşe");
     EXPECT_EQ(satirlar[5].metin, "");  // an empty blob is empty text, not NULL
     EXPECT_FALSE(satirlar[5].bos);
@@ -128,10 +129,12 @@ TEST(SaltOkunurDB, ThrowingCallbackStopsTheQuery) {
     yaz(yol, "CREATE TABLE t (i); INSERT INTO t VALUES (1), (2), (3)");
     SaltOkunurDB db(yol, false);
     int gorulen = 0;
-    EXPECT_THROW(db.satirlar("SELECT i FROM t", [&](const SaltOkunurDB::Satir& s) {
-        ++gorulen;
-        if (s.tamsayi(0) == 2) throw std::runtime_error("dur");
-    }), std::runtime_error);
+    EXPECT_THROW(db.satirlar("SELECT i FROM t",
+                             [&](const SaltOkunurDB::Satir& s) {
+                                 ++gorulen;
+                                 if (s.tamsayi(0) == 2) throw std::runtime_error("dur");
+                             }),
+                 std::runtime_error);
     EXPECT_EQ(gorulen, 2);
     db.kapat();  // sanitizer builds report a statement left behind
 }
@@ -176,8 +179,9 @@ TEST(SaltOkunurDB, EveryStatementIsBoundedInLengthAndTime) {
                   OkumaHatasi::okunamadi(SQLITE_TOOBIG));
         const auto bas = std::chrono::steady_clock::now();
         EXPECT_EQ(hatasi([&] {
-                      db.satirlar("WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) SELECT count(*) FROM r",
-                                  [](const SaltOkunurDB::Satir&) {});
+                      db.satirlar(
+                          "WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) SELECT count(*) FROM r",
+                          [](const SaltOkunurDB::Satir&) {});
                   }),
                   OkumaHatasi::okunamadi(SQLITE_INTERRUPT));
         EXPECT_LT(std::chrono::steady_clock::now() - bas, std::chrono::seconds(8));

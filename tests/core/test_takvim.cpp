@@ -14,7 +14,7 @@ using orlivo::Takvim;
 namespace {
 
 const char* const bolgeler[] = {"Europe/Istanbul", "America/New_York", "Australia/Lord_Howe",
-                                "Asia/Kolkata", "America/Caracas", "UTC"};  // Caracas: a change at 02:30
+                                "Asia/Kolkata",    "America/Caracas",  "UTC"};  // Caracas: a change at 02:30
 
 struct IcuTakvim {
     std::unique_ptr<icu::GregorianCalendar> takvim;
@@ -26,17 +26,16 @@ struct IcuTakvim {
         UErrorCode d = U_ZERO_ERROR;
         takvim->setTime(an * 1000.0, d);
         return {takvim->get(UCAL_EXTENDED_YEAR, d), takvim->get(UCAL_MONTH, d) + 1, takvim->get(UCAL_DATE, d),
-                takvim->get(UCAL_HOUR_OF_DAY, d),  takvim->get(UCAL_MINUTE, d),
-                takvim->get(UCAL_DAY_OF_WEEK, d)};
+                takvim->get(UCAL_HOUR_OF_DAY, d),   takvim->get(UCAL_MINUTE, d),    takvim->get(UCAL_DAY_OF_WEEK, d)};
     }
 };
 
 void esit(const Takvim::Parcalar& a, const Takvim::Parcalar& b, const char* bolge, double an) {
     ASSERT_TRUE(a.yil == b.yil && a.ay == b.ay && a.gun == b.gun && a.saat == b.saat && a.dakika == b.dakika &&
                 a.haftaGunu == b.haftaGunu)
-        << bolge << " at " << std::fixed << an << ": " << a.yil << "-" << a.ay << "-" << a.gun << " " << a.saat
-        << ":" << a.dakika << " w" << a.haftaGunu << " vs ICU " << b.yil << "-" << b.ay << "-" << b.gun << " "
-        << b.saat << ":" << b.dakika << " w" << b.haftaGunu;
+        << bolge << " at " << std::fixed << an << ": " << a.yil << "-" << a.ay << "-" << a.gun << " " << a.saat << ":"
+        << a.dakika << " w" << a.haftaGunu << " vs ICU " << b.yil << "-" << b.ay << "-" << b.gun << " " << b.saat << ":"
+        << b.dakika << " w" << b.haftaGunu;
 }
 
 // The hour span around a moment holds it, and ICU gives its first and last ms the same hour.
@@ -113,8 +112,8 @@ TEST(Takvim, BilinenAnlar) {
         {"UTC", -1, {1969, 12, 31, 23, 59, 4}},
         {"Europe/Istanbul", 1700000000, {2023, 11, 15, 1, 13, 4}},  // +03:00 all year since 2016
         {"Asia/Kolkata", 1700000000, {2023, 11, 15, 3, 43, 4}},
-        {"America/New_York", 1699160400, {2023, 11, 5, 1, 0, 1}},   // first 01:00 (EDT)
-        {"America/New_York", 1699164000, {2023, 11, 5, 1, 0, 1}},   // second 01:00 (EST)
+        {"America/New_York", 1699160400, {2023, 11, 5, 1, 0, 1}},      // first 01:00 (EDT)
+        {"America/New_York", 1699164000, {2023, 11, 5, 1, 0, 1}},      // second 01:00 (EST)
         {"Australia/Lord_Howe", 1696087800, {2023, 10, 1, 2, 30, 1}},  // half-hour DST start
     };
     for (const auto& d : durumlar) esit(Takvim::bolge(d.bolge).parcala(d.an), d.beklenen, d.bolge, d.an);
@@ -122,8 +121,8 @@ TEST(Takvim, BilinenAnlar) {
 
 TEST(Takvim, YereldenAnaVeGunBasi) {
     const Takvim ny = Takvim::bolge("America/New_York");
-    EXPECT_EQ(ny.an(2023, 11, 5, 1), 1699160400);    // repeated hour: the first one
-    EXPECT_EQ(ny.an(2023, 3, 12, 2), 1678604400);    // skipped hour: 03:00 EDT
+    EXPECT_EQ(ny.an(2023, 11, 5, 1), 1699160400);   // repeated hour: the first one
+    EXPECT_EQ(ny.an(2023, 3, 12, 2), 1678604400);   // skipped hour: 03:00 EDT
     EXPECT_EQ(ny.gunBasi(1699200000), 1699156800);  // 2023-11-05 00:00 EDT, on a 25-hour day
     const Takvim ist = Takvim::bolge("Europe/Istanbul");
     EXPECT_EQ(ist.an(2024, 1, 1), 1704056400);

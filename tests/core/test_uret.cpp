@@ -48,9 +48,10 @@ TEST(Uret, IstemcininDeposuGibiDurur) {
     EXPECT_FALSE(fs::exists(k / "ChatStorage.sqlite-wal"));
     EXPECT_FALSE(fs::exists(k / "ChatStorage.sqlite-shm"));
     // Core Data: every Z table carries the three bookkeeping columns.
-    EXPECT_EQ(sorgu(db, "SELECT count(*) FROM sqlite_master m WHERE type = 'table' AND name LIKE 'Z%' "
-                        "AND name NOT IN ('Z_PRIMARYKEY', 'Z_METADATA') AND (SELECT count(*) FROM "
-                        "pragma_table_info(m.name) WHERE name IN ('Z_PK', 'Z_ENT', 'Z_OPT')) <> 3"),
+    EXPECT_EQ(sorgu(db,
+                    "SELECT count(*) FROM sqlite_master m WHERE type = 'table' AND name LIKE 'Z%' "
+                    "AND name NOT IN ('Z_PRIMARYKEY', 'Z_METADATA') AND (SELECT count(*) FROM "
+                    "pragma_table_info(m.name) WHERE name IN ('Z_PK', 'Z_ENT', 'Z_OPT')) <> 3"),
               0);
     // Dates as the client leaves them: whole seconds beside fractions.
     EXPECT_GT(sorgu(db, "SELECT count(*) FROM ZWAMESSAGE WHERE typeof(ZMESSAGEDATE) = 'integer'"), 0);
@@ -82,8 +83,8 @@ TEST(Uret, OkuyucuSozVerilenSayilariBulur) {
     EXPECT_GE(o.ayniGruptaAyniAdFarkliKisi, 1);
     for (int tip : {6, 10, 14}) EXPECT_GT(o.sayilmayanTip.count(tip), 0u) << tip;
     // Every naming source is in use.
-    for (int64_t n : {o.kisiRehberden, o.kisiSohbetAdindan, o.kisiProfilAdindan, o.kisiAdMesajdan,
-                      o.kisiAdUyeden, o.kisiNumaradan, o.kisiTaninmayan})
+    for (int64_t n : {o.kisiRehberden, o.kisiSohbetAdindan, o.kisiProfilAdindan, o.kisiAdMesajdan, o.kisiAdUyeden,
+                      o.kisiNumaradan, o.kisiTaninmayan})
         EXPECT_GT(n, 0);
     EXPECT_GE(o.yillar.size(), 7u);  // several years of history
 }
@@ -140,10 +141,17 @@ TEST(Uret, OrnekHerListeyiVeHerSayfayiDoldurur) {
 }
 
 TEST(Uret, HataliArgumanlar) {
-    for (const std::vector<std::string>& a : std::vector<std::vector<std::string>>{
-             {}, {"--mesaj", "10"}, {"--cikti"}, {"--cikti", "x", "--mesaj", "-1"}, {"--cikti", "x", "--rehber", "2"},
-             {"--cikti", "x", "--tohum", "abc"}, {"--cikti", "x", "--bilinmeyen", "1"},
-             {"--cikti", "x", "--simdi", "inf"}, {"--cikti", "x", "--simdi", "nan"}, {"--cikti", "x", "--simdi", "1e300"}}) {
+    for (const std::vector<std::string>& a :
+         std::vector<std::vector<std::string>>{{},
+                                               {"--mesaj", "10"},
+                                               {"--cikti"},
+                                               {"--cikti", "x", "--mesaj", "-1"},
+                                               {"--cikti", "x", "--rehber", "2"},
+                                               {"--cikti", "x", "--tohum", "abc"},
+                                               {"--cikti", "x", "--bilinmeyen", "1"},
+                                               {"--cikti", "x", "--simdi", "inf"},
+                                               {"--cikti", "x", "--simdi", "nan"},
+                                               {"--cikti", "x", "--simdi", "1e300"}}) {
         const auto c = calistir(ORLIVO_URET, a);
         EXPECT_EQ(c.kod, 2) << ::testing::PrintToString(a);
         EXPECT_NE(c.hata.find("Kullanım"), std::string::npos);
@@ -161,8 +169,7 @@ TEST(Uret, AraclarHataliArgumaniAyniSozlerleSoyler) {
         for (const auto& [argumanlar, satir] : durumlar) {
             const auto c = calistir(program, argumanlar);
             EXPECT_EQ(c.kod, 2) << program;
-            EXPECT_EQ(c.hata.substr(0, c.hata.find('\n')),
-                      fs::path(program).filename().string() + ": " + satir);
+            EXPECT_EQ(c.hata.substr(0, c.hata.find('\n')), fs::path(program).filename().string() + ": " + satir);
         }
     }
 }
@@ -174,7 +181,8 @@ TEST(Uret, AraclarHataliArgumaniAyniSozlerleSoyler) {
 TEST(Uret, EskiBicimAyniDunyayiVerir) {
     const GeciciKlasor gecici("uret-eski");
     const fs::path eski = uret(fs::path(gecici.yol) / "eski", simdi, {"--tohum", "3", "--mesaj", "3000", "--eski"});
-    const fs::path bugun = uret(fs::path(gecici.yol) / "bugun", simdi, {"--tohum", "3", "--mesaj", "3000", "--rehber", "0"});
+    const fs::path bugun =
+        uret(fs::path(gecici.yol) / "bugun", simdi, {"--tohum", "3", "--mesaj", "3000", "--rehber", "0"});
     const fs::path yedek =
         uret(fs::path(gecici.yol) / "yedek", simdi, {"--tohum", "3", "--mesaj", "3000", "--eski", "--yedek"});
     EXPECT_TRUE(fs::exists(eski / "Documents/Contacts.sqlite"));

@@ -102,7 +102,8 @@ TEST(WalGoruntusu, OnlyCommittedFramesOfThisWal) {
     } durumlar[] = {
         {"whole -wal", [](std::string&) {}, 300},
         {"last commit cut short", [&](std::string& w) { w.resize(w.size() - sayfa / 2); }, 200},
-        {"a frame of the second commit damaged", [&](std::string& w) { w[32 + ikinci * cerceve + 24 + 100] ^= 1; }, 100},
+        {"a frame of the second commit damaged", [&](std::string& w) { w[32 + ikinci * cerceve + 24 + 100] ^= 1; },
+         100},
         {"frames of the next commit without theirs", [&](std::string& w) { w.resize(32 + ikinci * cerceve); }, 100},
         {"another -wal's salt", [](std::string& w) { w[16] ^= 1; }, 0},
         {"header checksum wrong", [](std::string& w) { w[24] ^= 1; }, 0},

@@ -163,8 +163,9 @@ TEST_F(Yedek, OkunamayanYedeklerNedeniniSoyler) {
     const fs::path yok = kopya("istemcisiz");
     yaz(yok / "Manifest.db", "UPDATE Files SET domain = 'HomeDomain' WHERE domain = '" + alan + "'");
     const fs::path kacak = kopya("kacak");
-    yaz(kacak / "Manifest.db", "UPDATE Files SET fileID = '../../klasor/ChatStorage.sqlite' "
-                               "WHERE relativePath = 'ChatStorage.sqlite'");
+    yaz(kacak / "Manifest.db",
+        "UPDATE Files SET fileID = '../../klasor/ChatStorage.sqlite' "
+        "WHERE relativePath = 'ChatStorage.sqlite'");
     for (const fs::path& y : {yok, kacak}) {
         EXPECT_EQ(hatasi(y), OkumaHatasi::yedekteYok(y.string()));
     }
@@ -174,7 +175,8 @@ TEST_F(Yedek, IsletmeIstemcisiVeRehbersizYedek) {
     const fs::path isletme = kopya("isletme");
     yaz(isletme / "Manifest.db",
         "UPDATE Files SET domain = 'AppDomainGroup-group.net.whatsapp.WhatsAppSMB.shared', relativePath = "
-        "replace(relativePath, 'WhatsApp.shared.plist', 'WhatsAppSMB.shared.plist') WHERE domain = '" + alan + "'");
+        "replace(relativePath, 'WhatsApp.shared.plist', 'WhatsAppSMB.shared.plist') WHERE domain = '" +
+            alan + "'");
     const Kaynak k = okuyucu::kaynakBul(isletme.string());
     EXPECT_EQ(k.istemci, "WhatsApp Business");
     const auto [veri, ozet] = okuyucu::oku(k, {}, std::stod(simdi));
@@ -208,7 +210,8 @@ TEST_F(Yedek, YedekTarihiYalnizAnlamliYillarda) {
     for (const auto& c : durumlar) {
         std::ofstream(k / "Info.plist", std::ios::trunc)
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-               "<key>Last Backup Date</key><date>" << c.deger << "</date></dict></plist>\n";
+               "<key>Last Backup Date</key><date>"
+            << c.deger << "</date></dict></plist>\n";
         EXPECT_EQ(okuyucu::kaynakBul(k.string()).yedekTarihi, c.tarih) << c.deger;
     }
 }

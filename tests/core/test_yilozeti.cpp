@@ -78,9 +78,8 @@ TEST(YilOzeti, BosVeri) {
     EXPECT_FALSE(o.enYogunGun || o.enCokMedyaGonderen || o.enHizliCevapVeren || o.enHizliCevapSuresi ||
                  o.benimOrtancaCevabim || o.benimOrtalamaCevabim || o.baslatmaPayim);
     EXPECT_EQ(o.enYogunSaat, 0);
-    EXPECT_EQ(o.birinciKisiPayi + o.birinciGrupPayim + o.geceOranimBenim + o.grupPayim + o.medyaPayim +
-                  o.gonderdigimPay,
-              0);
+    EXPECT_EQ(
+        o.birinciKisiPayi + o.birinciGrupPayim + o.geceOranimBenim + o.grupPayim + o.medyaPayim + o.gonderdigimPay, 0);
     EXPECT_EQ(o.kisilik, Kisilik::sohbetUstasi);
 }
 
@@ -100,9 +99,10 @@ TEST(YilOzeti, Kapsam) {
         {"previous year", 2024, an(2025, 10, 31, 12), an(2023, 12, 31, 20), 24 * 366 + 10, an(2024, 1, 1),
          an(2025, 1, 1), true, 24 * 366, 24},
         // 1 November: the current year up to now; data begins on 1 March.
-        {"current year", 2025, an(2025, 11, 1), an(2025, 3, 1, 10), 10, an(2025, 3, 1, 10), an(2025, 11, 1), false, 10, 0},
-        {"shorter than a day", 2025, an(2025, 1, 1, 10), an(2024, 12, 31, 23), 6, an(2025, 1, 1), an(2025, 1, 1, 10), true,
-         5, 5},
+        {"current year", 2025, an(2025, 11, 1), an(2025, 3, 1, 10), 10, an(2025, 3, 1, 10), an(2025, 11, 1), false, 10,
+         0},
+        {"shorter than a day", 2025, an(2025, 1, 1, 10), an(2024, 12, 31, 23), 6, an(2025, 1, 1), an(2025, 1, 1, 10),
+         true, 5, 5},
         {"2.5 a day rounds up", 2025, an(2025, 1, 3), an(2025, 1, 1), 5, an(2025, 1, 1), an(2025, 1, 3), false, 5, 3},
         {"now before the data", 2025, nov15, nov15 + gun, 3, nov15, nov15, false, 0, 0},
     };
@@ -149,7 +149,7 @@ TEST(YilOzeti, SiralamalarVePaylar) {
 
     EXPECT_EQ(o.enYogunGun, an(2024, 6, 1));  // 1 and 2 June both have 5: the earlier
     EXPECT_EQ(o.enYogunGunMesaj, 5);
-    EXPECT_EQ(o.enYogunSaat, 10);  // 10:00 and 14:00 both hold 7: the smaller hour
+    EXPECT_EQ(o.enYogunSaat, 10);                  // 10:00 and 14:00 both hold 7: the smaller hour
     EXPECT_DOUBLE_EQ(o.geceOranimBenim, 2.0 / 6);  // 03:00 and 05:59 of my six
     EXPECT_EQ(o.medyaGonderilen, (std::map<MesajTuru, int64_t>{{MesajTuru::ses, 1}, {MesajTuru::video, 1}}));
     EXPECT_EQ(o.medyaGelen, (std::map<MesajTuru, int64_t>{{MesajTuru::foto, 7}, {MesajTuru::ses, 3}}));
@@ -174,10 +174,14 @@ TEST(YilOzeti, EnYogunGunSaatDilimiyle) {
         {"UTC", geceYarisi, mart10, 5},
         {"Europe/Istanbul", geceYarisi, mart10 + 21 * saat, 3},  // already 11 March there
         // 31 March has 23 hours in Berlin, 27 October 25.
-        {"Europe/Berlin", {berlin.an(2024, 3, 31, 1), berlin.an(2024, 4, 1, 0), berlin.an(2024, 4, 1, 23)},
-         berlin.an(2024, 4, 1), 2},
-        {"Europe/Berlin", {berlin.an(2024, 10, 27, 23) + 1800, berlin.an(2024, 10, 27, 1), berlin.an(2024, 10, 28)},
-         berlin.an(2024, 10, 27), 2},
+        {"Europe/Berlin",
+         {berlin.an(2024, 3, 31, 1), berlin.an(2024, 4, 1, 0), berlin.an(2024, 4, 1, 23)},
+         berlin.an(2024, 4, 1),
+         2},
+        {"Europe/Berlin",
+         {berlin.an(2024, 10, 27, 23) + 1800, berlin.an(2024, 10, 27, 1), berlin.an(2024, 10, 28)},
+         berlin.an(2024, 10, 27),
+         2},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.bolge);
@@ -234,11 +238,9 @@ TEST(YilOzeti, EnHizliCevapVeren) {
         std::optional<double> sure;
     };
     const Durum durumlar[] = {
-        {{19}, {}, {}},
-        {{19, 20}, 1, 630},  // 20 values: the mean of the 10th and 11th smallest
-        {{19, 20, 20}, 1, 630},
-        {{21, 20}, 1, 630},  // the smaller median wins, not the lower index
-        {{21}, 0, 660},      // an odd count: the middle value
+        {{19}, {}, {}},         {{19, 20}, 1, 630},  // 20 values: the mean of the 10th and 11th smallest
+        {{19, 20, 20}, 1, 630}, {{21, 20}, 1, 630},  // the smaller median wins, not the lower index
+        {{21}, 0, 660},                              // an odd count: the middle value
     };
     for (const Durum& d : durumlar) {
         Kurulum k;
@@ -268,8 +270,8 @@ TEST(YilOzeti, BenimCevaplarim) {
     k.cevapla(a, an(2024, 2, 1), 18, 60);
     k.cevapla(a, an(2024, 3, 1), 1, 13 * saat);
     k.cevapla(a, an(2024, 4, 1), 1, 49 * saat);
-    const std::vector<double> tumu = {12 * saat, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60,
-                                      60, 60, 60, 60, 60, 60, 60, 60, 13 * saat};
+    const std::vector<double> tumu = {12 * saat, 60, 60, 60, 60, 60, 60, 60, 60, 60,
+                                      60,        60, 60, 60, 60, 60, 60, 60, 60, 13 * saat};
     const auto ortalama = [](const std::vector<double>& v) {
         double s = 0;
         for (double x : v) s += x;
@@ -359,20 +361,23 @@ TEST(YilOzeti, Kisilik) {
 TEST(YilOzeti, OncekiYilKarsilastirmasi) {
     Kurulum k;
     const int32_t elif = k.birebir(), can = k.birebir(), eski = k.birebir();
-    k.yaz(eski, k.kisiOf(eski), an(2023, 6, 1), 40);                        // 2023: too few
+    k.yaz(eski, k.kisiOf(eski), an(2023, 6, 1), 40);  // 2023: too few
     k.yaz(elif, k.kisiOf(elif), an(2024, 3, 1), 90);
-    k.yaz(can, ben, an(2024, 4, 1), 30);                                    // 2024: 120, Elif first
+    k.yaz(can, ben, an(2024, 4, 1), 30);  // 2024: 120, Elif first
     k.yaz(can, k.kisiOf(can), an(2025, 2, 1), 150);
-    k.yaz(elif, ben, an(2025, 5, 1), 50);                                   // 2025: 200, Can first
+    k.yaz(elif, ben, an(2025, 5, 1), 50);  // 2025: 200, Can first
     const Veri veri = k.veri();
     const double simdi = an(2026, 1, 10);
 
     const YilOzeti o = YilOzeti::karsilastirmali(veri, 2025, simdi, istanbul);
     EXPECT_EQ(o.toplam, 200);
     ASSERT_TRUE(o.oncekiYil);
-    EXPECT_EQ(*o.oncekiYil, (OncekiYil{.yil = 2024, .toplam = 120, .gonderilen = 30,
+    EXPECT_EQ(*o.oncekiYil, (OncekiYil{.yil = 2024,
+                                       .toplam = 120,
+                                       .gonderilen = 30,
                                        .birinci = KisiSayi{k.kisiOf(elif), 90},
-                                       .benimOrtancaCevabim = std::nullopt, .baslatmaPayim = std::nullopt}));
+                                       .benimOrtancaCevabim = std::nullopt,
+                                       .baslatmaPayim = std::nullopt}));
     // The year covers all of 2025, whatever day "now" is.
     EXPECT_EQ(o.kapsamBitis, an(2026, 1, 1));
 

@@ -49,8 +49,10 @@ TEST(Ad, PeopleAreCleanedAndPlaceholdersBecomeSomeone) {
 
 TEST(Ad, GroupsShowTheirNameOnlyWhenNamedAndNotHidden) {
     dil::ayarla("tr");
-    const Veri veri({}, {{0, true, "Aile 🏡", std::nullopt, false, {}}, {1, true, "Adsız grup", std::nullopt, false, {}},
-                         {2, true, "", std::nullopt, false, {}}},
+    const Veri veri({},
+                    {{0, true, "Aile 🏡", std::nullopt, false, {}},
+                     {1, true, "Adsız grup", std::nullopt, false, {}},
+                     {2, true, "", std::nullopt, false, {}}},
                     {});
     EXPECT_EQ(ad::grup(veri, 0, false), "Aile 🏡");
     EXPECT_EQ(ad::grup(veri, 0, true), "Bir grup");
@@ -62,7 +64,7 @@ TEST(Ad, GroupsShowTheirNameOnlyWhenNamedAndNotHidden) {
 
 TEST(Ad, CleaningDropsOnlyFormatCharacters) {
     EXPECT_EQ(ad::temizle("\u202aAli\u202c \u2066Veli\u2069\ufeff"), "Ali Veli");
-    EXPECT_EQ(ad::temizle("a\u00adb"), "ab");  // soft hyphen is Cf too
+    EXPECT_EQ(ad::temizle("a\u00adb"), "ab");              // soft hyphen is Cf too
     EXPECT_EQ(ad::temizle("Zoë ❤\ufe0f"), "Zoë ❤\ufe0f");  // variation selectors are not Cf
     EXPECT_EQ(ad::basHarfler("   "), dil::t(MetinAnahtari::biri));
     EXPECT_EQ(ad::basHarfler("Ayşe"), "A.");

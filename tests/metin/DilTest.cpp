@@ -58,9 +58,10 @@ TEST(Dil, KeysHaveDistinctNamesThatReadBack) {
 // The tables keep the Mac's texts; a build for Linux shows the other forms.
 TEST(Dil, TextsOfThisSystem) {
     dil::ayarla("en");
-    const std::pair<MetinAnahtari, MetinAnahtari> ciftler[] = {{MetinAnahtari::girisGizlilik, MetinAnahtari::girisGizlilikLinux},
-                                       {MetinAnahtari::hataBulunamadi, MetinAnahtari::hataBulunamadiLinux},
-                                       {MetinAnahtari::ayarlariAc, MetinAnahtari::ayarlariAcLinux}};
+    const std::pair<MetinAnahtari, MetinAnahtari> ciftler[] = {
+        {MetinAnahtari::girisGizlilik, MetinAnahtari::girisGizlilikLinux},
+        {MetinAnahtari::hataBulunamadi, MetinAnahtari::hataBulunamadiLinux},
+        {MetinAnahtari::ayarlariAc, MetinAnahtari::ayarlariAcLinux}};
     for (const auto& [macte, linuxta] : ciftler)
         EXPECT_EQ(dil::t(macte), dil::en().at(platform::mac ? macte : linuxta)) << metinAnahtari::hamDeger(macte);
     EXPECT_EQ(dil::en().at(MetinAnahtari::girisGizlilik), "Nothing leaves this Mac. Message texts are never read.");
@@ -76,22 +77,14 @@ TEST(Dil, ChoosesTheFirstSupportedPreferredLanguage) {
         std::string beklenen;
     };
     const Durum durumlar[] = {
-        {{"de-DE", "en-US"}, "de"},
-        {{"sv-SE", "fr-FR"}, "fr"},
-        {{"sv", "fi", "da"}, "en"},
-        {{}, "en"},
-        {{"zh-TW"}, "zh-Hant"},
-        {{"zh-SG"}, "zh-Hans"},
-        {{"zh"}, "zh-Hans"},
-        {{"zh-Hant-CN"}, "zh-Hant"},
-        {{"zh-HK"}, "zh-Hant"},
-        {{"zh-MO"}, "zh-Hant"},
-        {{"zh-Hans-HK"}, "zh-Hans"},
-        {{"pt-BR"}, "pt"},
-        {{"pt-PT"}, "pt"},
-        {{"sv", "zh-TW", "de"}, "zh-Hant"},
-        {{"de", "zh-TW"}, "de"},
-        {{"tr-TR"}, "tr"},
+        {{"de-DE", "en-US"}, "de"},  {{"sv-SE", "fr-FR"}, "fr"},
+        {{"sv", "fi", "da"}, "en"},  {{}, "en"},
+        {{"zh-TW"}, "zh-Hant"},      {{"zh-SG"}, "zh-Hans"},
+        {{"zh"}, "zh-Hans"},         {{"zh-Hant-CN"}, "zh-Hant"},
+        {{"zh-HK"}, "zh-Hant"},      {{"zh-MO"}, "zh-Hant"},
+        {{"zh-Hans-HK"}, "zh-Hans"}, {{"pt-BR"}, "pt"},
+        {{"pt-PT"}, "pt"},           {{"sv", "zh-TW", "de"}, "zh-Hant"},
+        {{"de", "zh-TW"}, "de"},     {{"tr-TR"}, "tr"},
         {{"ar-EG"}, "ar"},
     };
     for (const auto& d : durumlar) {

@@ -90,9 +90,10 @@ TEST(Hikaye, PagesWithoutTheirFigureAreLeftOut) {
 
 TEST(Hikaye, StarterVerdictTreatsTheBoundsAsBalanced) {
     dil::ayarla("en");
-    const std::pair<double, MetinAnahtari> durumlar[] = {{0.449, MetinAnahtari::baslatAz},      {0.45, MetinAnahtari::baslatDengeli}, {0.5, MetinAnahtari::baslatDengeli},
-                                             {0.55, MetinAnahtari::baslatDengeli},  {0.551, MetinAnahtari::baslatCok},    {1.0, MetinAnahtari::baslatCok},
-                                             {0.0, MetinAnahtari::baslatAz}};
+    const std::pair<double, MetinAnahtari> durumlar[] = {
+        {0.449, MetinAnahtari::baslatAz},     {0.45, MetinAnahtari::baslatDengeli}, {0.5, MetinAnahtari::baslatDengeli},
+        {0.55, MetinAnahtari::baslatDengeli}, {0.551, MetinAnahtari::baslatCok},    {1.0, MetinAnahtari::baslatCok},
+        {0.0, MetinAnahtari::baslatAz}};
     YilOzeti o = tamOzet();
     for (const auto& [pay, hukum] : durumlar) {
         o.baslatmaPayim = pay;
@@ -135,7 +136,8 @@ TEST(Hikaye, PagesReadTheFiguresInTheChosenLanguage) {
     ASSERT_EQ(medya.sutunlar.size(), 2u);
     std::vector<std::string> gonderilen;
     for (const SayfaSatiri& s : medya.sutunlar[0].satirlar) gonderilen.push_back(s.ad + "=" + s.deger);
-    EXPECT_EQ(gonderilen, (std::vector<std::string>{"Photos=0", "Videos=0", "Voice notes=0", "Stickers=7", "Documents=0"}));
+    EXPECT_EQ(gonderilen,
+              (std::vector<std::string>{"Photos=0", "Videos=0", "Voice notes=0", "Stickers=7", "Documents=0"}));
     EXPECT_EQ(medya.sutunlar[1].satirlar[0].deger, "10");
     EXPECT_EQ(tekMetin(medya, "alt"), "Most media from Deniz (10)");
 
@@ -152,7 +154,8 @@ TEST(Hikaye, PicturesCarryTheirFigures) {
     auto resim = [&](RecapSayfa s, bool gizle = false) {
         const SayfaMetni m = sayfaMetni(s, o, veri, gizle);
         EXPECT_EQ(std::count_if(m.parcalar.begin(), m.parcalar.end(), [](const Parca& p) { return p.rol == "resim"; }),
-                  m.resim ? 1 : 0) << sayfaAdi(s);
+                  m.resim ? 1 : 0)
+            << sayfaAdi(s);
         return m.resim.value_or(Resim{});
     };
     // The busiest month is the first of the three with 1,200; the hour is the summary's.
@@ -173,7 +176,8 @@ TEST(Hikaye, PicturesCarryTheirFigures) {
     EXPECT_DOUBLE_EQ(resim(RecapSayfa::baslat).pay, 0.6);
     EXPECT_EQ(resim(RecapSayfa::baslat).etiketler, (std::vector<std::string>{"60%", "40%"}));
     // Reply times sit on a scale from a minute to two days.
-    for (const auto& [saniye, yer] : std::vector<std::pair<double, double>>{{10, 0}, {60, 0}, {3600, 0.5140}, {172800, 1}, {1e7, 1}}) {
+    for (const auto& [saniye, yer] :
+         std::vector<std::pair<double, double>>{{10, 0}, {60, 0}, {3600, 0.5140}, {172800, 1}, {1e7, 1}}) {
         o.benimOrtalamaCevabim = saniye;
         EXPECT_NEAR(resim(RecapSayfa::cevabim).pay, yer, 1e-4) << saniye;
     }
@@ -220,8 +224,12 @@ TEST(Hikaye, ComparesWithThePreviousYear) {
     for (RecapSayfa s : {RecapSayfa::toplam, RecapSayfa::birinci, RecapSayfa::cevabim, RecapSayfa::baslat}) {
         EXPECT_TRUE(metinler(sayfaMetni(s, o, veri, false), "karsi").empty()) << sayfaAdi(s);
     }
-    o.oncekiYil = OncekiYil{.yil = 2024, .toplam = 10000, .gonderilen = 5000, .birinci = KisiSayi{0, 1000},
-                            .benimOrtancaCevabim = 600, .baslatmaPayim = 0.48};
+    o.oncekiYil = OncekiYil{.yil = 2024,
+                            .toplam = 10000,
+                            .gonderilen = 5000,
+                            .birinci = KisiSayi{0, 1000},
+                            .benimOrtancaCevabim = 600,
+                            .baslatmaPayim = 0.48};
     EXPECT_EQ(metinler(sayfaMetni(RecapSayfa::toplam, o, veri, false), "karsi"),
               (std::vector<std::string>{"+23% vs 2024", "Messages you sent: 0% vs 2024"}));
     // A change is led by its arrow.
@@ -285,7 +293,9 @@ TEST(Hikaye, CardShowsNamesOnlyWhenAskedFor) {
     EXPECT_EQ(acik.yil, "2025");
     EXPECT_EQ(acik.toplam, "12.345");
     EXPECT_EQ(acik.kisilerBaslik, "EN ÇOK YAZIŞTIKLARIN");
-    EXPECT_EQ(acik.kisiler, (std::vector<SayfaSatiri>{{"1", "Ayşe Yılmaz", "", "", 0, ""}, {"2", "Mert Can", "", "", 0, ""}, {"3", "Deniz", "", "", 0, ""}}));
+    EXPECT_EQ(acik.kisiler, (std::vector<SayfaSatiri>{{"1", "Ayşe Yılmaz", "", "", 0, ""},
+                                                      {"2", "Mert Can", "", "", 0, ""},
+                                                      {"3", "Deniz", "", "", 0, ""}}));
     EXPECT_EQ(acik.kisilik, (OzetKarti::Bilgi{"KİŞİLİK", "Gece Kuşu"}));
     EXPECT_EQ(acik.saat, (OzetKarti::Bilgi{"EN YOĞUN SAAT", "21:00"}));
     ASSERT_TRUE(acik.grup);
@@ -293,7 +303,9 @@ TEST(Hikaye, CardShowsNamesOnlyWhenAskedFor) {
     EXPECT_EQ(acik.imza, "Orlivo ile yapıldı");
 
     const OzetKarti kapali = ozetKarti(o, veri, {});
-    EXPECT_EQ(kapali.kisiler, (std::vector<SayfaSatiri>{{"1", "A.Y.", "", "", 0, ""}, {"2", "M.C.", "", "", 0, ""}, {"3", "D.", "", "", 0, ""}}));
+    EXPECT_EQ(kapali.kisiler,
+              (std::vector<SayfaSatiri>{
+                  {"1", "A.Y.", "", "", 0, ""}, {"2", "M.C.", "", "", 0, ""}, {"3", "D.", "", "", 0, ""}}));
     EXPECT_EQ(kapali.grup->deger, "Bir grup");
 
     // The person of the year leads the card: by name, or by initials with their avatar.
@@ -303,9 +315,11 @@ TEST(Hikaye, CardShowsNamesOnlyWhenAskedFor) {
 
     // The story's hide-names mode wins over both switches and names nobody,
     // not even by initials: the rows keep their counts.
-    const OzetKarti gizli = ozetKarti(o, veri, HikayeAyarlari{.adlariGizle = true, .kartAdlar = true, .kartGrupAdi = true});
-    EXPECT_EQ(gizli.kisiler, (std::vector<SayfaSatiri>{{"1", "900 mesaj", "", "", 0, ""}, {"2", "800 mesaj", "", "", 0, ""},
-                                                 {"3", "700 mesaj", "", "", 0, ""}}));
+    const OzetKarti gizli =
+        ozetKarti(o, veri, HikayeAyarlari{.adlariGizle = true, .kartAdlar = true, .kartGrupAdi = true});
+    EXPECT_EQ(gizli.kisiler, (std::vector<SayfaSatiri>{{"1", "900 mesaj", "", "", 0, ""},
+                                                       {"2", "800 mesaj", "", "", 0, ""},
+                                                       {"3", "700 mesaj", "", "", 0, ""}}));
     EXPECT_EQ(gizli.birinci, (OzetKarti::Birinci{"YILIN KİŞİSİ", "", "", "Birlikte 900 mesaj"}));
     EXPECT_EQ(gizli.grup, kapali.grup);
     EXPECT_EQ(ozetKarti(o, veri, HikayeAyarlari{.kartAdlar = true}).kisiler, acik.kisiler);
@@ -325,7 +339,8 @@ TEST(Hikaye, CardShowsNamesOnlyWhenAskedFor) {
 
 TEST(Hikaye, TerminalTextHasEveryPageInOrder) {
     dil::ayarla("en");
-    const std::string metin = hikayeMetni(tamOzet(), ornekVeri(), {.adlariGizle = false, .kartAdlar = true, .kartGrupAdi = false});
+    const std::string metin =
+        hikayeMetni(tamOzet(), ornekVeri(), {.adlariGizle = false, .kartAdlar = true, .kartGrupAdi = false});
     // A page's heading: its place in the story, e.g. "[4/13] ilk5".
     const std::vector<RecapSayfa> hikaye = sayfalar(tamOzet());
     auto baslik = [&](RecapSayfa s) {
@@ -334,8 +349,8 @@ TEST(Hikaye, TerminalTextHasEveryPageInOrder) {
     };
     size_t onceki = 0;
     for (const std::string& parca :
-         {baslik(RecapSayfa::giris), std::string("Your 2025\n  in chats"), baslik(RecapSayfa::toplam), std::string("12,345"),
-          std::string("    Jan  900"), std::string("    Dec  1,200"), baslik(RecapSayfa::ilk5),
+         {baslik(RecapSayfa::giris), std::string("Your 2025\n  in chats"), baslik(RecapSayfa::toplam),
+          std::string("12,345"), std::string("    Jan  900"), std::string("    Dec  1,200"), baslik(RecapSayfa::ilk5),
           std::string("    5  Zeynep  500 messages"), baslik(RecapSayfa::gun), std::string("    12:00\u202fAM  0"),
           std::string("    9:00\u202fPM  1,500"), baslik(RecapSayfa::medya), std::string("    Stickers: 7"),
           baslik(RecapSayfa::kart), std::string("  |   1  Ayşe Yılmaz"), std::string("GROUP OF THE YEAR: A group"),

@@ -23,7 +23,7 @@ TEST(Kirma, JapaneseWordsHoldTogetherAndNothingElseChanges) {
     EXPECT_EQ(birlesiksiz(tutulan), cumle);
     EXPECT_NE(tutulan.find("チ" + wj + "ャ" + wj + "ッ" + wj + "ト"), std::string::npos);
     EXPECT_NE(tutulan.find("Orlivoは"), std::string::npos);  // no joiner in or after a Latin word
-    EXPECT_EQ(tutulan.find(wj + "。"), std::string::npos);    // punctuation keeps its own break rules
+    EXPECT_EQ(tutulan.find(wj + "。"), std::string::npos);   // punctuation keeps its own break rules
 }
 
 TEST(Kirma, ChineseWordsHoldTogetherOtherLanguagesAreLeftAlone) {

@@ -48,9 +48,8 @@ TEST(Sayi, FormatsInTheChosenLanguage) {
 TEST(Sayi, DurationsRoundToMinutesThenHours) {
     dil::ayarla("en");
     const std::pair<double, const char*> durumlar[] = {
-        {-5, "a minute"},   {0, "a minute"},  {59.9, "a minute"}, {60, "1 min"},
-        {89.9, "1 min"},    {90, "2 min"},    {3599, "60 min"},   {3600, "1 h"},
-        {5399, "1 h"},      {5400, "2 h"},    {172800, "48 h"},
+        {-5, "a minute"}, {0, "a minute"}, {59.9, "a minute"}, {60, "1 min"}, {89.9, "1 min"},  {90, "2 min"},
+        {3599, "60 min"}, {3600, "1 h"},   {5399, "1 h"},      {5400, "2 h"}, {172800, "48 h"},
     };
     for (const auto& [saniye, beklenen] : durumlar) EXPECT_EQ(sayi::sure(saniye), beklenen) << saniye;
     EXPECT_EQ(sayi::sure(std::nan("")), "a minute");

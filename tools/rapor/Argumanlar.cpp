@@ -1,6 +1,5 @@
 #include "tools/rapor/Argumanlar.h"
 
-
 #include "metin/Dil.h"
 #include "tools/ortak/KomutSatiri.h"
 #include "core/Okuyucu.h"

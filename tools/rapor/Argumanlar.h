@@ -21,10 +21,10 @@ struct Ayarlar {
     bool ayrinti = false;
     bool hikaye = false;
     std::optional<std::string> dil;
-    std::optional<int> paralel;  // threads; absent: the default
-    std::optional<int> yil;  // the recap's year, else the one the calendar suggests
+    std::optional<int> paralel;          // threads; absent: the default
+    std::optional<int> yil;              // the recap's year, else the one the calendar suggests
     std::optional<std::string> anahtar;  // where an encrypted backup's key is read from; "-" standard input
-    std::optional<std::string> ben;  // exported chats: the user's name
+    std::optional<std::string> ben;      // exported chats: the user's name
     std::optional<std::string> rehber;   // an address-book export (.vcf) naming an Android read's people
     bool yardim = false;
 };

@@ -83,9 +83,7 @@ json mesajlar(const Veri& v) {
     return {{"toplam", v.mesajlar().size()}, {"sohbetBasina", basina}};
 }
 
-json hedef(const Hedef& h) {
-    return {{h.tur == Hedef::Tur::kisi ? "kisi" : "grup", h.no}};
-}
+json hedef(const Hedef& h) { return {{h.tur == Hedef::Tur::kisi ? "kisi" : "grup", h.no}}; }
 
 json satirlar(const std::vector<SiraSatiri>& liste) {
     json j = json::array();

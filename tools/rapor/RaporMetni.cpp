@@ -24,8 +24,8 @@ std::string sayilar(const std::map<int64_t, int64_t>& harita, F anahtar) {
 void ozetSatirlari(std::ostream& o, const OkumaOzeti& z) {
     o << "Kişi: " << sayi(z.kisi) << " (rehberden " << sayi(z.kisiRehberden) << ", sohbet adından "
       << sayi(z.kisiSohbetAdindan) << ", profil adından " << sayi(z.kisiProfilAdindan) << ", mesajdaki addan "
-      << sayi(z.kisiAdMesajdan) << ", üye adından " << sayi(z.kisiAdUyeden) << ", numaradan "
-      << sayi(z.kisiNumaradan) << ", tanınmayan " << sayi(z.kisiTaninmayan) << ")\n";
+      << sayi(z.kisiAdMesajdan) << ", üye adından " << sayi(z.kisiAdUyeden) << ", numaradan " << sayi(z.kisiNumaradan)
+      << ", tanınmayan " << sayi(z.kisiTaninmayan) << ")\n";
     o << "Sohbet: " << sayi(z.birebir) << " birebir, " << sayi(z.grup) << " grup (ayrıldığım: durumdan "
       << sayi(z.grupAyrildimDurum) << ", üyelikten " << sayi(z.grupAyrildimUyelik) << ", ikisinden "
       << sayi(z.grupAyrildimIkisi) << ")\n";
@@ -63,20 +63,19 @@ std::string raporMetni(const Hesap& h, const std::string& klasor) {
     o << "Klasör: " << klasor << "\n";
     const Kaynak& k = h.kaynak;
     const std::string tarih = k.yedekTarihi ? " (" + orlivo::csv::an(*k.yedekTarihi) + ")" : std::string();
-    if (k.tur == Kaynak::Tur::yedek)
-        o << "Kaynak: " << k.istemci << ", iPhone yedeği " << k.yol << tarih << "\n";
+    if (k.tur == Kaynak::Tur::yedek) o << "Kaynak: " << k.istemci << ", iPhone yedeği " << k.yol << tarih << "\n";
     else if (k.tur == Kaynak::Tur::android)
         o << "Kaynak: " << k.istemci << ", Android " << (k.yedekTarihi ? "yedeği " : "telefonun dosyaları ") << k.yol
           << tarih << "\n";
     else if (k.tur == Kaynak::Tur::disaAktarim)
         o << "Kaynak: dışa aktarılan sohbetler, " << sayi(static_cast<int64_t>(k.disaAktarimlar.size())) << " dosya, "
           << k.yol << "\n";
-    else
-        o << "Kaynak: " << k.istemci << ", istemci klasörü " << k.yol << "\n";
+    else o << "Kaynak: " << k.istemci << ", istemci klasörü " << k.yol << "\n";
     ozetSatirlari(o, h.ozet);
     const Analiz& a = *h.analiz;
-    o << "\n" << donem::baslik(h.donem) << ": " << sayi(a.toplamMesaj) << " mesaj, " << sayi(a.toplamBenden)
-      << " benden, " << sayi(a.toplamMedya) << " medya\n";
+    o << "\n"
+      << donem::baslik(h.donem) << ": " << sayi(a.toplamMesaj) << " mesaj, " << sayi(a.toplamBenden) << " benden, "
+      << sayi(a.toplamMedya) << " medya\n";
     liste(o, "En çok yazıştıkların", a.enCokYazistigin());
     liste(o, "En hızlı cevap verenler", a.enHizliCevapVeren());
     liste(o, "En aktif gruplar", a.enAktifGruplar());

@@ -25,7 +25,8 @@ void hataYaz(const orlivo::OkumaHatasi& h, const std::string& klasor) {
     const orlivo::HataMetni m = orlivo::hataMetniTurkce(h);
     std::cerr << "orlivo-rapor: " << m.baslik << " " << m.adim << "\n"
               << "orlivo-rapor: " << (m.ayrinti.empty() ? "" : m.ayrinti + ", ")
-              << doldur(orlivo::dil::turkce(orlivo::MetinAnahtari::denenenKlasor), {h.yol.empty() ? klasor : h.yol}) << "\n";
+              << doldur(orlivo::dil::turkce(orlivo::MetinAnahtari::denenenKlasor), {h.yol.empty() ? klasor : h.yol})
+              << "\n";
 }
 
 std::string programYolu(const char* argv0) {
@@ -88,14 +89,17 @@ int main(int argc, char** argv) {
         }
         if (ayarlar->csv) {
             for (const std::string& ad : csvYaz(hesap, *ayarlar->csv)) std::cout << ad << "\n";
-        } else if (ayarlar->hikaye) std::cout << orlivo::hikayeMetni(*hesap.yilOzeti, *hesap.veri, {.ornek = ayarlar->ornek}, hesap.yillar);
+        } else if (ayarlar->hikaye)
+            std::cout << orlivo::hikayeMetni(*hesap.yilOzeti, *hesap.veri, {.ornek = ayarlar->ornek}, hesap.yillar);
         else if (ayarlar->json)  // a name with broken UTF-8 must not stop the output
-            std::cout << raporJson(hesap, ayarlar->ayrinti).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-                      << "\n";
+            std::cout
+                << raporJson(hesap, ayarlar->ayrinti).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                << "\n";
         else std::cout << raporMetni(hesap, klasor);
     } catch (const orlivo::OkumaHatasi& e) {
         hataYaz(e, klasor);
-        if (e.tur == orlivo::OkumaHatasi::Tur::kimSensin) std::cerr << "orlivo-rapor: --ben AD ile hangisi olduğunu söyle.\n";
+        if (e.tur == orlivo::OkumaHatasi::Tur::kimSensin)
+            std::cerr << "orlivo-rapor: --ben AD ile hangisi olduğunu söyle.\n";
         return 3;
     } catch (const std::exception& e) {  // out of memory, or an output error
         std::cerr << "orlivo-rapor: " << e.what() << "\n";

@@ -6,11 +6,11 @@
 
 namespace uret::adlar {
 
-extern const std::vector<std::string> ilkAdlar;     // Turkish first names
-extern const std::vector<std::string> soyadlar;     // Turkish surnames
-extern const std::vector<std::string> yabancilar;   // full names from elsewhere
-extern const std::vector<std::string> suslemeler;   // emoji some people add to names
-extern const std::vector<std::string> grupAdlari;   // names for further groups
-extern const std::vector<std::string> kisaMetinler; // short message texts
+extern const std::vector<std::string> ilkAdlar;      // Turkish first names
+extern const std::vector<std::string> soyadlar;      // Turkish surnames
+extern const std::vector<std::string> yabancilar;    // full names from elsewhere
+extern const std::vector<std::string> suslemeler;    // emoji some people add to names
+extern const std::vector<std::string> grupAdlari;    // names for further groups
+extern const std::vector<std::string> kisaMetinler;  // short message texts
 
 }  // namespace uret::adlar

@@ -13,9 +13,8 @@ struct TipPayi {
     double pay;
     bool medya;
 };
-const TipPayi tipler[] = {{0, 85, false},  {4, 0.2, false}, {5, 0.2, false}, {7, 2, false},
-                          {1, 4.5, true},  {2, 1, true},    {3, 2.5, true},  {8, 0.3, true},
-                          {11, 0.4, true}, {15, 1.5, true}};
+const TipPayi tipler[] = {{0, 85, false}, {4, 0.2, false}, {5, 0.2, false}, {7, 2, false},   {1, 4.5, true},
+                          {2, 1, true},   {3, 2.5, true},  {8, 0.3, true},  {11, 0.4, true}, {15, 1.5, true}};
 
 class SohbetAkisi {
 public:
@@ -49,10 +48,12 @@ public:
         const uint8_t tip = s_.grup() ? 6 : 10;
         ekle(s_.bas, gonderen::bilinmeyen, tip);  // group created / chat is encrypted
         for (size_t u = 0; u < s_.uyeler.size(); ++u)
-            ekle(s_.bas + 60 + static_cast<double>(u), zar_.olasilik(0.3) ? static_cast<int32_t>(u) : gonderen::bilinmeyen, 6);
+            ekle(s_.bas + 60 + static_cast<double>(u),
+                 zar_.olasilik(0.3) ? static_cast<int32_t>(u) : gonderen::bilinmeyen, 6);
         for (int64_t i = 0; i < n; ++i) {
             const uint8_t t = zar_.olasilik(0.7) ? tip : 14;  // 14: a deleted message
-            const int32_t kim = s_.grup() ? gonderen::bilinmeyen : (zar_.olasilik(0.5) ? gonderen::ben : gonderen::karsi);
+            const int32_t kim =
+                s_.grup() ? gonderen::bilinmeyen : (zar_.olasilik(0.5) ? gonderen::ben : gonderen::karsi);
             ekle(zar_.aralik(s_.bas, s_.son), kim, t);
         }
     }

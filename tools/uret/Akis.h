@@ -13,7 +13,7 @@ namespace uret {
 
 // Who sent a message: a member position in a group, or one of these.
 namespace gonderen {
-inline constexpr int32_t karsi = 0;          // the partner of a one-to-one chat
+inline constexpr int32_t karsi = 0;  // the partner of a one-to-one chat
 inline constexpr int32_t ben = -1;
 inline constexpr int32_t bilinmeyen = -2;    // group message without a member record
 inline constexpr int32_t digerCihazim = -3;  // mine, sent from another device: not marked as mine

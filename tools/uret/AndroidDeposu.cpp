@@ -91,7 +91,9 @@ public:
         db_.hizliYazmayaBasla();
         db_.calistir(ortakSema);
         db_.calistir(eski_ ? eskiSema : yeniSema);
-        db_.komut("INSERT INTO props (key, value) VALUES ('db_version', ?)").metin(std::string(eski_ ? "1" : "3")).calistir();
+        db_.komut("INSERT INTO props (key, value) VALUES ('db_version', ?)")
+            .metin(std::string(eski_ ? "1" : "3"))
+            .calistir();
         sohbetler();
         uyeler();
         mesajlar();
@@ -112,7 +114,12 @@ private:
             kullanici.resize(iki);
         }
         db_.komut("INSERT INTO jid (user, server, agent, device, type, raw_string) VALUES (?,?,0,?,?,?)")
-            .metin(kullanici).metin(sunucu).tam(cihaz).tam(sunucu == "g.us" ? 1 : 0).metin(kimlik).calistir();
+            .metin(kullanici)
+            .metin(sunucu)
+            .tam(cihaz)
+            .tam(sunucu == "g.us" ? 1 : 0)
+            .metin(kimlik)
+            .calistir();
         const auto no = static_cast<int64_t>(jidler_.size()) + 1;
         jidler_.emplace(kimlik, no);
         return no;
@@ -121,21 +128,32 @@ private:
     void sohbetler() {
         for (size_t i = 0; i < d_.sohbetler.size(); ++i) {
             const Sohbet& s = d_.sohbetler[i];
-            const auto konu = s.grup() || s.tur == Sohbet::Tur::yayin || s.tur == Sohbet::Tur::kanal
-                                  ? bossaYok(s.ad)
-                                  : std::nullopt;
+            const auto konu =
+                s.grup() || s.tur == Sohbet::Tur::yayin || s.tur == Sohbet::Tur::kanal ? bossaYok(s.ad) : std::nullopt;
             const int64_t olusma = static_cast<int64_t>(s.bas * 1000);
             if (eski_) {
-                db_.komut("INSERT INTO chat_list (_id, key_remote_jid, subject, creation, archived, hidden)"
-                          " VALUES (?,?,?,?,?,?)")
-                    .tam(static_cast<int64_t>(i) + 1).metin(s.jid).metin(konu).tam(olusma).tam(zar_.olasilik(0.1))
-                    .tam(s.kaldirildi).calistir();
+                db_.komut(
+                       "INSERT INTO chat_list (_id, key_remote_jid, subject, creation, archived, hidden)"
+                       " VALUES (?,?,?,?,?,?)")
+                    .tam(static_cast<int64_t>(i) + 1)
+                    .metin(s.jid)
+                    .metin(konu)
+                    .tam(olusma)
+                    .tam(zar_.olasilik(0.1))
+                    .tam(s.kaldirildi)
+                    .calistir();
             } else {
                 const int64_t j = jid(s.jid);
-                db_.komut("INSERT INTO chat (_id, jid_row_id, hidden, subject, created_timestamp, archived)"
-                          " VALUES (?,?,?,?,?,?)")
-                    .tam(static_cast<int64_t>(i) + 1).tam(j).tam(s.kaldirildi).metin(konu).tam(olusma)
-                    .tam(zar_.olasilik(0.1)).calistir();
+                db_.komut(
+                       "INSERT INTO chat (_id, jid_row_id, hidden, subject, created_timestamp, archived)"
+                       " VALUES (?,?,?,?,?,?)")
+                    .tam(static_cast<int64_t>(i) + 1)
+                    .tam(j)
+                    .tam(s.kaldirildi)
+                    .metin(konu)
+                    .tam(olusma)
+                    .tam(zar_.olasilik(0.1))
+                    .calistir();
             }
         }
     }
@@ -154,9 +172,13 @@ private:
                 } else if (aktif) {
                     simdiki.tam(jid(s.jid)).tam(jid(kimlik)).tam(zar_.olasilik(0.15)).calistir();
                 } else {
-                    db_.komut("INSERT INTO group_past_participant_user (group_jid_row_id, user_jid_row_id, is_leave,"
-                              " timestamp) VALUES (?,?,1,?)")
-                        .tam(jid(s.jid)).tam(jid(kimlik)).tam(static_cast<int64_t>(s.son * 1000)).calistir();
+                    db_.komut(
+                           "INSERT INTO group_past_participant_user (group_jid_row_id, user_jid_row_id, is_leave,"
+                           " timestamp) VALUES (?,?,1,?)")
+                        .tam(jid(s.jid))
+                        .tam(jid(kimlik))
+                        .tam(static_cast<int64_t>(s.son * 1000))
+                        .calistir();
                 }
             };
             satir(eski_ ? std::string() : d_.benimLidJid(), s.benAktifim && s.durum != 5);
@@ -186,9 +208,10 @@ private:
                     " media_wa_type, remote_resource, starred) VALUES (?,?,?,?,?,?,?,?,?,?)"
                   : "INSERT INTO message (_id, chat_row_id, from_me, key_id, sender_jid_row_id, status, timestamp,"
                     " message_type, text_data, starred, sort_id) VALUES (?,?,?,?,?,?,?,?,?,?,?)");
-        Komut link = db_.komut(eski_ ? "INSERT INTO messages_links (key_remote_jid, message_row_id, link_index)"
-                                       " VALUES (?,?,0)"
-                                     : "INSERT INTO message_link (chat_row_id, message_row_id, link_index) VALUES (?,?,0)");
+        Komut link =
+            db_.komut(eski_ ? "INSERT INTO messages_links (key_remote_jid, message_row_id, link_index)"
+                              " VALUES (?,?,0)"
+                            : "INSERT INTO message_link (chat_row_id, message_row_id, link_index) VALUES (?,?,0)");
         int64_t no = 0;
         for (const Olay& o : olaylar_) {
             const Sohbet& s = d_.sohbetler[static_cast<size_t>(o.sohbet)];
@@ -236,7 +259,8 @@ private:
         Komut k = db_.komut("INSERT INTO jid_map (lid_row_id, jid_row_id) VALUES (?,?)");
         k.tam(jid(d_.benimLidJid())).tam(jid(d_.benimJid())).calistir();
         for (const Kisi& kisi : d_.kisiler)
-            if (!kisi.lid.empty() && !kisi.telefon.empty()) k.tam(jid(kisi.lidJid())).tam(jid(kisi.telefonJid())).calistir();
+            if (!kisi.lid.empty() && !kisi.telefon.empty())
+                k.tam(jid(kisi.lidJid())).tam(jid(kisi.telefonJid())).calistir();
     }
 
     VeriTabani db_;
@@ -249,12 +273,12 @@ private:
 
 void kartlar(VeriTabani& db, const Dunya& d, const std::map<int, std::string>& sohbetAdi,
              const std::vector<bool>& yazdi, const std::vector<bool>& uye, Zar& zar) {
-    Komut k = db.komut("INSERT INTO wa_contacts (jid, is_whatsapp_user, number, raw_contact_id, display_name,"
-                       " given_name, wa_name) VALUES (?,?,?,?,?,?,?)");
+    Komut k = db.komut(
+        "INSERT INTO wa_contacts (jid, is_whatsapp_user, number, raw_contact_id, display_name,"
+        " given_name, wa_name) VALUES (?,?,?,?,?,?,?)");
     int64_t kart = 100;
-    const auto satir = [&](const std::string& jid, bool wa, const std::string& numara,
-                           std::optional<int64_t> ham, const std::optional<std::string>& ad,
-                           const std::optional<std::string>& kendi) {
+    const auto satir = [&](const std::string& jid, bool wa, const std::string& numara, std::optional<int64_t> ham,
+                           const std::optional<std::string>& ad, const std::optional<std::string>& kendi) {
         k.metin(jid).tam(wa).metin("+" + numara);
         if (ham) k.tam(*ham);
         else k.bos();
@@ -295,7 +319,8 @@ void rehberYazAndroid(const std::string& yol, const Dunya& d, const std::vector<
     std::vector<bool> yazdi(d.kisiler.size(), false), uye(d.kisiler.size(), false);
     for (const Olay& o : olaylar) {
         const Sohbet& s = d.sohbetler[static_cast<size_t>(o.sohbet)];
-        if (s.grup() && o.gonderen >= 0) yazdi[static_cast<size_t>(s.uyeler[static_cast<size_t>(o.gonderen)].kisi)] = true;
+        if (s.grup() && o.gonderen >= 0)
+            yazdi[static_cast<size_t>(s.uyeler[static_cast<size_t>(o.gonderen)].kisi)] = true;
     }
     for (const Sohbet& s : d.sohbetler)
         for (const Uye& u : s.uyeler) uye[static_cast<size_t>(u.kisi)] = true;
@@ -331,7 +356,7 @@ std::string qp(const std::string& s) {
     size_t satir = 0;
     for (unsigned char c : s) {
         const std::string parca = c >= 33 && c <= 126 && c != '=' ? std::string(1, static_cast<char>(c))
-                                                                    : std::string{'=', h[c >> 4], h[c & 15]};
+                                                                  : std::string{'=', h[c >> 4], h[c & 15]};
         if (satir + parca.size() > 40) {
             o += "=\r\n";
             satir = 0;
@@ -348,7 +373,9 @@ std::string qp(const std::string& s) {
 // second number on some cards.
 void vcfYaz(const std::filesystem::path& yol, const Dunya& d) {
     const std::string ulke = d.benimTelefon.substr(0, 2);
-    const auto yerel = [&](const std::string& t) { return t.starts_with(ulke) ? "0" + t.substr(ulke.size()) : "+" + t; };
+    const auto yerel = [&](const std::string& t) {
+        return t.starts_with(ulke) ? "0" + t.substr(ulke.size()) : "+" + t;
+    };
     std::ofstream f(yol, std::ios::binary | std::ios::trunc);
     int no = 0;
     for (const Kisi& k : d.kisiler) {
@@ -360,8 +387,8 @@ void vcfYaz(const std::filesystem::path& yol, const Dunya& d) {
               << "\r\n " << k.ad.substr(3) << "\r\nTEL;TYPE=CELL:" << yerel(k.telefon) << "\r\n";
         } else {
             f << "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:" << qp(soyad) << ";"
-              << qp(ad) << ";;;\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:" << qp(k.ad) << "\r\nTEL;CELL:"
-              << yerel(k.telefon) << "\r\n";
+              << qp(ad) << ";;;\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:" << qp(k.ad)
+              << "\r\nTEL;CELL:" << yerel(k.telefon) << "\r\n";
         }
         if (no % 2 == 0) f << "TEL;HOME:+90212" << 1000000 + no << "\r\n";
         f << "END:VCARD\r\n";

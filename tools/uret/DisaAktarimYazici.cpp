@@ -24,13 +24,15 @@ struct Yerel {
     const char* ara;       // between the date and the time
     const char* ogleOnce;  // the 12-hour markers; null for a 24-hour clock
     const char* ogleSonra;
-    bool arapRakam;        // Arabic-Indic digits, each date part followed by U+200F
-    int yilFarki;          // the Buddhist calendar's 543
-    const char* onek;      // before the chat's name in the file name
-    const char* foto, *video, *ses, *cikartma, *gif, *belge, *kart, *medya;
-    const char* sifreleme, *grupKurdu, *ekledi, *ayrildim, *silindi;  // %1, %2: a name, the group
+    bool arapRakam;    // Arabic-Indic digits, each date part followed by U+200F
+    int yilFarki;      // the Buddhist calendar's 543
+    const char* onek;  // before the chat's name in the file name
+    const char *foto, *video, *ses, *cikartma, *gif, *belge, *kart, *medya;
+    const char *sifreleme, *grupKurdu, *ekledi, *ayrildim, *silindi;  // %1, %2: a name, the group
 };
 
+// The tables keep their rows as laid out, a language or a case to a line.
+// clang-format off
 const Yerel yereller[] = {
     {"tr_TR", "dd.MM.yyyy", " ", nullptr, nullptr, false, 0, "WhatsApp Sohbeti - ",
      "görüntü dahil edilmedi", "video dahil edilmedi", "ses dahil edilmedi", "çıkartma dahil edilmedi",
@@ -81,6 +83,7 @@ const Yerel yereller[] = {
      "ข้อความและการโทรได้รับการเข้ารหัสตั้งแต่ต้นทางถึงปลายทาง ไม่มีบุคคลภายนอกแชทนี้ แม้แต่ WhatsApp ที่จะอ่านหรือฟังได้",
      "%1 สร้างกลุ่ม \"%2\"", "%1 เพิ่มคุณ", "คุณออกจากกลุ่มแล้ว", "ข้อความนี้ถูกลบแล้ว"},
 };
+// clang-format on
 
 // The user's own name in their exports.
 const std::string benimAdim = "Ben (Orlivo)";
@@ -102,13 +105,15 @@ std::string yerine(std::string s, const std::string& bir, const std::string& iki
 
 class Yazici {
 public:
-    Yazici(const Dunya& d, DisaAktarimDuzeni duzen, const Yerel& y, Zar& zar) : d_(d), duzen_(duzen), y_(y), zar_(zar) {}
+    Yazici(const Dunya& d, DisaAktarimDuzeni duzen, const Yerel& y, Zar& zar)
+        : d_(d), duzen_(duzen), y_(y), zar_(zar) {}
 
     // The name the phone shows: the contact's, else the number, else the profile name.
     std::string kisiAdi(int k) const {
         const Kisi& p = d_.kisiler[static_cast<size_t>(k)];
         if (p.rehberde) return p.ad;
-        if (!p.telefon.empty()) return "+" + p.telefon.substr(0, 2) + " " + p.telefon.substr(2, 3) + " " + p.telefon.substr(5);
+        if (!p.telefon.empty())
+            return "+" + p.telefon.substr(0, 2) + " " + p.telefon.substr(2, 3) + " " + p.telefon.substr(5);
         return "~ " + (p.profilAdi.empty() ? p.ad : p.profilAdi);
     }
 
@@ -213,12 +218,19 @@ public:
                 }
                 case 10: sistem(c, o->tarih, ad, y_.sifreleme); break;
                 case 14:  // a deleted message
-                    c += damga(o->tarih) + gonderenAdi(s, o->gonderen) + ": " + (duzen_ == DisaAktarimDuzeni::ios ? "\u200E" : "") +
-                         y_.silindi + son();
+                    c += damga(o->tarih) + gonderenAdi(s, o->gonderen) + ": " +
+                         (duzen_ == DisaAktarimDuzeni::ios ? "\u200E" : "") + y_.silindi + son();
                     break;
-                case 0: case 1: case 2: case 3: case 4: case 5: case 7: case 8: case 11: case 15:
-                    c += damga(o->tarih) + gonderenAdi(s, o->gonderen) + ": " + metin(*o) + son();
-                    break;
+                case 0:
+                case 1:
+                case 2:
+                case 3:
+                case 4:
+                case 5:
+                case 7:
+                case 8:
+                case 11:
+                case 15: c += damga(o->tarih) + gonderenAdi(s, o->gonderen) + ": " + metin(*o) + son(); break;
                 default: break;  // rows the client keeps that no export shows
             }
         }
@@ -254,8 +266,8 @@ void zipYaz(const std::filesystem::path& yol, const std::string& metin) {
 
 bool yerelVar(const std::string& yerel) { return yerelBul(yerel) != nullptr; }
 
-void disaAktarimYaz(const std::string& klasor, const Dunya& dunya, const std::vector<Olay>& olaylar, DisaAktarimDuzeni duzen,
-                    const std::string& yerel, Zar& zar) {
+void disaAktarimYaz(const std::string& klasor, const Dunya& dunya, const std::vector<Olay>& olaylar,
+                    DisaAktarimDuzeni duzen, const std::string& yerel, Zar& zar) {
     namespace fs = std::filesystem;
     const Yerel* y = yerelBul(yerel);
     if (!y) throw std::runtime_error("bilinmeyen yerel: " + yerel);
@@ -272,7 +284,8 @@ void disaAktarimYaz(const std::string& klasor, const Dunya& dunya, const std::ve
         for (char& c : ad)
             if (c == '/') c = '_';
         // Two groups of one name would be taken for two exports of one chat.
-        for (int n = 2; !kullanilan.insert(ad).second; ++n) ad = ad.substr(0, ad.rfind(" #")) + " #" + std::to_string(n);
+        for (int n = 2; !kullanilan.insert(ad).second; ++n)
+            ad = ad.substr(0, ad.rfind(" #")) + " #" + std::to_string(n);
         const std::string metin = yazici.sohbetMetni(s, ad, sohbetOlaylari[i]);
         if (duzen == DisaAktarimDuzeni::ios) {
             zipYaz(fs::path(klasor) / (std::string("WhatsApp Chat - ") + ad + ".zip"), metin);

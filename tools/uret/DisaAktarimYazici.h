@@ -18,7 +18,7 @@ enum class DisaAktarimDuzeni { ios, android };
 bool yerelVar(const std::string& yerel);
 
 // Times are written in the local time zone (TZ), as the phone's clock showed them.
-void disaAktarimYaz(const std::string& klasor, const Dunya& dunya, const std::vector<Olay>& olaylar, DisaAktarimDuzeni duzen,
-                    const std::string& yerel, Zar& zar);
+void disaAktarimYaz(const std::string& klasor, const Dunya& dunya, const std::vector<Olay>& olaylar,
+                    DisaAktarimDuzeni duzen, const std::string& yerel, Zar& zar);
 
 }  // namespace uret

@@ -102,7 +102,8 @@ public:
         s.agirlik = agirlik;
         s.jid = zar.olasilik(0.5)
                     ? "120363" + benzersiz("", 12) + "@g.us"
-                    : turkTelefonu() + "-" + std::to_string(static_cast<int64_t>(bas) - static_cast<int64_t>(cekirdekFarki)) + "@g.us";
+                    : turkTelefonu() + "-" +
+                          std::to_string(static_cast<int64_t>(bas) - static_cast<int64_t>(cekirdekFarki)) + "@g.us";
         s.benimPayim = zar.aralik(0.08, 0.2);
         for (int k : uyeler) {
             const Kisi& kisi = d.kisiler[static_cast<size_t>(k)];
@@ -122,7 +123,8 @@ public:
     std::vector<int> sec(const std::vector<int>& havuz, size_t n) {
         std::vector<int> v = havuz;
         for (size_t i = 0; i < v.size(); ++i)
-            std::swap(v[i], v[static_cast<size_t>(zar.tamsayi(static_cast<int64_t>(i), static_cast<int64_t>(v.size()) - 1))]);
+            std::swap(v[i],
+                      v[static_cast<size_t>(zar.tamsayi(static_cast<int64_t>(i), static_cast<int64_t>(v.size()) - 1))]);
         v.resize(std::min(n, v.size()));
         return v;
     }
@@ -148,24 +150,12 @@ Kadro kadroKur(Kurucu& k, int64_t mesaj) {
     Kadro p;
     // The address book's people; the order gives them their numbers.
     static constexpr std::pair<int Kadro::*, const char*> rehber[] = {
-        {&Kadro::elif, "Elif 💕"},
-        {&Kadro::annem, "Annem"},
-        {&Kadro::babam, "Babam"},
-        {&Kadro::can, "Can Kardeşim"},
-        {&Kadro::isik, "Işık Yılmaz"},
-        {&Kadro::mert, "Mert Demir"},
-        {&Kadro::zeynep, "Zeynep Kaya 🌸"},
-        {&Kadro::burak, "Burak Öztürk"},
-        {&Kadro::selin, "Selin Aydın"},
-        {&Kadro::deniz, "Deniz Arslan"},
-        {&Kadro::jonas, "Jonas Müller"},
-        {&Kadro::ayse, "Ayşe Çelik"},
-        {&Kadro::emre, "Emre Şahin"},
-        {&Kadro::hakan, "Hakan Koç"},
-        {&Kadro::oguz, "Oğuz Yıldız"},
-        {&Kadro::dayim, "Dayım Ali"},
-        {&Kadro::teyzem, "Teyzem Nur 🌷"},
-        {&Kadro::ece, "Kuzen Ece"},
+        {&Kadro::elif, "Elif 💕"},          {&Kadro::annem, "Annem"},         {&Kadro::babam, "Babam"},
+        {&Kadro::can, "Can Kardeşim"},     {&Kadro::isik, "Işık Yılmaz"},    {&Kadro::mert, "Mert Demir"},
+        {&Kadro::zeynep, "Zeynep Kaya 🌸"}, {&Kadro::burak, "Burak Öztürk"},  {&Kadro::selin, "Selin Aydın"},
+        {&Kadro::deniz, "Deniz Arslan"},   {&Kadro::jonas, "Jonas Müller"},  {&Kadro::ayse, "Ayşe Çelik"},
+        {&Kadro::emre, "Emre Şahin"},      {&Kadro::hakan, "Hakan Koç"},     {&Kadro::oguz, "Oğuz Yıldız"},
+        {&Kadro::dayim, "Dayım Ali"},      {&Kadro::teyzem, "Teyzem Nur 🌷"}, {&Kadro::ece, "Kuzen Ece"},
         {&Kadro::tuna, "Tuna Er"}};
     for (const auto& [uye, ad] : rehber)  // Jonas has a German number
         p.*uye = uye == &Kadro::jonas ? k.rehberKisisi(ad, k.benzersiz("49151", 8)) : k.rehberKisisi(ad);
@@ -216,7 +206,7 @@ void birebirSohbetler(Kurucu& k, const Kadro& p, double ozetBas) {
     k.birebir(p.mert, 5, k.once(7), son);
     k.birebir(p.zeynep, 4, k.once(5), son);
     k.birebir(p.burak, 3, son - 880 * gun, son - 200 * gun);  // went quiet
-    k.birebir(p.selin, 2.5, k.once(3.5), son - 190 * gun);   // went quiet too
+    k.birebir(p.selin, 2.5, k.once(3.5), son - 190 * gun);    // went quiet too
     k.birebir(p.deniz, 3, ozetBas + 20 * gun, son);           // new friends of the recap year
     k.birebir(p.jonas, 2, ozetBas + 60 * gun, son);
     k.birebir(p.ayse, 1.5, ozetBas + 100 * gun, son);
@@ -247,7 +237,6 @@ void birebirSohbetler(Kurucu& k, const Kadro& p, double ozetBas) {
         const double bitis = k.zar.olasilik(0.7) ? son : k.zar.aralik(bas, son);
         k.birebir(t, k.zar.aralik(0.1, 1.2), bas, bitis);
     }
-
 }
 
 void gruplar(Kurucu& k, const Kadro& p, double ozetBas, int64_t mesaj) {
@@ -255,16 +244,17 @@ void gruplar(Kurucu& k, const Kadro& p, double ozetBas, int64_t mesaj) {
     const auto aile = birlestir({p.annem, p.babam, p.can, p.dayim, p.teyzem, p.ece}, k.sec(p.tanidik, 2));
     k.grup("Aile 👨‍👩‍👧‍👦", 10, k.once(7), son, aile).benimPayim = 0.2;
     {
-        Sohbet& g = k.grup("Üniversite Kankaları 🎓", 9, k.once(7), son,
-                           birlestir({p.mert, p.isik, p.zeynep, p.burak, p.hakan, p.selin, p.tuna}, k.sec(p.tanidik, 3)));
+        Sohbet& g =
+            k.grup("Üniversite Kankaları 🎓", 9, k.once(7), son,
+                   birlestir({p.mert, p.isik, p.zeynep, p.burak, p.hakan, p.selin, p.tuna}, k.sec(p.tanidik, 3)));
         g.uyeler[4].aktif = false;  // Hakan left
     }
-    k.grup("Proje Ekibi", 8, k.once(2.5), son,
-           birlestir(k.sec(p.tanidik, 6), k.sec(p.yabancilar, 5))).is = true;
+    k.grup("Proje Ekibi", 8, k.once(2.5), son, birlestir(k.sec(p.tanidik, 6), k.sec(p.yabancilar, 5))).is = true;
     const auto sahaYabancilari = k.sec(p.yabancilar, 8);
-    k.grup("Halı Saha ⚽", 6, k.once(5), son, birlestir({p.mert, p.can, p.cihazli, p.gokhan, p.numara}, sahaYabancilari));
-    k.grup("Site Yönetimi 🏢", 2, k.once(3), son,
-           birlestir({p.mehmetA, p.mehmetB, p.kimsesiz}, k.sec(p.yabancilar, 14))).benimPayim = 0;  // I only read
+    k.grup("Halı Saha ⚽", 6, k.once(5), son,
+           birlestir({p.mert, p.can, p.cihazli, p.gokhan, p.numara}, sahaYabancilari));
+    k.grup("Site Yönetimi 🏢", 2, k.once(3), son, birlestir({p.mehmetA, p.mehmetB, p.kimsesiz}, k.sec(p.yabancilar, 14)))
+        .benimPayim = 0;  // I only read
     k.grup("Düğün Hazırlıkları 💍", 3, k.once(3), son - 400 * gun,
            birlestir({p.zeynep, p.elif, p.isik, p.annem}, k.sec(p.tanidik, 4)));  // dead, never left
     k.grup("Eski İş Arkadaşları", 3, k.once(6), k.once(2), k.sec(birlestir(p.tanidik, p.yabancilar), 9)).durum = 5;
@@ -289,7 +279,6 @@ void gruplar(Kurucu& k, const Kadro& p, double ozetBas, int64_t mesaj) {
         k.grup(adlar::grupAdlari[static_cast<size_t>(i) % adlar::grupAdlari.size()], k.zar.aralik(1, 4), bas, son,
                birlestir(k.sec(p.tanidik, 5), k.sec(p.yabancilar, 5)));
     }
-
 }
 
 void digerSohbetler(Kurucu& k, const Kadro& p) {
@@ -305,7 +294,6 @@ void digerSohbetler(Kurucu& k, const Kadro& p) {
     k.digerSohbet(Sohbet::Tur::durum, "status@broadcast", "");
     k.digerSohbet(Sohbet::Tur::yayin, std::to_string(static_cast<int64_t>(k.once(2))) + "@broadcast", "Duyuru listesi");
     k.digerSohbet(Sohbet::Tur::kanal, "120363" + k.benzersiz("", 12) + "@newsletter", "Haber Kanalı");
-
 }
 
 }  // namespace

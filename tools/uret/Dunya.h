@@ -46,22 +46,22 @@ struct Sohbet {
     enum class Tur { birebir, grup, yayin, durum, kanal };
     Tur tur = Tur::birebir;
     std::string jid;
-    std::string ad;            // partner or group name; empty is stored as NULL
-    int kisi = -1;             // one-to-one partner
-    bool kendim = false;       // the user's chat with their own number
-    bool kaldirildi = false;   // removed by the user
-    double bas = 0, son = 0;   // when the chat was alive
-    double agirlik = 0;        // yearly share of the message budget; 0 for chats that do not count
-    double benBaslarim = 0.5;  // chance that I open a conversation
-    double benimEk = 0.8, onunEk = 0.8;  // extra messages per turn, mine and theirs
+    std::string ad;                           // partner or group name; empty is stored as NULL
+    int kisi = -1;                            // one-to-one partner
+    bool kendim = false;                      // the user's chat with their own number
+    bool kaldirildi = false;                  // removed by the user
+    double bas = 0, son = 0;                  // when the chat was alive
+    double agirlik = 0;                       // yearly share of the message budget; 0 for chats that do not count
+    double benBaslarim = 0.5;                 // chance that I open a conversation
+    double benimEk = 0.8, onunEk = 0.8;       // extra messages per turn, mine and theirs
     double onunHizi = 900, benimHizim = 600;  // median reply delays, seconds
-    double medya = 1;          // media share factor
-    bool is = false;           // talks in office hours
-    double benimPayim = 0.15;  // groups: share of the turns that are mine
-    double yogunGun = 0;       // groups: a day that takes much of the traffic
+    double medya = 1;                         // media share factor
+    bool is = false;                          // talks in office hours
+    double benimPayim = 0.15;                 // groups: share of the turns that are mine
+    double yogunGun = 0;                      // groups: a day that takes much of the traffic
     // groups
-    int durum = 0;             // the group record's state; 5 once the user has left
-    bool benAktifim = true;    // the user's own membership row is active
+    int durum = 0;           // the group record's state; 5 once the user has left
+    bool benAktifim = true;  // the user's own membership row is active
     std::vector<Uye> uyeler;
 
     bool grup() const { return tur == Tur::grup; }
@@ -71,8 +71,8 @@ struct Sohbet {
 struct Dunya {
     std::string benimTelefon, benimLid;
     std::vector<Kisi> kisiler;
-    std::vector<Sohbet> sohbetler;  // in the order the client created them
-    std::vector<double> ozelGunler; // local day starts that are busier than others
+    std::vector<Sohbet> sohbetler;   // in the order the client created them
+    std::vector<double> ozelGunler;  // local day starts that are busier than others
 
     std::string benimJid() const { return benimTelefon + "@s.whatsapp.net"; }
     std::string benimLidJid() const { return benimLid + "@lid"; }

@@ -47,13 +47,15 @@ void eskiRehberYaz(const std::string& yol, const Dunya& dunya) {
     VeriTabani db(yol);
     db.calistir(rehberSemasi);
     db.calistir("BEGIN");
-    Komut kart = db.komut("INSERT INTO ZWACONTACT (Z_PK, Z_ENT, Z_OPT, ZABID, ZFIRSTNAME, ZFULLNAME) VALUES (?,1,1,?,?,?)");
+    Komut kart =
+        db.komut("INSERT INTO ZWACONTACT (Z_PK, Z_ENT, Z_OPT, ZABID, ZFIRSTNAME, ZFULLNAME) VALUES (?,1,1,?,?,?)");
     Komut numara = db.komut("INSERT INTO ZWAPHONE (Z_PK, Z_ENT, Z_OPT, ZCONTACT, ZLABEL, ZPHONE) VALUES (?,2,1,?,?,?)");
     int64_t kartNo = 0, numaraNo = 0;
     const auto ekle = [&](const std::string& ad, const std::vector<std::string>& telefonlar) {
         ++kartNo;
         kart.tam(kartNo).tam(kartNo + 100).metin(ad.substr(0, ad.find(' '))).metin(ad).calistir();
-        for (const std::string& t : telefonlar) numara.tam(++numaraNo).tam(kartNo).metin(std::string("mobile")).metin(t).calistir();
+        for (const std::string& t : telefonlar)
+            numara.tam(++numaraNo).tam(kartNo).metin(std::string("mobile")).metin(t).calistir();
     };
     for (size_t i = 0; i < dunya.kisiler.size(); ++i) {
         const Kisi& k = dunya.kisiler[i];
@@ -77,7 +79,8 @@ void eskiTercihYaz(const std::string& yol, const Dunya& dunya) {
 
 const Duzen& duzen(bool eski) {
     static constexpr Duzen bugun = {"AppDomainGroup-group.net.whatsapp.WhatsApp.shared", "ChatStorage.sqlite",
-                                    "ContactsV2.sqlite", "Library/Preferences/group.net.whatsapp.WhatsApp.shared.plist"};
+                                    "ContactsV2.sqlite",
+                                    "Library/Preferences/group.net.whatsapp.WhatsApp.shared.plist"};
     static constexpr Duzen uygulama = {"AppDomain-net.whatsapp.WhatsApp", "Documents/ChatStorage.sqlite",
                                        "Documents/Contacts.sqlite", "Library/Preferences/net.whatsapp.WhatsApp.plist"};
     return eski ? uygulama : bugun;

@@ -16,17 +16,17 @@ struct Secenekler {
     bool rehber = true;
     bool tercih = true;
     bool ornek = false;
-    bool wal = false;      // the newest messages only in the chat store's -wal
-    bool yedek = false;    // an unencrypted iPhone backup instead of a client folder
-    bool sifreli = false;  // the backup marked encrypted
-    bool eski = false;     // the 2012 shape: the app's own folder, old schema and address book
-    bool android = false;    // an Android phone's files instead
-    bool eskiDuzen = false;  // Android: the older layout of msgstore.db
-    bool vcf = false;        // Android: the address book also exported, rehber.vcf
-    std::string sifreliYedek;  // Android: the key of an encrypted backup to write instead
-    bool disariAktar = false;        // the chats as a phone exports them instead
-    std::string duzen = "ios";       // the exports' layout: ios or android
-    std::string yerel = "tr_TR";     // the phone's language and region
+    bool wal = false;             // the newest messages only in the chat store's -wal
+    bool yedek = false;           // an unencrypted iPhone backup instead of a client folder
+    bool sifreli = false;         // the backup marked encrypted
+    bool eski = false;            // the 2012 shape: the app's own folder, old schema and address book
+    bool android = false;         // an Android phone's files instead
+    bool eskiDuzen = false;       // Android: the older layout of msgstore.db
+    bool vcf = false;             // Android: the address book also exported, rehber.vcf
+    std::string sifreliYedek;     // Android: the key of an encrypted backup to write instead
+    bool disariAktar = false;     // the chats as a phone exports them instead
+    std::string duzen = "ios";    // the exports' layout: ios or android
+    std::string yerel = "tr_TR";  // the phone's language and region
     bool yardim = false;
 };
 

@@ -170,8 +170,8 @@ private:
             "INSERT INTO ZWAMESSAGE (Z_PK, Z_ENT, Z_OPT, ZFLAGS, ZGROUPEVENTTYPE, ZISFROMME, ZMESSAGESTATUS,"
             " ZMESSAGETYPE, ZSORT, ZSTARRED, ZCHATSESSION, ZGROUPMEMBER, ZMEDIAITEM, ZMESSAGEDATE, ZSENTDATE,"
             " ZFROMJID, ZPUSHNAME, ZSTANZAID, ZTEXT, ZTOJID) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-        Komut medya = db_.komut(
-            "INSERT INTO ZWAMEDIAITEM (Z_PK, Z_ENT, Z_OPT, ZFILESIZE, ZMESSAGE) VALUES (?,?,1,?,?)");
+        Komut medya =
+            db_.komut("INSERT INTO ZWAMEDIAITEM (Z_PK, Z_ENT, Z_OPT, ZFILESIZE, ZMESSAGE) VALUES (?,?,1,?,?)");
         int64_t pk = 0;
         for (const Olay& o : olaylar_) {
             const auto c = static_cast<size_t>(o.sohbet);
@@ -181,7 +181,8 @@ private:
             std::optional<std::string> itme;
             if (s.grup() && o.gonderen >= 0) {
                 uyeKaydi = uyePk_[c][static_cast<size_t>(o.gonderen)];
-                itme = bossaYok(d_.kisiler[static_cast<size_t>(s.uyeler[static_cast<size_t>(o.gonderen)].kisi)].mesajAdi);
+                itme =
+                    bossaYok(d_.kisiler[static_cast<size_t>(s.uyeler[static_cast<size_t>(o.gonderen)].kisi)].mesajAdi);
             } else if (o.gonderen == gonderen::digerCihazim) {
                 uyeKaydi = benimPk_[c];
             }

@@ -77,9 +77,7 @@ void VeriTabani::calistir(const std::string& sql) {
     }
 }
 
-void VeriTabani::hizliYazmayaBasla() {
-    calistir("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN");
-}
+void VeriTabani::hizliYazmayaBasla() { calistir("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN"); }
 
 void VeriTabani::walaBirak() {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

@@ -9,9 +9,9 @@ namespace uret {
 namespace {
 
 // Share of a day's conversations that begin at each hour.
-const std::vector<double> gunlukProfil = {3,   1.5, 0.7, 0.3, 0.2, 0.2, 0.5, 2,  4,  5,  5,  5,
-                                          6,   6,   5,   5,   5,   6,   7,   8,  9,  10, 9,  6};
-const std::vector<double> isProfili = {0.1, 0, 0, 0, 0, 0, 0.2, 1, 4, 8, 9, 8,
+const std::vector<double> gunlukProfil = {3, 1.5, 0.7, 0.3, 0.2, 0.2, 0.5, 2, 4, 5,  5, 5,
+                                          6, 6,   5,   5,   5,   6,   7,   8, 9, 10, 9, 6};
+const std::vector<double> isProfili = {0.1, 0, 0, 0, 0, 0, 0.2, 1, 4,   8,   9,   8,
                                        5,   7, 8, 8, 7, 5, 2,   1, 0.5, 0.3, 0.2, 0.1};
 
 }  // namespace

@@ -21,7 +21,7 @@ public:
     double ozetYiliBasi() const { return ozetYiliBasi_; }  // 1 January of the recap year, local
     double gunBasi(double an) const;
     int saat(double an) const;
-    int haftaGunu(double an) const;  // 0 = Monday
+    int haftaGunu(double an) const;   // 0 = Monday
     bool yilBasiMi(double an) const;  // on 1 January, local
 
     // A moment within the local day that starts at `gunBasi`, its hour drawn
