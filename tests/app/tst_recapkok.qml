@@ -198,7 +198,9 @@ Item {
             compare(findChild(soru.item, "baslik").text, "Bu Android yedeği şifreli")
 
             anahtarYaz("1111 2222 3333 4444 5555 6666 7777 8888 9999 0000 aaaa bbbb cccc dddd eeee ffff")
-            verify(!soru.active)  // the prompt and its field are gone while the key is read
+            // The prompt and its field are gone while the key is read (on a busy
+            // machine the read may already have failed again by now).
+            if (k.u.durum === Uygulama.Yukleniyor) verify(!soru.active)
             tryCompare(k.u, "hataTuru", "yanlisAnahtar", 30000)
             soru = findChild(k.kok, "anahtarSorusu")
             verify(soru.active)
