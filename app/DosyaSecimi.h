@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file a save dialog picked, and the one it suggests: shared by the card's
 // PNG and the browser's CSV export; the folder the error screens' chooser picked.
 #pragma once

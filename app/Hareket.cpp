@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Before Qt, whose `signals` keyword GLib uses as a name.
 #ifdef ORLIVO_GSETTINGS
 #include <gio/gio.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether the recap may move: its slides, count-ups and growing pictures stop
 // when the desktop asks for reduced motion or ORLIVO_HAREKETSIZ=1 is set;
 // every page then shows its final frame at once.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A navigation target as QML sees it: a person (position in the dataset) or
 // a group (chat id), or none. What Uygulama.secim holds and the lists' rows
 // carry as `hedef`.

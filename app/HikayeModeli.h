@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The recap story's pages and texts for QML: the page list, each page's parts
 // (from the metin library's Hikaye) and the summary card, all read from the
 // loaded year summary of Uygulama.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The system symbol names the views use, each drawn as a glyph of the
 // bundled Material Icons font.
 #pragma once

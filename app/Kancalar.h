@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hooks for scripts, set by environment variables: ORLIVO_GORUNTU grabs the
 // window, ORLIVO_OLCUM measures the start. Both do nothing unless set.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turns the summary card into a PNG: for the save dialog, the clipboard
 // (Linux has no share sheet) and the --kart command, all through `ciz`.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop around the window: opening a folder in the file manager and
 // putting a path on the clipboard, for the screens that offer both.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every view reads from its surroundings: the one application state.
 // main sets it before loading the window; a test sets its own.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's own texts (file dialog, standard buttons) in a language of the recap's
 // tables (the browser's "tr"), from the Qt translation catalogues of the
 // system and, for what those lack or say otherwise, the recap's tables.

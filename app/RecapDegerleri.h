@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a recap page and the summary card show, as QML reads them: the metin
 // library's SayfaMetni and OzetKarti with Qt texts, already held together for
 // the line breaker. HikayeModeli makes them; they never change once made.

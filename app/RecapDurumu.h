@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The small state of one recap story: the current page, the hide-names mode,
 // the card's two switches and its format. Lives as long as the story view.
 #pragma once

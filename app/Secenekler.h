@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // orlivo's command line: --tum, --ornek, --klasor DIR, --rehber FILE.vcf, --yil YYYY,
 // --kart FILE.png, --oran 4:5|9:16|1:1, --video FILE.mp4, --dil CODE and --help. Options it does not know are
 // ignored, so that Qt's own (such as -platform) pass through.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one observable application state: loading, errors, the period and the
 // results every view reads. Lives on the main thread; work runs in the pool.
 #pragma once

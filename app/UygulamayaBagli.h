@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The base of the objects that show what Uygulama has loaded: it follows the
 // Uygulama it is given and takes its results again on the signals the
 // subclass names.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Records the recap story as a 9:16 video (1080 x 1920, 30 frames a second,
 // `sayfaSuresi` a page). The frames come from the window's own QML pages,
 // rendered off screen through QQuickRenderControl; a clock of its own moves

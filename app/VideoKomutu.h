@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `orlivo --video FILE.mp4`: loads the data and writes the recap story as a
 // 9:16 H.264 video, as the card page's "save video" does.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes frames as an H.264 video in an MP4 file, the form phones play and
 // share, through libavformat and the libx264 encoder. The file is written
 // under a temporary name beside the target and takes the target's name only

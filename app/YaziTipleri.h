@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application's fonts: Noto Sans with fallbacks, so that every language
 // of the recap and the names in the client's data render without boxes.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Orlivo: chat statistics from the WhatsApp desktop client's local store.
 #include <QApplication>
 #include <QElapsedTimer>

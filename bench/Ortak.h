@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared pieces of the benchmarks: generated stores cached between runs, a
 // stopwatch, the bare sqlite3 loop every figure is compared with, running a
 // child program with its peak memory, and the exit code that says whether

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole report on a 2,000,000-message Android store, and on the same
 // store as a crypt15 backup (decrypted, inflated and read in memory), against
 // a bare single-threaded sqlite3 loop over its message table.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Peak memory of orlivo-rapor per message: a 2,000,000-message store
 // against a tiny one, whose peak is the program's own baseline, with the
 // default threads.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exported chats: the whole orlivo-rapor run on 2,000,000 messages exported
 // to 400 Android files, against `wc -l` over the same files, and its peak
 // memory per message against that of the same world's store.

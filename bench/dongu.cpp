@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bare sqlite3 loop over the message statement, once, as a program of its
 // own: the reference for timing whole commands from outside, e.g.
 //   /usr/bin/time -v build/bin/dongu   against   /usr/bin/time -v build/bin/orlivo-rapor --klasor ...

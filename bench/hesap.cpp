@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computations after the read against the bare sqlite3 loop over the
 // message statement, on a 2,000,000-message store.
 #include <cstdio>

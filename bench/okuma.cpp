@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // whatsAppOkuyucu::oku against a bare sqlite3 loop over the same message
 // statement, on a 2,000,000-message store; the loop is timed once more with
 // the push name as a sixth column, the reader's own statement.

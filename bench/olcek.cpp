@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the whole orlivo-rapor run grows with the store: 250,000, 1,000,000 and
 // 4,000,000 messages, each against the bare sqlite3 loop over the same store,
 // with the time and the peak memory per message.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // orlivo-rapor --json --ayrinti over stores with n and 4n one-to-one chats:
 // the time should grow by about 4, as the number of chats does; 6 still
 // tells linear from quadratic (16).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application's start-up on a 2,000,000-message store, in the recap and
 // in the browser: from starting the process to the first frame that shows the
 // loaded page, against the bare sqlite3 loop; then how long one recomputation

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Statistics of one period over a loaded Veri: one pass over the messages,
 // then ranked lists and details computed on demand from the counters.
 #pragma once

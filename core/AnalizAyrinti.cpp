@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Details of one person or group: period counters plus a few whole-history facts.
 #include <algorithm>
 #include <map>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ranked lists: one walk over people or groups, then the common order.
 
 #include <algorithm>

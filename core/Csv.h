@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browser's figures as CSV text (RFC 4180): UTF-8, fields quoted only when
 // they must be, CRLF line ends, a header row with Turkish column names, numbers
 // in plain digits with a dot for decimals, moments in ISO 8601 (UTC). The

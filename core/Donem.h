@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics periods: plain second offsets back from the moment taken as
 // now, not calendar arithmetic. The period always ends at now.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chain every front end runs on a folder: the read, the analysis, the
 // search index and the year summary, each only when asked for.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The in-memory dataset: people, chats and compact message records.
 // No message text ever enters the model: a message is chat, sender, time, kind.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads the WhatsApp desktop client's data folder into a Veri, read-only.
 #pragma once
 

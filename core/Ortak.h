@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two rules the analysis, the search and the year summary share: who a
 // one-to-one chat is with, and a name's key in the common order of lists.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Strictly read-only access to SQLite files the WhatsApp client may be using.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gregorian calendar in one time zone. Splitting a moment into local parts is
 // on the hot path of every analysis, so it runs on a precomputed table of the
 // zone's offset transitions; the answers equal ICU's calendar.

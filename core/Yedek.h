@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the client's files are: a client folder, an iPhone backup (files
 // named by hashes, listed in its Manifest.db), a folder of such backups, or
 // the files of an Android phone, or chats exported from a phone.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The names the reader writes where the client gives none, and the mark before
 // a name a person chose themselves; the recap's texts recognise both.
 #pragma once

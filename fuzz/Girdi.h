@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One input of each fuzzing target, shared with the test that replays every
 // input the fuzzers ever found: the bytes become the preferences file, the
 // chat store or the contacts store of a client folder, or the Manifest.db of an

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: a whole read of an Android phone folder whose msgstore.db is the input.
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: Orlivo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs every fuzzing target for SECONDS each (default 60) from the fuzzing
 # build BUILD (default build-fuzz): bash fuzz/calistir.sh [BUILD [SECONDS]].
 # Each target keeps its corpus in BUILD/fuzz/derlem/<target>, so longer and

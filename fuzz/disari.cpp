@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: an exported chat whose text is the input, read whole.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: a whole read of an iPhone backup whose Manifest.db is the
 // input, beside the generated backup's other files.
 #include <cstddef>

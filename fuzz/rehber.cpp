@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: a whole read of a folder whose contacts store is the
 // input, beside the generated chat store.
 #include <cstddef>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: the encrypted backup's header, decryption, inflation and read.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the recap names people and groups, including the hide-names mode that
 // shows people by their initials.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The background gradient of every story page: from the top-leading to the
 // bottom-trailing corner between two opaque sRGB colours.
 #pragma once

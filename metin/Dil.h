@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The recap's texts: one table per language, looked up by key, and the
 // choice of the language from the user's preferred languages.
 #pragma once

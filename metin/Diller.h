@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The recap's languages, one row each: its table and what the window, Qt's
 // own dialogs and the package need to know of it.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A read error in words: what happened and what to do next. The one place
 // that words an OkumaHatasi, for the recap, the browser and the report.
 #pragma once

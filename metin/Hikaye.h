@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The year recap as texts: which pages the story has and what each page says,
 // top to bottom, already localised and formatted. The Qt recap window draws
 // these parts; `orlivo-rapor --hikaye` prints them. No Qt here.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Line breaks in Japanese and Chinese: those scripts have no spaces, and a
 // layout that may break between any two characters splits words
 // ("メッ" / "セージ"). Each word found by ICU's dictionary is held together.

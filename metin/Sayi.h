@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Numbers, shares, durations, hours and dates of the recap, written in the
 // chosen language's locale.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ICU side of the formatting locale, shared by the recap's text helpers.
 #pragma once
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: Orlivo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build tree AGAC into the emptied folder KOK, as a package would.
 # cmake -DAGAC=<build dir> -DKOK=<DESTDIR> -P kur.cmake
 file(REMOVE_RECURSE ${KOK})

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: Orlivo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks an installed tree: the files are in their standard places, and the
 # installed programs run on the installed sample folder.
 # cmake -DKOK=<DESTDIR> -DKIMLIK=<desktop id> -P kurulum_denetimi.cmake

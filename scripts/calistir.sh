@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: Orlivo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets everything up, builds and opens the year recap on the sample data.
 set -euo pipefail
 cd "$(dirname "$0")/.."

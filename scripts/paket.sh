@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: Orlivo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian source package and the binary packages in build-paket/:
 # orlivo, orlivo-data and orlivo-dbgsym. The orig tarball is `git archive` of
 # the tracked files as they are now, changes not yet committed included.

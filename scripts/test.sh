@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: Orlivo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets everything up, checks the layout of the C++ files, builds and runs
 # every test: once in the normal build, the core tests again under
 # AddressSanitizer + UndefinedBehaviorSanitizer and under ThreadSanitizer,

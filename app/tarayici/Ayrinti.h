@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One detail page's figures, a person's or a group's: taken again from the
 // browser whenever it publishes a new analysis or the page shows another one.
 #pragma once

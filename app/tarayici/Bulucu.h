@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browser's searches over Uygulama's index: common groups, the person
 // picker, the explore lists and a group's members. Nothing depends on the period.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the browser's searches give QML: people with their groups, a group's
 // members and the explore lists.
 #pragma once

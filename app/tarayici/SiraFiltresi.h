@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rows of a full-list sheet: filtered by name, each keeping its rank in the
 // whole list, at most `sinir` of them. A ListView builds the delegates lazily.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One ranked list of the current analysis, built once and shared by its card
 // and its full-list sheet.
 #pragma once

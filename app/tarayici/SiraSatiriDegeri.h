@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A ranked-list row as QML sees it: its rank in the whole list, the bar
 // against the top of the ranking and where a click on it leads.
 #pragma once

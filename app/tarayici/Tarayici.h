@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the browser's statistics pages and detail window show, built once per
 // analysis (on Uygulama::analizDegisti) so that drawing a page only reads.
 #pragma once

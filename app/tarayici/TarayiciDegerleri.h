@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the browser's statistics pages read besides the ranked lists, as QML
 // sees it: the totals, the time page's figures, messages per year and the
 // detail pages of a person and a group. Counts are QML numbers (double):

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dates of the statistics browser: "5 Mart 2024", in the system's time zone.
 #pragma once
 

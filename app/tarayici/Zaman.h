@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figures of the time page, derived from one weekday-by-hour heat map.
 #pragma once
 

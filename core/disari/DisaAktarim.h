@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads chats exported from a phone into a Veri, as the client's store is
 // read: chat, sender, time and kind of each message, never its text.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The files of exported chats: finding them, reading their text (an
 // iPhone's .zip holds it as _chat.txt) and the chat's name in a file's name.
 #pragma once

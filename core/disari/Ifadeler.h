@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the texts of an export stand for, in the languages a phone can be in:
 // the placeholders of left-out media, the lines that are no message
 // (a deleted message, a call) and the system lines of a chat. The texts are

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which sender of the exported chats is the user. An export names senders
 // only by the names the phone shows, the user's own among them.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One line of an exported chat: whether it starts a message, with the date
 // and time as the phone wrote them, and what follows them. The phone writes
 // the date in its own language and region, so the fields stay raw here; which

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which of an export's date fields is the day: decided for a whole file from
 // its values and the order of its messages, and the wall-clock time of a line
 // turned into a moment in the system's time zone.

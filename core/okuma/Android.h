@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Android client's message store, msgstore.db, in either of its layouts:
 // the older one (messages, chat_list, group_participants, jids as text) and
 // the current one (message, chat, jid, group_participant_user, jid_map).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where an Android phone's files lie: as copied from a rooted phone or an
 // extraction (databases/, shared_prefs/), or all in one folder.
 #include <sys/stat.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Android client's encrypted local backup, msgstore.db.crypt15 (and the
 // older .crypt14 and .crypt12): a small header with the IV, then the
 // zlib-compressed store encrypted with AES-256-GCM. Everything happens in memory.

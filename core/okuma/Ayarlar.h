@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The user's own identities from the client's preferences file, a property
 // list. Whatever the file holds, reading it neither crashes nor hangs.
 #pragma once

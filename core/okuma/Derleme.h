@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every reader does once its tables are read: the user's own identities,
 // the groups, the senders and the names, then the Veri itself.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Looking at the client's files without ever blocking: a FIFO or a device in
 // place of a file would hold a plain open or read forever.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The address book of old clients, Contacts.sqlite: names beside phone
 // numbers as the user typed them, with no identities. A number names the
 // phone-number identity whose digits end the same way: the identity always

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The client's clock: Core Data and plist dates count seconds from
 // 2001-01-01 UTC, this many seconds after the Unix epoch.
 #pragma once

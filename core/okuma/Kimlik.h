@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Identities, membership and names: how the client's addresses become the
 // people of Veri, which of them is the user, which groups the user has left,
 // who sent a group message and what everyone is called.

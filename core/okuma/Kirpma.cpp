@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/okuma/Kirpma.h"
 
 #include <unicode/uchar.h>

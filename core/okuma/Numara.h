@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Telephone numbers, through libphonenumber: an address book's numbers as the
 // client's identities, and a number as people write it.
 #pragma once

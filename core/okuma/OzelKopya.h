@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Earlier versions of Orlivo read a store with WAL content from a private
 // copy, a folder "orlivo-<pid>-XXXXXX" (mode 0700) below the temporary folder,
 // holding the user's message texts. A run that was killed left it behind;

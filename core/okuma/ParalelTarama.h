@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One table of a store read on several connections at once, in key ranges,
 // every connection in the snapshot of the main connection's read transaction.
 #pragma once

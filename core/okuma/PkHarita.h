@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Map keyed by the client's row numbers (Z_PK). They are small and dense, so
 // they index a flat vector; keys far beyond the number of entries (odd or
 // hostile stores) go to a hash map, so memory stays in proportion to the entries.

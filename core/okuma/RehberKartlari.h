@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An address book exported as a .vcf file, as the phone's Contacts app
 // writes it: vCard 2.1, 3.0 or 4.0, folded lines, quoted-printable values and
 // several numbers per card.

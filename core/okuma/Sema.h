@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a chat store holds of the tables and columns the reader reads. Stores
 // of every age are read for what they have: only a chat's key and identity
 // and a message's chat, date and direction are needed to count anything;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A store as SQLite would see it with its -wal: the store's bytes with the
 // -wal's committed pages laid over them, read from the files alone.
 #pragma once

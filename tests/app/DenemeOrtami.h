@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Helpers for the application tests: client folders generated or broken on
 // purpose, and an Uygulama that has finished loading one of them.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window for the browser's view tests: shows QML that imports Orlivo, finds
 // items by objectName (also inside sheets and list delegates), clicks them and,
 // with ORLIVO_GORUNTU_DIZINI set, saves what it shows as PNG files.

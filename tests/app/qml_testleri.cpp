@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs every tst_*.qml. A QApplication, since the browser's charts need
 // widgets; the static QML module "Orlivo" is found under qrc:/.
 #include <QApplication>

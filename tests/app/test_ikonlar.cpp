@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every symbol name the views use must have a glyph in the bundled font.
 #include <QDirIterator>
 #include <QFont>

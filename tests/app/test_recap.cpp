@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The recap story's glue: navigation state, the page list handed to QML, the
 // summary card's content and its 1080 x 1350 PNG, and the --kart command.
 #include <cstring>

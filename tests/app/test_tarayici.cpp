@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics browser's models and views on a small hand-built dataset:
 // cards and full lists with their CSV files, the searches behind the pickers
 // and the common-groups page, the detail pages and their navigation, empty

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Walks the whole statistics browser as a user would, on a generated store:
 // loading, the error screens, every page at the smallest and a large window,
 // a full list with a filter and without a match, its CSV save dialog, the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application state machine: loading, errors, retries, late progress,
 // period recomputation and the lifetime of published results.
 #include <QCoreApplication>

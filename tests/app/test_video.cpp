@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The story's video: the file it writes (H.264 in MP4, 1080 x 1920, a page's
 // frames per page), its clock, reduced motion, and stopping or failing
 // without leaving a file behind.

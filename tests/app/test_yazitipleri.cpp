@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text of every recap language, and emoji in names, must find a glyph
 // in the application font or one of its fallbacks: no missing-glyph boxes.
 #include <QGlyphRun>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The glyph scan of the font tests: which characters of a text no font of the
 // application's list can draw, the missing-glyph boxes it would show.
 #pragma once

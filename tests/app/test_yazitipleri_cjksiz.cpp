@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Without the CJK fonts (the package only recommends them) a Japanese,
 // Korean or Chinese desktop gets the recap in English, and no text of it
 // draws a missing-glyph box. Fontconfig is given a configuration of the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Builds tiny WhatsApp client folders for tests: ChatStorage.sqlite with the
 // client's Core Data tables, and on demand ContactsV2.sqlite and the
 // preferences plist. The folder is temporary and removed with the builder.

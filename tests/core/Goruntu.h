@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every file below a folder with its bytes and modification time, to show
 // that a read changed nothing.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The OkumaHatasi a call throws, and OkumaHatasi readable in test failures.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Folders made by orlivo-uret for the tests, and plain SQL against a store in
 // them: a count read back, or a change a test makes on purpose.
 #pragma once

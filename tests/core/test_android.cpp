@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Android phones: msgstore.db in both layouts and in the middle of the
 // client's migration between them reads as the same world as an iPhone store.
 #include <gtest/gtest.h>

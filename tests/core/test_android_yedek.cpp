@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The encrypted local backup of an Android phone: its bytes under a fixed key
 // and IV, the errors of a wrong key and of a changed or cut file, and the whole
 // read of a generated crypt15 and crypt14 against the same world's iPhone store.

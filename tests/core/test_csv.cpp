@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CSV text: quoting, numbers and moments, and the shape of each table.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exported chats: one generated world read from its store and from its
 // exports, in every layout and language of the generator, gives the same
 // figures; exports of one chat are merged, and who the user is is found or asked.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lines of exported chats as phones in different languages write them: the
 // date and time, the sender and the kind, one row per case.
 #include <gtest/gtest.h>

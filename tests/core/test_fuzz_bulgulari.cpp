@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every input the fuzzing targets ever found stays a test: each file below
 // tests/core/fuzz-bulgulari/<target>/ is read the way its target reads it.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chain after the read: what is computed for each request, and that the
 // results outlive the Hazirlik that made them.
 #include <gtest/gtest.h>

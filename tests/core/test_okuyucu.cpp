@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader on small hand-built stores: reading order, filters, the date
 // rule and the read summary.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The message scan allocates nothing per row: the number of allocations of a
 // read must not grow with the number of messages.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A client that writes while Orlivo reads, and a read that is interrupted:
 // every result is a whole state of the store, no file of the folder is
 // touched, and no copy of the messages is ever made on disk.

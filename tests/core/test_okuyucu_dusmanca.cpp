@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile files in the client's folder: whatever stands at a store's or the
 // preferences' path, the read ends in bounded time with a result or an
 // OkumaHatasi, never a crash, a hang or endless memory.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Identities, the user's own identities, membership and display names.
 #include <gtest/gtest.h>
 

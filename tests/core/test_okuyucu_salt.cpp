@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The client's folder is only ever read: no byte, modification time or file
 // changes, whatever state its stores are in; bad input ends in an OkumaHatasi.
 #include <gtest/gtest.h>

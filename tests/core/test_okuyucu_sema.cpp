@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stores of every age: the reader reads what a store has, counts what it
 // lacks, and names the table or column no message can be counted without.
 #include <gtest/gtest.h>

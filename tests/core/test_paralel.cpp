@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The read and the analysis on several threads: the same results as on one,
 // and every connection of a read in one snapshot while a writer commits.
 #include <gtest/gtest.h>

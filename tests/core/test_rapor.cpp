@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // orlivo-rapor: exit codes, the JSON object's shape and consistency, and the CSV files.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An address book exported as .vcf: the cards as the phone's Contacts app and
 // others write them, and their numbers as the client's identities.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // orlivo-uret: the generated folder is deterministic, shaped like the
 // client's files, and reads back with the counts the generator promises.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A store and its -wal joined in memory: every committed transaction and
 // nothing else, whatever the -wal holds.
 #include <gtest/gtest.h>

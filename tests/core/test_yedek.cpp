@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // iPhone backups: found through Manifest.db, read exactly like the client's
 // folder, never changed; backups that cannot be read say why.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every read error in words: a headline and a next step for each kind, the
 // SQLite code only in the small print, in every language.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Japanese and Chinese words held together for the line breaker.
 #include <gtest/gtest.h>
 

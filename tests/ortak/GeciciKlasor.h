@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A fresh folder below the system's temporary folder for a test, a benchmark
 // or a fuzzing run, removed with everything in it when the object goes.
 #pragma once

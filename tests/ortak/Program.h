@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs one of our programs from a test or a benchmark: its exit code, its
 // output, its wall time and its peak memory.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line of the tools: a table of options, each a switch or an
 // option with a value, read with one wording for what is wrong.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The report as CSV files in one folder: every ranked list of the chosen
 // period, both heat maps, the yearly counts and the period itself.
 #pragma once

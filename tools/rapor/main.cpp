@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // orlivo-rapor: reads a WhatsApp client folder and prints what Orlivo sees in it.
 #include <ctime>
 #include <filesystem>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The messages of the made-up world: conversations in bursts, replies within
 // minutes or hours, quiet nights, busy days.
 #pragma once

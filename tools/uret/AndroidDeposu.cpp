@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The same world as an Android phone keeps it: msgstore.db in the current
 // layout (message, chat, jid, group_participant_user, jid_map) or the older
 // one (messages, chat_list, group_participants), wa.db and the preferences XML.

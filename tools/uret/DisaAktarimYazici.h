@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The made-up world as a phone exports it, one chat per file, without media:
 // iPhone .zip files holding _chat.txt, or Android .txt files, in the
 // language and region of one of the phones in the table.

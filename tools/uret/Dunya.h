@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The made-up world behind a generated store: the user, the people they know,
 // their chats and groups, and how each chat behaves over time.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 2012 shape of the client's files (client 2.8): the chat store without
 // the columns and the table later clients added, the old address book with
 // numbers as the user typed them, and the app's own preferences.

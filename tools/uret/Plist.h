@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Property lists as the generator writes them: the client's preferences,
 // a backup's plists and the file records inside Manifest.db.
 #pragma once

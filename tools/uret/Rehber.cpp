@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ContactsV2.sqlite: the address book as the client mirrors it.
 #include "tools/uret/Adlar.h"
 #include "tools/uret/VeriTabani.h"

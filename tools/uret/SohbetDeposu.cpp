@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ChatStorage.sqlite as the client's Core Data store writes it: every table
 // has Z_PK, Z_ENT and Z_OPT and more columns than a reader looks at.
 #include <cmath>

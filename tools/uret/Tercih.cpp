@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The client's preferences: a binary property list with the user's identity.
 #include "tools/uret/Plist.h"
 #include "tools/uret/Yazicilar.h"

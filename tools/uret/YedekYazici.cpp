@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An unencrypted iPhone backup holding a written client folder: each file
 // under the SHA-1 of its domain and path, listed in Manifest.db, beside the
 // Manifest.plist, Info.plist and Status.plist a backup tool writes.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small seeded random source. Its sequence depends only on the seed, not on
 // the standard library, so a seed gives the same store everywhere.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // orlivo-uret: writes a made-up but realistic WhatsApp client folder, or the
 // same as an iPhone backup or an Android phone's files.
 #include <stdlib.h>

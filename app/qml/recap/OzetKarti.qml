@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Not Bound: under Qt 6.4 the card's inline components then lay its small
 // texts out at other sizes; their reach to `kart` is what qmllint flags.
 import QtQuick

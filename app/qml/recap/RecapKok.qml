@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: Orlivo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Components here stay unbound: Qt 6.4's Loader refuses to create bound ones.
 import QtQuick
 import Orlivo
