@@ -9,34 +9,16 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
-#include <cstdio>
 
 #include "app/HikayeModeli.h"
+#include "app/KomutYuklemesi.h"
 #include "app/KartGorseli.h"
 #include "app/Uygulama.h"
 
-namespace {
-
-int hata(const QString& metin) {
-    std::fprintf(stderr, "orlivo: %s\n", qPrintable(metin));
-    return 1;
-}
-
-}  // namespace
-
 int kartKomutu(Uygulama& uygulama, const QString& dosya, KartGorseli::KartBicimi bicim) {
-    QEventLoop dongu;
-    QObject::connect(&uygulama, &Uygulama::durumDegisti, &dongu, [&] {
-        if (uygulama.durum() != Uygulama::Durum::Yukleniyor) dongu.quit();
-    });
-    uygulama.yukle();
-    if (uygulama.durum() == Uygulama::Durum::Yukleniyor) dongu.exec();
-    if (uygulama.durum() == Uygulama::Durum::Hata)
-        return hata(uygulama.hataBasligi() + QLatin1Char(' ') + uygulama.hataAdimi());
-
     HikayeModeli modeli;
-    modeli.setUygulama(&uygulama);
-    if (!modeli.hazir()) return hata(QStringLiteral("yıl özeti yok"));
+    if (!yilOzetiniYukle(uygulama, modeli)) return 1;
+    QEventLoop dongu;
 
     QQmlEngine motor;
     motor.addImportPath(QStringLiteral("qrc:/"));
@@ -48,7 +30,7 @@ int kartKomutu(Uygulama& uygulama, const QString& dosya, KartGorseli::KartBicimi
                                   {QStringLiteral("width"), boyut.width()}});
     pencere.setSource(QUrl(QStringLiteral("qrc:/Orlivo/qml/recap/OzetKarti.qml")));
     auto* kart = pencere.rootObject();
-    if (!kart) return hata(QStringLiteral("kart yüklenemedi"));
+    if (!kart) return komutHatasi(QStringLiteral("kart yüklenemedi"));
     pencere.resize(boyut);
     pencere.show();  // grabbing needs a window that is shown
 
@@ -63,8 +45,9 @@ int kartKomutu(Uygulama& uygulama, const QString& dosya, KartGorseli::KartBicimi
         QTimer::singleShot(10000, &dongu, &QEventLoop::quit);  // a window that never draws
         dongu.exec();
     }
-    if (gorsel.isNull()) return hata(QStringLiteral("kart çizilemedi"));
+    if (gorsel.isNull()) return komutHatasi(QStringLiteral("kart çizilemedi"));
     QString neden;
-    if (!KartGorseli::yaz(gorsel, dosya, &neden)) return hata(QStringLiteral("yazılamadı: %1: %2").arg(dosya, neden));
+    if (!KartGorseli::yaz(gorsel, dosya, &neden))
+        return komutHatasi(QStringLiteral("yazılamadı: %1: %2").arg(dosya, neden));
     return 0;
 }
